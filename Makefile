@@ -1,0 +1,53 @@
+# The README's two commands: `make run` and `make test`. Both install what is
+# missing first (scripts/install-deps), so they work on a fresh Debian 12.
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+FUZZ_SECONDS ?= 30
+
+.PHONY: all run test deps release asan fuzz fuzz-run bench clean
+
+all: release
+
+deps:
+	@scripts/install-deps
+
+build/release/build.ninja:
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+
+build/asan/build.ninja:
+	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON \
+	  -DVELMORA_BENCH=OFF $(CMAKE_FLAGS)
+
+build/fuzz/build.ninja:
+	CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON \
+	  -DVELMORA_GUI=OFF -DVELMORA_BENCH=OFF -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
+
+release: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS)
+
+asan: deps build/asan/build.ninja
+	cmake --build build/asan -j $(JOBS)
+
+fuzz: deps build/fuzz/build.ninja
+	cmake --build build/fuzz -j $(JOBS)
+
+# Each fuzz target for a bounded time, from an empty corpus.
+fuzz-run: fuzz
+	@for f in build/fuzz/fuzz/*_fuzz; do \
+	  echo "== $$f ($(FUZZ_SECONDS) s)"; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -print_final_stats=1 2>&1 | tail -n 12 || exit 1; \
+	done
+
+run: release
+	./build/release/velmora
+
+test: release asan
+	scripts/with-print-queue ctest --test-dir build/release -j $(JOBS) --output-on-failure
+	scripts/with-print-queue ctest --test-dir build/asan -j $(JOBS) --output-on-failure
+	$(MAKE) fuzz-run
+
+bench: release
+	./build/release/bench/velmora_bench
+
+clean:
+	rm -rf build

@@ -1,0 +1,22 @@
+// Time to build one complete square, with an event hook that does nothing.
+#include <benchmark/benchmark.h>
+
+#include "engine/engine.h"
+
+namespace {
+
+void BM_buildCompleteSquare(benchmark::State& state) {
+  auto engine = std::make_unique<velmora::VelmoraEngine>();
+  engine->seedRandom(12345);
+  engine->squareSize = static_cast<double>(state.range(0));
+  engine->startNumber = 1;
+  engine->numberStep = 1;
+  for (auto _ : state) {
+    engine->buildCompleteSquare();
+    benchmark::DoNotOptimize(engine->answerGrid[1][1]);
+  }
+  state.SetLabel("one square per iteration");
+}
+BENCHMARK(BM_buildCompleteSquare)->Arg(5)->Arg(29)->Arg(101)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

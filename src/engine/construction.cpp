@@ -1,0 +1,194 @@
+// Construction of one random complete magic square of prime order n: two
+// knight-step generator lines through a random origin carry the two base-n
+// digits of every rank, and every other cell combines one digit of each.
+#include <cmath>
+
+#include "engine/engine.h"
+#include "shared/number_text.h"
+
+namespace velmora {
+
+namespace {
+// Column and row steps of the four generator directions, by code 1 … 4.
+constexpr int kDirCol[5] = {0, 1, -1, 2, -2};
+constexpr int kDirRow[5] = {0, 2, 2, 1, 1};
+
+double wrapOnce(double v, double n) {
+  if (v > n) return v - n;
+  if (v < 1) return v + n;
+  return v;
+}
+
+int idx(double v) { return static_cast<int>(v); }
+}  // namespace
+
+void VelmoraEngine::buildCompleteSquare() {
+  constructionStopped = false;
+  chooseRandomStartNumber();
+  clearSquareGrid();
+  clearPathRecords();
+  placeGeneratorOrigin();
+  mainsub2();
+  if (runState == RunState::Stop) {
+    constructionStopped = true;
+    return;
+  }
+  fillFromGeneratorLines();
+  if (runState == RunState::Stop) {
+    constructionStopped = true;
+    return;
+  }
+  applyStartAndDistance();
+}
+
+void VelmoraEngine::chooseRandomStartNumber() {
+  if (!randomStartTicked()) return;
+  const double n = squareSize;
+  const double c = numberValue(randomStartCountText());
+  // From 15 characters on the numbers are written in exponent form and a
+  // power of ten with that many digits says nothing about their width; the
+  // limit stays at 10^15, the largest whole-number range the texts show
+  // digit for digit, which keeps every step finite.
+  const int w = numberDigits < 15 ? numberDigits : 15;
+  const double p = std::pow(10.0, w);
+  const double span = p - (baseStartNumber + numberStep * n * n);
+  double s = baseStartNumber + std::floor(randomDraw() * (span - 1));
+  if (c < span) s = baseStartNumber + std::floor(randomDraw() * c);
+  startNumber = s;
+}
+
+void VelmoraEngine::clearSquareGrid() {
+  const int n = idx(squareSize);
+  for (int row = 1; row <= n; ++row) {
+    for (int col = 1; col <= n; ++col) answerGrid[col][row] = emptyCell;
+  }
+}
+
+void VelmoraEngine::clearPathRecords() {
+  const int twoN = 2 * idx(squareSize);
+  for (int k = 1; k <= twoN; ++k) {
+    pathValue[k] = 0;
+    pathCol[k] = 0;
+    pathRow[k] = 0;
+  }
+}
+
+void VelmoraEngine::placeGeneratorOrigin() {
+  const double n = squareSize;
+  baseCol = randomIndex(n);
+  baseRow = randomIndex(n);
+  answerGrid[idx(baseCol)][idx(baseRow)] = 1;
+  pathValue[1] = 1;
+  pathCol[1] = baseCol;
+  pathRow[1] = baseRow;
+  stepCount = 2;
+  curCol = baseCol;
+  curRow = baseRow;
+}
+
+void VelmoraEngine::mainsub2() {
+  const double n = squareSize;
+  const int ni = idx(n);
+  auto drawDirection = [&] {
+    stepDir = randomIndex(2);
+    if (n > 5) stepDir = randomIndex(4);
+  };
+  drawDirection();
+  for (;;) {
+    letEventsRun();
+    if (runState == RunState::Stop) return;
+    randomDigit = randomIndex(n - 1) + 1;
+    const int step = idx(stepCount);
+    if (step >= 2 && step <= ni) {
+      bool seen = false;
+      for (pathIndex = 1; pathIndex <= n; ++pathIndex) {
+        if (pathValue[idx(pathIndex)] == randomDigit) {
+          seen = true;
+          break;
+        }
+      }
+      if (seen) continue;
+      pathValue[step] = randomDigit;
+    }
+    if (step >= ni + 2 && step <= 2 * ni) {
+      const double v = (randomDigit - 1) * n + 1;
+      bool seen = false;
+      for (pathIndex = n + 1; pathIndex <= 2 * n; ++pathIndex) {
+        if (pathValue[idx(pathIndex)] == v) {
+          seen = true;
+          break;
+        }
+      }
+      if (seen) continue;
+      pathValue[step] = v;
+    }
+    curCol = wrapOnce(curCol + kDirCol[idx(stepDir)], n);
+    curRow = wrapOnce(curRow + kDirRow[idx(stepDir)], n);
+    answerGrid[idx(curCol)][idx(curRow)] = pathValue[step];
+    pathCol[step] = curCol;
+    pathRow[step] = curRow;
+    stepCount = stepCount + 1;
+    if (idx(stepCount) == ni + 1) {
+      curCol = baseCol;
+      curRow = baseRow;
+      pathValue[ni + 1] = 1;
+      pathCol[ni + 1] = baseCol;
+      pathRow[ni + 1] = baseRow;
+      stepDirPrev = stepDir;
+      do {
+        drawDirection();
+      } while (stepDir == stepDirPrev);
+      stepCount = n + 2;
+    }
+    if (stepCount > 2 * n) break;
+  }
+  stepCount = n + 1;
+  pathIndex = 1;
+  curCol = pathCol[ni + 1];
+  curRow = pathRow[ni + 1];
+  baseCol = curCol;
+  baseRow = curRow;
+}
+
+void VelmoraEngine::fillFromGeneratorLines() {
+  const double n = squareSize;
+  for (;;) {
+    letEventsRun();
+    if (runState == RunState::Stop) return;
+    baseCol = curCol;
+    baseRow = curRow;
+    const double phase = std::fmod(stepCount - 1, n);
+    if (phase != 0) {
+      prevCol = baseCol;
+      prevRow = baseRow;
+      const int pi = idx(pathIndex);
+      curCol = wrapOnce(curCol + pathCol[pi] - pathCol[pi - 1], n);
+      curRow = wrapOnce(curRow + pathRow[pi] - pathRow[pi - 1], n);
+      baseCol = curCol;
+      baseRow = curRow;
+      answerGrid[idx(baseCol)][idx(baseRow)] =
+          answerGrid[idx(prevCol)][idx(prevRow)] + pathValue[pi] - pathValue[pi - 1];
+      pathIndex = pathIndex + 1;
+    } else if (stepCount > n) {
+      pathIndex = 2;
+      breakSearchIndex = n + 2;
+      while (pathValue[idx(breakSearchIndex)] != stepCount) breakSearchIndex = breakSearchIndex + 1;
+      curCol = pathCol[idx(breakSearchIndex)];
+      curRow = pathRow[idx(breakSearchIndex)];
+    }
+    stepCount = stepCount + 1;
+    if (stepCount > n * n) return;
+  }
+}
+
+void VelmoraEngine::applyStartAndDistance() {
+  const int n = idx(squareSize);
+  for (int row = 1; row <= n; ++row) {
+    for (int col = 1; col <= n; ++col) {
+      puzzleGrid[col][row] = startNumber + numberStep * (answerGrid[col][row] - 1);
+      answerGrid[col][row] = puzzleGrid[col][row];
+    }
+  }
+}
+
+}  // namespace velmora
