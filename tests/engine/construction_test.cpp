@@ -131,11 +131,11 @@ TEST(BuildCompleteSquare, LargerOrdersUseAllFourDirections) {
 // direction (with a redraw of an equal one), the digits of line 2.
 TEST(BuildCompleteSquare, ScriptedDrawsPlaceTheOriginAndTheLinesInDrawOrder) {
   // n = 5: randomIndex(5) = floor(draw*5)+1; randomIndex(2); randomIndex(4)+1 for digits.
-  ScriptedRandom script({0.3, 0.9,        // origin (2, 5)
-                         0.1,             // line 1 direction 1: (+1, +2)
+  ScriptedRandom script({0.3, 0.9,                 // origin (2, 5)
+                         0.1,                      // line 1 direction 1: (+1, +2)
                          0.0, 0.0, 0.3, 0.6, 0.9,  // digits 2, 2 (redrawn), 3, 4, 5
-                         0.2, 0.7,        // direction 1 again (redrawn), then 2: (-1, +2)
-                         0.9, 0.6, 0.3, 0.0});  // digits 5, 4, 3, 2 -> 21, 16, 11, 6
+                         0.2, 0.7,                 // direction 1 again (redrawn), then 2: (-1, +2)
+                         0.9, 0.6, 0.3, 0.0});     // digits 5, 4, 3, 2 -> 21, 16, 11, 6
   auto e = engineFor(5, 1, 1, 0);
   e->setRandomSource(&script);
   e->buildCompleteSquare();
@@ -240,14 +240,15 @@ TEST_P(RandomStart, DrawsWithinTheRoomOfTheNumberWidth) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RandomStart,
-    ::testing::Values(RandomStartCase{"TenOfTheFirst", 5, 1, 1, 2, "10", 1, 10},
-                      RandomStartCase{"CountNotBelowTheRoom", 5, 1, 1, 2, "100", 1, 73},
-                      RandomStartCase{"NoRoomLeft", 7, 51, 1, 2, "10", 50, 51, false},
-                      RandomStartCase{"NegativeStart", 5, -5, 1, 2, "10", -5, 4},
-                      RandomStartCase{"FractionalCount", 5, 1, 1, 2, "3.5", 1, 4}),
-    [](const ::testing::TestParamInfo<RandomStartCase>& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RandomStart,
+                         ::testing::Values(RandomStartCase{"TenOfTheFirst", 5, 1, 1, 2, "10", 1, 10},
+                                           RandomStartCase{"CountNotBelowTheRoom", 5, 1, 1, 2, "100", 1, 73},
+                                           RandomStartCase{"NoRoomLeft", 7, 51, 1, 2, "10", 50, 51, false},
+                                           RandomStartCase{"NegativeStart", 5, -5, 1, 2, "10", -5, 4},
+                                           RandomStartCase{"FractionalCount", 5, 1, 1, 2, "3.5", 1, 4}),
+                         [](const ::testing::TestParamInfo<RandomStartCase>& caseInfo) {
+                           return std::string(caseInfo.param.name);
+                         });
 
 TEST(RandomStart, LastNumberStaysBelowTheLimit) {
   auto e = engineFor(5, 1, 1, 4);
