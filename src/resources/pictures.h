@@ -30,12 +30,15 @@ struct PixelGrid {
   int height = 0;
   std::vector<Rgb> pixels;  // row by row
 
-  PixelGrid(int w, int h, Rgb fill) : width(w), height(h), pixels(static_cast<std::size_t>(w * h), fill) {}
+  PixelGrid(int w, int h, Rgb fill)
+      : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {}
   Rgb at(int x, int y) const { return pixels[index(x, y)]; }
   void set(int x, int y, Rgb colour) { pixels[index(x, y)] = colour; }
 
  private:
-  std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * width + x); }
+  std::size_t index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+  }
 };
 
 // The grid of the drawn 5 × 5 square: cells 24 × 18 pixels, their first line

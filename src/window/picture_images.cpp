@@ -1,5 +1,7 @@
 #include "window/picture_images.h"
 
+#include "window/velmora.h"
+
 namespace velmora {
 
 QImage imageOfPixels(const pictures::PixelGrid& grid) {
@@ -15,5 +17,14 @@ QImage imageOfPixels(const pictures::PixelGrid& grid) {
 }
 
 QImage pictureImage(int number) { return imageOfPixels(pictures::drawPicture(number)); }
+
+void Velmora::loadPictures() {
+  Picture1->setPicture(pictureImage(1));
+  Picture2->setPicture(pictureImage(2));
+  Picture3->setPicture(pictureImage(3));
+  Picture4->setPicture(pictureImage(4));
+  Picture5->setPicture(pictureImage(5));
+  Picture6->setPicture(pictureImage(6));
+}
 
 }  // namespace velmora
