@@ -33,10 +33,7 @@ fuzz: deps build/fuzz/build.ninja
 
 # Each fuzz target for a bounded time, from an empty corpus.
 fuzz-run: fuzz
-	@for f in build/fuzz/fuzz/*_fuzz; do \
-	  echo "== $$f ($(FUZZ_SECONDS) s)"; \
-	  $$f -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -print_final_stats=1 2>&1 | tail -n 12 || exit 1; \
-	done
+	scripts/run-fuzzers build/fuzz/fuzz $(FUZZ_SECONDS)
 
 run: release
 	./build/release/velmora

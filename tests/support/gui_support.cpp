@@ -1,7 +1,7 @@
 #include "gui_support.h"
 
-#include <QtGlobal>
 #include <QString>
+#include <QtGlobal>
 
 namespace velmora::test {
 
