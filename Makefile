@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 30
 
-.PHONY: all run test deps release asan fuzz fuzz-run bench clean
+.PHONY: all run test deps release asan fuzz fuzz-run lint bench clean
 
 all: release
 
@@ -42,6 +42,10 @@ test: release asan
 	scripts/with-print-queue ctest --test-dir build/release -j $(JOBS) --output-on-failure
 	scripts/with-print-queue ctest --test-dir build/asan -j $(JOBS) --output-on-failure
 	$(MAKE) fuzz-run
+	$(MAKE) lint
+
+lint: release
+	scripts/static-analysis build/release
 
 bench: release
 	./build/release/bench/velmora_bench

@@ -36,8 +36,8 @@ constexpr bool isBlank(double cell) { return cell >= emptyCell; }
 
 // 0 when the cell holds no exact blank mark.
 constexpr int blankRuleOf(double cell) {
-  for (int k = 1; k <= kRuleCount; ++k) {
-    if (cell == kBlankMarks[static_cast<std::size_t>(k)]) return k;
+  for (std::size_t k = 1; k < kBlankMarks.size(); ++k) {
+    if (cell == kBlankMarks[k]) return static_cast<int>(k);
   }
   return 0;
 }
