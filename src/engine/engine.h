@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/blank_index.h"
 #include "shared/random.h"
 #include "shared/state.h"
 
@@ -58,6 +59,79 @@ class VelmoraEngine : public VelmoraState {
 
   // --- blank phase (rule lines, solvability test, candidates, shapes) ---
   // BEGIN blank-phase declarations
+  // One step of a walk over the seed figure (result in walkCol, walkRow) and
+  // over the line or figure of the base cell (result in curCol, curRow).
+  void findline1();
+  void findline2();
+
+  // The solvability test: may the candidate baseCol, baseRow become a blank
+  // solved by rule ruleCode? Answer in blankOk.
+  void makeblanks();
+
+  // The blank phase: turns the finished square into a puzzle. A stop request
+  // ends it with runState = RunState::Stop; the caller tests that.
+  void makePuzzleBlanks();
+  // One random attempt; randomCellAccepted tells whether it made a blank.
+  void tryRandomCell();
+  bool randomCellAccepted = false;
+  // One first-fit scan over every cell; scanFoundCell tells whether it did.
+  void scanForBlankCell();
+  bool scanFoundCell = false;
+  // The candidate becomes blank, solved by rule k.
+  void markBlank(int rule);
+
+  // Candidate evaluation and rule draw of a random attempt.
+  void evaluateCandidateRules();
+  void measureRuleLine(int rule);
+  void drawBlankRule();
+  bool isOnSeedLine(double col, double row);
+  void checkBlankDependencies();
+
+  // First-fit shape rules of the scan (each marks the candidate itself).
+  void d1scross();
+  void d1scross2();
+  void d1scline();
+  void d1scline2();
+  // Evaluate-all shape rules of the candidate evaluation.
+  void d2scross();
+  void d2scross2();
+  void d2scline();
+  void d2scline2();
+
+ protected:
+  // Every write of puzzleGrid by the blank phase goes through here, so that
+  // the blank index follows the grid.
+  void setPuzzleCell(int col, int row, double value);
+  // While a session is open the index is trusted; a procedure called on its
+  // own, outside a blank phase, opens one and so reads the grid afresh.
+  class IndexSession {
+   public:
+    explicit IndexSession(VelmoraEngine& engine);
+    ~IndexSession();
+    IndexSession(const IndexSession&) = delete;
+    IndexSession& operator=(const IndexSession&) = delete;
+
+   private:
+    VelmoraEngine& engine_;
+    bool opened_;
+  };
+  // The dependency walk shared by makeblanks and checkBlankDependencies;
+  // holdInPrev keeps the candidate in prevCol/prevRow and counts the figure
+  // steps in walkSteps2, as the random attempt's test does.
+  void dependencyWalk(bool holdInPrev);
+  void firstFitShape(int firstCode, double level);
+  void measureShape(int firstCode, double level, bool lastEndsWhenUnfit);
+
+  BlankIndex blankIndex_;
+  bool blankIndexLive_ = false;
+  // Queue entries above this one may still hold an earlier search.
+  int queueWritten_ = 0;
+  // Per cell: the search that queued it last, and where.
+  std::array<std::array<std::uint32_t, kGridBound>, kGridBound> queuedIn_{};
+  std::array<std::array<std::int16_t, kGridBound>, kGridBound> queuedAt_{};
+  std::uint32_t searchNumber_ = 0;
+
+ public:
   // END blank-phase declarations
 
  private:

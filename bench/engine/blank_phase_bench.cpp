@@ -1,0 +1,64 @@
+// Time to turn one finished square into a puzzle, with an event hook that
+// does nothing and blanks wanted 100000, so that the phase runs until no cell
+// can be blanked. Each iteration builds a fresh square (not timed).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/engine.h"
+
+namespace {
+
+struct PhaseSetup {
+  int n;
+  double mainLines;
+  double allDiagonals;
+  double shapeLevel;  // all four shape families
+};
+
+void runBlankPhase(benchmark::State& state, PhaseSetup setup) {
+  auto engine = std::make_unique<velmora::VelmoraEngine>();
+  engine->seedRandom(2026);
+  engine->squareSize = setup.n;
+  engine->startNumber = 1;
+  engine->numberStep = 1;
+  engine->blankCount = 100000;
+  engine->difficultyLevel = velmora::DifficultyLevel::Challenging;
+  engine->mainLinesProperty = setup.mainLines;
+  engine->allDiagonalsProperty = setup.allDiagonals;
+  engine->crossDiagonalsProperty = setup.shapeLevel;
+  engine->scatteredCrossDiagonalsProperty = setup.shapeLevel;
+  engine->crossLinesProperty = setup.shapeLevel;
+  engine->scatteredCrossLinesProperty = setup.shapeLevel;
+  double blanks = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine->buildCompleteSquare();
+    state.ResumeTiming();
+    engine->makePuzzleBlanks();
+    blanks += engine->stepCount - 1;
+    benchmark::DoNotOptimize(engine->puzzleGrid[1][1]);
+  }
+  state.counters["blanks"] = benchmark::Counter(blanks, benchmark::Counter::kAvgIterations);
+  state.SetLabel("one puzzle per iteration");
+}
+
+const bool registered = [] {
+  const struct {
+    const char* name;
+    PhaseSetup setup;
+  } cases[] = {
+      {"BM_makePuzzleBlanks/5/start", {5, 1, 0, 0}},
+      {"BM_makePuzzleBlanks/5/shapes", {5, 1, 1, velmora::PropertyLevel::All}},
+      {"BM_makePuzzleBlanks/29/start", {29, 1, 0, 0}},
+      {"BM_makePuzzleBlanks/29/alldiag", {29, 1, 1, 0}},
+      {"BM_makePuzzleBlanks/101/start", {101, 1, 0, 0}},
+      {"BM_makePuzzleBlanks/101/alldiag", {101, 1, 1, 0}},
+  };
+  for (const auto& c : cases) {
+    benchmark::RegisterBenchmark(c.name, runBlankPhase, c.setup)->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,66 @@
+// Geometry of the 24 blank rules: the unit steps of the four lines and the
+// five cells of every figure, relative to the cell that carries the code.
+// Shared by the step operations, the shape rules and the dependency index.
+#pragma once
+
+#include <array>
+
+namespace velmora::geometry {
+
+struct Offset {
+  int col;
+  int row;
+};
+
+// Unit steps of the lines, by code 1 … 4 (entry 0 unused).
+inline constexpr std::array<Offset, 5> kLineStep = {
+    Offset{0, 0}, Offset{1, 0}, Offset{0, 1}, Offset{1, -1}, Offset{1, 1}};
+
+// The figure cells of codes 5 … 24 in visiting order, steps 0 … 4; step 4 is
+// always the carrier itself. Entries 0 … 4 are unused.
+inline constexpr std::array<std::array<Offset, 5>, 25> kFigure = {{
+    {}, {}, {}, {}, {},
+    // cross-diagonal: centre, upper-left, upper-right, lower-left, lower-right end
+    {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {0, 0}}},
+    {{{2, 0}, {2, 2}, {0, 2}, {1, 1}, {0, 0}}},
+    {{{-2, 0}, {-2, 2}, {0, 2}, {-1, 1}, {0, 0}}},
+    {{{0, -2}, {2, -2}, {2, 0}, {1, -1}, {0, 0}}},
+    {{{0, -2}, {-2, -2}, {-2, 0}, {-1, -1}, {0, 0}}},
+    // scattered cross-diagonal
+    {{{-2, -2}, {2, -2}, {2, 2}, {-2, 2}, {0, 0}}},
+    {{{4, 0}, {4, 4}, {0, 4}, {2, 2}, {0, 0}}},
+    {{{-4, 0}, {-4, 4}, {0, 4}, {-2, 2}, {0, 0}}},
+    {{{0, -4}, {4, -4}, {4, 0}, {2, -2}, {0, 0}}},
+    {{{0, -4}, {-4, -4}, {-4, 0}, {-2, -2}, {0, 0}}},
+    // cross-line: centre, top, left, right, bottom end
+    {{{-1, 0}, {0, -1}, {1, 0}, {0, 1}, {0, 0}}},
+    {{{0, 1}, {0, 2}, {-1, 1}, {1, 1}, {0, 0}}},
+    {{{1, 0}, {2, 0}, {1, -1}, {1, 1}, {0, 0}}},
+    {{{-1, 0}, {-2, 0}, {-1, -1}, {-1, 1}, {0, 0}}},
+    {{{0, -1}, {0, -2}, {-1, -1}, {1, -1}, {0, 0}}},
+    // scattered cross-line
+    {{{-2, 0}, {0, -2}, {2, 0}, {0, 2}, {0, 0}}},
+    {{{0, 2}, {0, 4}, {-2, 2}, {2, 2}, {0, 0}}},
+    {{{2, 0}, {4, 0}, {2, -2}, {2, 2}, {0, 0}}},
+    {{{-2, 0}, {-4, 0}, {-2, -2}, {-2, 2}, {0, 0}}},
+    {{{0, -2}, {0, -4}, {-2, -2}, {2, -2}, {0, 0}}},
+}};
+
+constexpr bool isLineRule(int code) { return code >= 1 && code <= 4; }
+constexpr bool isFigureRule(int code) { return code >= 5 && code <= 24; }
+
+// One correction per coordinate suffices: offsets lie within ±4 and n ≥ 5.
+constexpr int wrap(int v, int n) { return v > n ? v - n : (v < 1 ? v + n : v); }
+constexpr double wrap(double v, double n) { return v > n ? v - n : (v < 1 ? v + n : v); }
+
+// A figure placement lies inside the square without wrapping.
+constexpr bool figureFits(int code, int col, int row, int n) {
+  for (const Offset& o : kFigure[static_cast<std::size_t>(code)]) {
+    const int c = col + o.col;
+    const int r = row + o.row;
+    if (c < 1 || c > n || r < 1 || r > n) return false;
+  }
+  return true;
+}
+
+}  // namespace velmora::geometry

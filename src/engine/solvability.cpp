@@ -1,0 +1,189 @@
+// The solvability test: a candidate may become a blank only when no chain of
+// dependencies through the blanks of the puzzle leads back to it. A blank
+// depends on the other blanks of its own line or figure.
+//
+// The walk visits the same carriers, queues the same blanks in the same order
+// and stops at the same cell as a walk that steps over every cell of every
+// line; it only jumps from blank to blank along a line, with the help of the
+// blank index, so its cost follows the blanks involved rather than the order
+// of the square.
+#include "engine/engine.h"
+#include "engine/rule_geometry.h"
+
+namespace velmora {
+
+namespace {
+int cellIndex(double v) { return static_cast<int>(v); }
+
+int ruleIndex(double code) {
+  if (code >= 1 && code <= 24 && code == static_cast<double>(static_cast<int>(code))) {
+    return static_cast<int>(code);
+  }
+  return 0;
+}
+}  // namespace
+
+VelmoraEngine::IndexSession::IndexSession(VelmoraEngine& engine)
+    : engine_(engine), opened_(!engine.blankIndexLive_) {
+  if (!opened_) return;
+  const int n = cellIndex(engine_.squareSize);
+  engine_.blankIndex_.rebuild(engine_.puzzleGrid, n);
+  engine_.blankIndexLive_ = true;
+  // The queue may hold anything from outside the phase: the first search
+  // clears all n² entries, later ones only what the search before wrote.
+  engine_.queueWritten_ = n * n;
+}
+
+VelmoraEngine::IndexSession::~IndexSession() {
+  if (opened_) engine_.blankIndexLive_ = false;
+}
+
+void VelmoraEngine::setPuzzleCell(int col, int row, double value) {
+  const double old = puzzleGrid[col][row];
+  puzzleGrid[col][row] = value;
+  if (blankIndexLive_) blankIndex_.update(col, row, old, value);
+}
+
+void VelmoraEngine::makeblanks() {
+  IndexSession session(*this);
+  dependencyWalk(false);
+}
+
+void VelmoraEngine::dependencyWalk(bool holdInPrev) {
+  const int n = cellIndex(squareSize);
+  const int candCol = cellIndex(baseCol);
+  const int candRow = cellIndex(baseRow);
+  const double heldCol = baseCol;
+  const double heldRow = baseRow;
+
+  blankOk = 0;
+  if (holdInPrev) {
+    prevCol = baseCol;
+    prevRow = baseRow;
+  } else {
+    currentCol = baseCol;
+    currentRow = baseRow;
+  }
+  curCol = baseCol;
+  curRow = baseRow;
+
+  // Every entry that an earlier search may have written becomes free again;
+  // the rest of entries 1 … n² are free already.
+  for (int k = 1; k <= queueWritten_; ++k) {
+    queueRule[k] = -1;
+    queueCol[k] = -1;
+    queueRow[k] = -1;
+  }
+  queueIndex = static_cast<double>(n) * n + 1;
+  queueTail = 0;
+  queueHead = 0;
+  walkSteps = 0;
+  if (holdInPrev) walkSteps2 = 0;
+
+  int tail = 0;
+  int head = 0;
+  auto finish = [&] {
+    queueTail = tail;
+    queueHead = head;
+    queueWritten_ = tail;
+    baseCol = heldCol;
+    baseRow = heldRow;
+    curCol = baseCol;
+    curRow = baseRow;
+    walkSteps = 0;
+  };
+
+  if (holdInPrev && isOnSeedLine(heldCol, heldRow)) {
+    finish();
+    return;
+  }
+
+  if (++searchNumber_ == 0) {
+    for (auto& column : queuedIn_) column.fill(0);
+    searchNumber_ = 1;
+  }
+  const std::uint32_t search = searchNumber_;
+
+  // A blank met on the walk: queued once, in the order in which it is met.
+  auto meet = [&](int col, int row) {
+    if (queuedIn_[col][row] == search) {
+      queueScan = queuedAt_[col][row];
+      return;
+    }
+    const int rule = blankRuleOf(puzzleGrid[col][row]);
+    // A value that is no blank mark names no rule to follow: it is not queued.
+    if (rule == 0) {
+      queueScan = tail + 1;
+      return;
+    }
+    ++tail;
+    queueScan = tail;
+    queueCol[tail] = col;
+    queueRow[tail] = row;
+    queueRule[tail] = static_cast<std::int16_t>(rule);
+    queuedIn_[col][row] = search;
+    queuedAt_[col][row] = static_cast<std::int16_t>(tail);
+  };
+
+  int carrierCol = candCol;
+  int carrierRow = candRow;
+  int code = ruleIndex(ruleCode);
+  for (;;) {
+    const bool carrierIsCandidate = head == 0;
+    // Steps from the carrier at which the walker would stand on the
+    // candidate; 0 when it never does on this walk.
+    int stepsToCandidate = 0;
+    if (geometry::isLineRule(code)) {
+      const int line = blankIndex_.lineOf(code, carrierCol, carrierRow);
+      const int start = BlankIndex::positionOf(code, carrierCol, carrierRow);
+      if (!carrierIsCandidate && blankIndex_.lineOf(code, candCol, candRow) == line) {
+        const int to = BlankIndex::positionOf(code, candCol, candRow);
+        stepsToCandidate = ((to - start - 1) % n + n) % n + 1;
+      }
+      const int count = blankIndex_.blanksOn(code, line);
+      const std::uint8_t* positions = blankIndex_.positions(code, line);
+      int first = 0;
+      while (first < count && positions[first] <= start) ++first;
+      for (int i = 0; i < count; ++i) {
+        const int position = positions[(first + i) % count];
+        if (position == start) continue;
+        const int steps = ((position - start - 1) % n + n) % n + 1;
+        if (stepsToCandidate != 0 && steps >= stepsToCandidate) break;
+        int col = 0;
+        int row = 0;
+        blankIndex_.cellAt(code, line, position, col, row);
+        meet(col, row);
+      }
+    } else if (geometry::isFigureRule(code)) {
+      for (int step = 0; step < 4; ++step) {
+        const geometry::Offset o = geometry::kFigure[code][step];
+        const int col = geometry::wrap(carrierCol + o.col, n);
+        const int row = geometry::wrap(carrierRow + o.row, n);
+        if (!carrierIsCandidate && col == candCol && row == candRow) {
+          stepsToCandidate = step + 1;
+          break;
+        }
+        if (isBlank(puzzleGrid[col][row])) meet(col, row);
+      }
+    }
+    if (stepsToCandidate != 0) {
+      // A chain of dependencies leads back to the candidate.
+      if (holdInPrev) walkSteps2 = stepsToCandidate;
+      break;
+    }
+    ++head;
+    if (head > tail) {
+      blankOk = 1;
+      break;
+    }
+    carrierCol = cellIndex(queueCol[head]);
+    carrierRow = cellIndex(queueRow[head]);
+    code = queueRule[head];
+    baseCol = carrierCol;
+    baseRow = carrierRow;
+    ruleCode = code;
+  }
+  finish();
+}
+
+}  // namespace velmora

@@ -1,0 +1,27 @@
+// The blank phase written out step by step, as a reference for the engine's
+// indexed forms: every dependency test resets the whole queue and walks every
+// cell of every line it follows, every candidate evaluation walks every line.
+// It shares the engine's fields, so both forms can be compared field by field.
+#pragma once
+
+#include "engine/engine.h"
+
+namespace velmora::testing {
+
+class LiteralEngine : public VelmoraEngine {
+ public:
+  void literalMakeblanks() { literalWalk(false); }
+  void literalCheckBlankDependencies() { literalWalk(true); }
+  bool literalIsOnSeedLine(double col, double row);
+  void literalMeasureRuleLine(int rule);
+  void literalEvaluateCandidateRules();
+  void literalTryRandomCell();
+  void literalScanForBlankCell();
+  void literalFirstFitShape(int firstCode, double level);
+  void literalMakePuzzleBlanks();
+
+ private:
+  void literalWalk(bool variant);
+};
+
+}  // namespace velmora::testing

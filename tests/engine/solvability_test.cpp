@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/propagation_solver.h"
+#include "engine/literal_engine.h"
+
+namespace velmora {
+namespace {
+
+using testing::LiteralEngine;
+using Entry = std::tuple<int, int, int>;  // column, row, rule
+
+struct DependencyCase {
+  const char* name;
+  std::vector<std::string> grid;  // row 1 on top; digits and letters are blanks of that rule
+  int col, row, rule;
+  bool accepted;
+  std::vector<Entry> queue;  // the queue as the walk leaves it (checked when given)
+};
+
+void PrintTo(const DependencyCase& c, std::ostream* os) { *os << c.name; }
+
+// Both forms of the test: the engine's and the step-by-step reference.
+enum class Form { Indexed, Literal };
+
+class DependencyTest : public ::testing::TestWithParam<std::tuple<DependencyCase, Form>> {};
+
+TEST_P(DependencyTest, DecidesAndLeavesTheFieldsAsDescribed) {
+  const auto& [c, form] = GetParam();
+  LiteralEngine e;
+  const int n = static_cast<int>(c.grid.size());
+  e.squareSize = n;
+  testsupport::readGrid(c.grid, e.puzzleGrid);
+  const Grid before = e.puzzleGrid;
+  // Leftovers of an earlier search and stale cursors must not matter.
+  for (int k = 0; k <= n * n; ++k) {
+    e.queueRule[k] = 7;
+    e.queueCol[k] = 2;
+    e.queueRow[k] = 2;
+  }
+  e.curCol = 9;
+  e.walkSteps = 3;
+  e.currentCol = 4;
+  e.currentRow = 4;
+  e.baseCol = c.col;
+  e.baseRow = c.row;
+  e.ruleCode = c.rule;
+  if (form == Form::Indexed) {
+    e.makeblanks();
+  } else {
+    e.literalMakeblanks();
+  }
+  EXPECT_EQ(e.blankOk, c.accepted ? 1 : 0);
+  for (double v : {e.baseCol, e.curCol, e.currentCol}) EXPECT_EQ(v, c.col);
+  for (double v : {e.baseRow, e.curRow, e.currentRow}) EXPECT_EQ(v, c.row);
+  EXPECT_EQ(e.walkSteps, 0);
+  EXPECT_EQ(e.queueIndex, n * n + 1);
+  EXPECT_EQ(e.puzzleGrid, before);
+  std::vector<Entry> queue;
+  for (int k = 1; k <= e.queueTail; ++k) {
+    queue.emplace_back(static_cast<int>(e.queueCol[k]), static_cast<int>(e.queueRow[k]), e.queueRule[k]);
+  }
+  EXPECT_EQ(queue, c.queue);
+  for (int k = static_cast<int>(e.queueTail) + 1; k <= n * n; ++k) {
+    ASSERT_EQ(e.queueRule[k], -1) << "entry " << k;
+    ASSERT_EQ(e.queueCol[k], -1) << "entry " << k;
+  }
+  if (c.accepted) {
+    EXPECT_EQ(e.queueHead, e.queueTail + 1);
+    // Marking the candidate keeps every blank solvable.
+    e.puzzleGrid[c.col][c.row] = blankMark(c.rule);
+    EXPECT_TRUE(testsupport::propagate(e.puzzleGrid, n).allSolved());
+  }
+}
+
+const std::vector<std::string> kEmpty = {".....", ".....", ".....", ".....", "....."};
+
+INSTANTIATE_TEST_SUITE_P(
+    FiveByFive, DependencyTest,
+    ::testing::Combine(
+        ::testing::Values(
+            DependencyCase{"NoBlankAtAll", kEmpty, 2, 3, 1, true, {}},
+            DependencyCase{"BlankOfTheSameRowByItsRow",
+                           {".....", ".....", "...1.", ".....", "....."}, 2, 3, 1, false, {{4, 3, 1}}},
+            DependencyCase{"BlankOfTheRowByItsColumn",
+                           {".....", ".....", "...2.", ".....", "....."}, 2, 3, 1, true, {{4, 3, 2}}},
+            DependencyCase{"ChainThroughColumnAndAntiDiagonal",
+                           {"...3.", ".....", "...2.", ".....", "....."}, 2, 3, 1, false,
+                           {{4, 3, 2}, {4, 1, 3}}},
+            DependencyCase{"ChainEndsOnADiagonalThatMissesTheCandidate",
+                           {"...4.", ".....", "...2.", ".....", "....."}, 2, 3, 1, true,
+                           {{4, 3, 2}, {4, 1, 4}}},
+            DependencyCase{"UnreachedBlankWhoseColumnHoldsTheCandidate",
+                           {".2...", ".....", ".....", ".....", "....."}, 2, 3, 1, true, {}},
+            DependencyCase{"PlusOnTheCrossMissesTheCandidate",
+                           {".....", ".....", ".....", "...o.", "....."}, 3, 3, 5, true, {{4, 4, 15}}},
+            DependencyCase{"CrossCarriedByALowerRightEndCentresOnTheCandidate",
+                           {".....", ".....", ".....", "...i.", "....."}, 3, 3, 5, false, {{4, 4, 9}}},
+            DependencyCase{"BlanksMetInWalkOrderFromTheCarrier",
+                           {".....", ".....", "2.4.2", ".....", "....."}, 4, 3, 1, true,
+                           {{5, 3, 2}, {1, 3, 2}, {3, 3, 4}}},
+            DependencyCase{"BlankQueuedOnceThoughMetTwice",
+                           {".....", ".....", "..2..", ".....", "..3.1"}, 1, 1, 4, true,
+                           {{3, 3, 2}, {5, 5, 1}, {3, 5, 3}}}),
+        ::testing::Values(Form::Indexed, Form::Literal)));
+
+// Order 101 with every cell but the candidate blank: the candidate's column
+// leads to every row, every row to every other column, so all 101² − 1
+// blanks are queued and the entry after them is still free. (The reference
+// form looks every blank up among all queued ones: too slow to run here.)
+TEST(FullSquareTest, QueuesEveryOtherCellAndAccepts) {
+  LiteralEngine e;
+  const int n = 101;
+  e.squareSize = n;
+  for (int col = 1; col <= n; ++col) {
+    for (int row = 1; row <= n; ++row) e.puzzleGrid[col][row] = blankMark(col == 51 ? 1 : 2);
+  }
+  e.puzzleGrid[51][51] = 7;
+  e.baseCol = 51;
+  e.baseRow = 51;
+  e.ruleCode = 2;
+  e.makeblanks();
+  EXPECT_EQ(e.blankOk, 1);
+  EXPECT_EQ(e.queueTail, n * n - 1);
+  EXPECT_EQ(e.queueRule[n * n], -1);
+  EXPECT_EQ(e.queueHead, n * n);
+  // By its row instead, the candidate reaches only column blanks, whose
+  // columns miss it; the blanks of its own column are never reached.
+  e.ruleCode = 1;
+  e.makeblanks();
+  EXPECT_EQ(e.blankOk, 1);
+  EXPECT_EQ(e.queueTail, n * (n - 1));
+}
+
+TEST(DependencyTest, AValueAboveTheMarksWithoutARuleEndsTheTest) {
+  for (Form form : {Form::Indexed, Form::Literal}) {
+    LiteralEngine e;
+    e.squareSize = 5;
+    testsupport::readGrid({".....", ".....", "...1.", ".....", "....."}, e.puzzleGrid);
+    e.puzzleGrid[3][3] = 5e200;
+    e.baseCol = 2;
+    e.baseRow = 3;
+    e.ruleCode = 1;
+    form == Form::Indexed ? e.makeblanks() : e.literalMakeblanks();
+    EXPECT_EQ(e.blankOk, 0);
+    EXPECT_EQ(e.queueTail, 1);
+  }
+}
+
+}  // namespace
+}  // namespace velmora
