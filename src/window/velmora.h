@@ -65,9 +65,9 @@ class Velmora : public QMainWindow, public VelmoraEngine {
           *sqr17 = nullptr, *sqr19 = nullptr, *sqr23 = nullptr, *sqr29 = nullptr, *larger = nullptr;
   // The member `size` hides QWidget::size(); use rect().size() for the window's.
 
-  // --- fonts: one scalable face, loaded from its file ---
-  QFont controlFont;  // 8.25 pt, every control
-  QFont drawingFont;  // 9.75 pt, every number drawn on the client area
+  // --- the controls' font: the program's one face (program_face.h) at 8.25
+  // pt; the drawing uses it at 9.75 pt (drawingFont(), printing/drawing_font.h) ---
+  QFont controlFont;
 
   // --- fields of the derived figures and the size box ---
   std::string magicTotalText;

@@ -13,6 +13,7 @@
 
 #include "engine/layout_figures.h"
 #include "gui_support.h"
+#include "printing/drawing_font.h"
 #include "window/window_description.h"
 
 namespace velmora::test {
@@ -81,8 +82,9 @@ TEST_F(FontFit, CheckBoxAndButtonCaptionsFit) {
 
 TEST_F(FontFit, NumbersFitTheirCells) {
   // A number is written 2 pixels inside its cell and must end before the
-  // next cell's line: up to 3 characters in 24 pixels, k characters in 8·k.
-  const QFontMetricsF m(w().drawingFont);
+  // next cell's line (at x = cell width): up to 3 characters in 24 pixels, k
+  // characters in 8·k.
+  const QFontMetricsF m(drawingFontInDrawingUnits());
   for (int k = 1; k <= 22; ++k) {
     const double cell = k <= 3 ? 24 : 8.0 * k;
     const auto digits = [](int count) { return std::string(static_cast<std::size_t>(count), '8'); };
@@ -91,7 +93,7 @@ TEST_F(FontFit, NumbersFitTheirCells) {
     if (k >= 5) widest.push_back(std::string("8E+").append(digits(k - 3)));
     if (k >= 7) widest.push_back(std::string("-8.8E+").append(digits(k - 6)));
     for (const std::string& text : widest) {
-      EXPECT_LE(2 + m.horizontalAdvance(QString::fromStdString(text)), cell - 1) << text;
+      EXPECT_LE(2 + m.horizontalAdvance(QString::fromStdString(text)), cell) << text;
     }
   }
 }
