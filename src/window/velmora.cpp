@@ -22,6 +22,7 @@ Velmora::Velmora(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(clientArea);
   buildControls();
   buildMenus();
+  loadPictures();
   // The client area is 792 × 403 below the menu bar in the normal state.
   resize(792, 403 + menuBar()->sizeHint().height());
   setFocusPolicy(Qt::StrongFocus);

@@ -202,6 +202,11 @@ class Velmora : public QMainWindow, public VelmoraEngine {
   // END window section
 
   // BEGIN options section (option menus, properties page, information page)
+  // The runs read the four 5 × 5 shape levels from their boxes when they
+  // start, for squares of order 5 only; the boxes keep their ticks.
+  void readShapeOptions();
+  // Puts the six pictures, drawn anew, into their picture boxes.
+  void loadPictures();
   // END options section
 
   // BEGIN printing section (run preparation, square drawing, batch run,
