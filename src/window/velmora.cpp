@@ -119,7 +119,9 @@ void Velmora::endProgram() {
   std::_Exit(0);
 }
 
-void Velmora::letEventsRun() { QCoreApplication::processEvents(); }
+void Velmora::letEventsRun() {
+  if (eventSlice.due()) QCoreApplication::processEvents();
+}
 
 bool Velmora::randomStartTicked() const { return Check1->isChecked(); }
 
