@@ -144,6 +144,13 @@ class VelmoraEngine : public VelmoraState {
   std::array<CellRef, kQueueLength> levelWork_{};
   std::uint32_t levelStamp_ = 0;
   bool levelsValid_ = false;
+  // While blanks are only ever added, a chain found once stays: a candidate
+  // rejected for a rule stays rejected. Per cell, the rules rejected since
+  // the last change that took a dependency away.
+  std::array<std::array<std::uint32_t, kGridBound>, kGridBound> rejectedRules_{};
+  std::array<std::array<std::uint32_t, kGridBound>, kGridBound> rejectedEpoch_{};
+  std::uint32_t rejectionEpoch_ = 1;
+  void forgetRejections();
   int blanksNow_ = 0;
   int figureBlanksNow_ = 0;
   // Queue entries above this one may still hold an earlier search.

@@ -45,6 +45,14 @@ VelmoraEngine::IndexSession::IndexSession(VelmoraEngine& engine)
   // Levels are built up blank by blank; a grid that already holds blanks
   // (a test of one puzzle) is searched in full instead.
   engine_.levelsValid_ = engine_.blanksNow_ == 0;
+  engine_.forgetRejections();
+}
+
+void VelmoraEngine::forgetRejections() {
+  if (++rejectionEpoch_ == 0) {
+    for (auto& column : rejectedEpoch_) column.fill(0);
+    rejectionEpoch_ = 1;
+  }
 }
 
 VelmoraEngine::IndexSession::~IndexSession() {
@@ -56,6 +64,8 @@ void VelmoraEngine::setPuzzleCell(int col, int row, double value) {
   puzzleGrid[col][row] = value;
   if (!blankIndexLive_) return;
   blankIndex_.update(col, row, old, value);
+  // A blank taken away, or one that changes its rule, may break a chain.
+  if (isBlank(old)) forgetRejections();
   if (isBlank(old)) {
     --blanksNow_;
     if (old >= blankMark(5)) --figureBlanksNow_;
@@ -148,7 +158,19 @@ void VelmoraEngine::dependencyWalk(bool holdInPrev) {
   };
 
   if (levelsValid_) {
-    if (rejectThroughLevels(candCol, candRow, ruleIndex(ruleCode), holdInPrev, tail)) {
+    const int rule = ruleIndex(ruleCode);
+    const std::uint32_t bit = std::uint32_t{1} << rule;
+    std::uint32_t& rejected = rejectedRules_[candCol][candRow];
+    if (rejectedEpoch_[candCol][candRow] != rejectionEpoch_) {
+      rejectedEpoch_[candCol][candRow] = rejectionEpoch_;
+      rejected = 0;
+    }
+    if ((rejected & bit) != 0) {
+      finish();
+      return;
+    }
+    if (rejectThroughLevels(candCol, candRow, rule, holdInPrev, tail)) {
+      rejected |= bit;
       finish();
       return;
     }
