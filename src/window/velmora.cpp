@@ -22,6 +22,7 @@ Velmora::Velmora(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(clientArea);
   buildControls();
   buildMenus();
+  loadPictures();
   // The client area is 792 × 403 below the menu bar in the normal state.
   resize(792, 403 + menuBar()->sizeHint().height());
   setFocusPolicy(Qt::StrongFocus);
@@ -120,7 +121,9 @@ void Velmora::endProgram() {
   std::_Exit(0);
 }
 
-void Velmora::letEventsRun() { QCoreApplication::processEvents(); }
+void Velmora::letEventsRun() {
+  if (eventSlice.due()) QCoreApplication::processEvents();
+}
 
 bool Velmora::randomStartTicked() const { return Check1->isChecked(); }
 
