@@ -71,9 +71,9 @@ class Velmora : public QMainWindow, public VelmoraEngine {
           *sqr17 = nullptr, *sqr19 = nullptr, *sqr23 = nullptr, *sqr29 = nullptr, *larger = nullptr;
   // The member `size` hides QWidget::size(); use rect().size() for the window's.
 
-  // --- fonts: one scalable face, loaded from its file ---
-  QFont controlFont;  // 8.25 pt, every control
-  QFont drawingFont;  // 9.75 pt, every number drawn on the client area
+  // --- the controls' font: the program's one face (program_face.h) at 8.25
+  // pt; the drawing uses it at 9.75 pt (drawingFont(), printing/drawing_font.h) ---
+  QFont controlFont;
 
   // --- fields of the derived figures and the size box ---
   std::string magicTotalText;
@@ -208,8 +208,11 @@ class Velmora : public QMainWindow, public VelmoraEngine {
   // END window section
 
   // BEGIN options section (option menus, properties page, information page)
-  // The four 5 × 5 shape levels from their boxes, at the start of every run.
+  // The runs read the four 5 × 5 shape levels from their boxes when they
+  // start, for squares of order 5 only; the boxes keep their ticks.
   void readShapeOptions();
+  // Puts the six pictures, drawn anew, into their picture boxes.
+  void loadPictures();
   // END options section
 
   // BEGIN printing section (run preparation, square drawing, batch run,

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QSignalBlocker>
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -348,7 +350,12 @@ TEST_F(BatchRun, QOnTheCreateButtonOfTheMainPageLeavesNoTraceOnTheNextRun) {
 TEST_F(BatchRun, ReadsTheFiveByFiveShapeRulesFromTheirBoxesAtTheStart) {
   retype(w().Text1, QStringLiteral("1"));
   w().Check4->setChecked(true);
-  w().Check5->setChecked(true);  // both boxes of a pair: the Only-Main box wins
+  {
+    // Both boxes of a pair ticked (the pair handlers never leave it so):
+    // the Only-Main box wins.
+    const QSignalBlocker quiet(w().Check5);
+    w().Check5->setChecked(true);
+  }
   w().Check6->setChecked(true);
   w().Check11->setChecked(true);
   run();

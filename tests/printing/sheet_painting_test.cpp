@@ -53,7 +53,7 @@ void drawAnswerSquare(DrawingSurface& surface, double x = 8, double y = 8) {
 
 TEST(DrawingFont, IsTheSansSerifFaceAtNineAndThreeQuarterPoints) {
   const QFont font = drawingFont();
-  EXPECT_EQ(font.family(), QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(font.family(), QStringLiteral("Liberation Sans Narrow"));
   EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.75);
   EXPECT_EQ(font.weight(), QFont::Normal);
   EXPECT_EQ(drawingFontInDrawingUnits().pixelSize(), 13);
