@@ -53,27 +53,22 @@ void VelmoraEngine::measureRuleLine(int rule) {
     // columns, both starting next to the candidate.
     const int count = blankIndex_.blanksOn(rule, line);
     const std::uint8_t* positions = blankIndex_.positions(rule, line);
+    const CellRef* cells = blankIndex_.cells(rule, line);
     const int here = BlankIndex::positionOf(rule, col, row);
-    int best = -1;
+    int best = 0;
     int bestDistance = n + 1;
     for (int i = 0; i < count; ++i) {
-      int c = 0;
-      int r = 0;
-      blankIndex_.cellAt(rule, line, positions[i], c, r);
-      if (puzzleGrid[c][r] != blankMark(rule)) continue;
+      if (puzzleGrid[cells[i].col][cells[i].row] != blankMark(rule)) continue;
       int distance = positions[i];
       if (rule == 3) distance = ((positions[i] - here - 1) % n + n) % n;
       if (rule == 4) distance = ((here - positions[i] - 1) % n + n) % n;
       if (distance < bestDistance) {
         bestDistance = distance;
-        best = positions[i];
+        best = i;
       }
     }
-    int c = 0;
-    int r = 0;
-    blankIndex_.cellAt(rule, line, best, c, r);
-    curCol = c;
-    curRow = r;
+    curCol = cells[best].col;
+    curRow = cells[best].row;
   } else {
     lineBlankCount = lineBlankCount + blankIndex_.blanksOn(rule, line);
     ruleFeasible[rule] = 1;

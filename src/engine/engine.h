@@ -124,6 +124,35 @@ class VelmoraEngine : public VelmoraState {
 
   BlankIndex blankIndex_;
   bool blankIndexLive_ = false;
+
+  // Dependency levels, kept while a phase builds its puzzle from a square
+  // without blanks: every blank stands higher than each blank of its own
+  // line or figure, so a chain of dependencies only ever descends. A test
+  // that would be rejected is then found by following only blanks that stand
+  // above the lowest blank whose line holds the candidate.
+  void raiseLevels(int col, int row, bool wasBlank);
+  // The other blanks of a rule's line or figure through a cell.
+  int blanksOfRule(int code, int col, int row, CellRef* out) const;
+  // The blanks whose own line or figure holds a cell.
+  int blanksHolding(int col, int row, CellRef* out) const;
+  // A rejection found through the levels; false when the test must run in
+  // full (it will accept).
+  bool rejectThroughLevels(int candCol, int candRow, int code, bool holdInPrev, int& tail);
+  std::array<std::array<std::int32_t, kGridBound>, kGridBound> level_{};
+  std::array<std::array<std::uint32_t, kGridBound>, kGridBound> holdsCandidate_{};
+  std::array<std::array<std::uint32_t, kGridBound>, kGridBound> stacked_{};
+  std::array<CellRef, kQueueLength> levelWork_{};
+  std::uint32_t levelStamp_ = 0;
+  bool levelsValid_ = false;
+  // While blanks are only ever added, a chain found once stays: a candidate
+  // rejected for a rule stays rejected. Per cell, the rules rejected since
+  // the last change that took a dependency away.
+  std::array<std::array<std::uint32_t, kGridBound>, kGridBound> rejectedRules_{};
+  std::array<std::array<std::uint32_t, kGridBound>, kGridBound> rejectedEpoch_{};
+  std::uint32_t rejectionEpoch_ = 1;
+  void forgetRejections();
+  int blanksNow_ = 0;
+  int figureBlanksNow_ = 0;
   // Queue entries above this one may still hold an earlier search.
   int queueWritten_ = 0;
   // Per cell: the search that queued it last, and where.

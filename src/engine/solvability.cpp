@@ -32,6 +32,27 @@ VelmoraEngine::IndexSession::IndexSession(VelmoraEngine& engine)
   // The queue may hold anything from outside the phase: the first search
   // clears all n² entries, later ones only what the search before wrote.
   engine_.queueWritten_ = n * n;
+  engine_.blanksNow_ = 0;
+  engine_.figureBlanksNow_ = 0;
+  for (int row = 1; row <= n; ++row) {
+    for (int col = 1; col <= n; ++col) {
+      const double v = engine_.puzzleGrid[col][row];
+      if (!isBlank(v)) continue;
+      ++engine_.blanksNow_;
+      if (v >= blankMark(5)) ++engine_.figureBlanksNow_;
+    }
+  }
+  // Levels are built up blank by blank; a grid that already holds blanks
+  // (a test of one puzzle) is searched in full instead.
+  engine_.levelsValid_ = engine_.blanksNow_ == 0;
+  engine_.forgetRejections();
+}
+
+void VelmoraEngine::forgetRejections() {
+  if (++rejectionEpoch_ == 0) {
+    for (auto& column : rejectedEpoch_) column.fill(0);
+    rejectionEpoch_ = 1;
+  }
 }
 
 VelmoraEngine::IndexSession::~IndexSession() {
@@ -41,7 +62,19 @@ VelmoraEngine::IndexSession::~IndexSession() {
 void VelmoraEngine::setPuzzleCell(int col, int row, double value) {
   const double old = puzzleGrid[col][row];
   puzzleGrid[col][row] = value;
-  if (blankIndexLive_) blankIndex_.update(col, row, old, value);
+  if (!blankIndexLive_) return;
+  blankIndex_.update(col, row, old, value);
+  // A blank taken away, or one that changes its rule, may break a chain.
+  if (isBlank(old)) forgetRejections();
+  if (isBlank(old)) {
+    --blanksNow_;
+    if (old >= blankMark(5)) --figureBlanksNow_;
+  }
+  if (isBlank(value)) {
+    ++blanksNow_;
+    if (value >= blankMark(5)) ++figureBlanksNow_;
+    if (levelsValid_) raiseLevels(col, row, isBlank(old));
+  }
 }
 
 void VelmoraEngine::makeblanks() {
@@ -102,15 +135,14 @@ void VelmoraEngine::dependencyWalk(bool holdInPrev) {
     for (auto& column : queuedIn_) column.fill(0);
     searchNumber_ = 1;
   }
-  const std::uint32_t search = searchNumber_;
 
   // A blank met on the walk: queued once, in the order in which it is met.
   auto meet = [&](int col, int row) {
-    if (queuedIn_[col][row] == search) {
+    if (queuedIn_[col][row] == searchNumber_) {
       queueScan = queuedAt_[col][row];
       return;
     }
-    const int rule = blankRuleOf(puzzleGrid[col][row]);
+    const int rule = blankIndex_.ruleAt(col, row);
     // A value that is no blank mark names no rule to follow: it is not queued.
     if (rule == 0) {
       queueScan = tail + 1;
@@ -121,9 +153,40 @@ void VelmoraEngine::dependencyWalk(bool holdInPrev) {
     queueCol[tail] = col;
     queueRow[tail] = row;
     queueRule[tail] = static_cast<std::int16_t>(rule);
-    queuedIn_[col][row] = search;
+    queuedIn_[col][row] = searchNumber_;
     queuedAt_[col][row] = static_cast<std::int16_t>(tail);
   };
+
+  if (levelsValid_) {
+    const int rule = ruleIndex(ruleCode);
+    const std::uint32_t bit = std::uint32_t{1} << rule;
+    std::uint32_t& rejected = rejectedRules_[candCol][candRow];
+    if (rejectedEpoch_[candCol][candRow] != rejectionEpoch_) {
+      rejectedEpoch_[candCol][candRow] = rejectionEpoch_;
+      rejected = 0;
+    }
+    if ((rejected & bit) != 0) {
+      finish();
+      return;
+    }
+    if (rejectThroughLevels(candCol, candRow, rule, holdInPrev, tail)) {
+      rejected |= bit;
+      finish();
+      return;
+    }
+    // Not rejected: the full walk below accepts, and fills the queue in the
+    // order of a step-by-step walk.
+    for (int k = 1; k <= tail; ++k) {
+      queueRule[k] = -1;
+      queueCol[k] = -1;
+      queueRow[k] = -1;
+    }
+    tail = 0;
+    if (++searchNumber_ == 0) {
+      for (auto& column : queuedIn_) column.fill(0);
+      searchNumber_ = 1;
+    }
+  }
 
   int carrierCol = candCol;
   int carrierRow = candRow;
@@ -142,17 +205,16 @@ void VelmoraEngine::dependencyWalk(bool holdInPrev) {
       }
       const int count = blankIndex_.blanksOn(code, line);
       const std::uint8_t* positions = blankIndex_.positions(code, line);
+      const CellRef* cells = blankIndex_.cells(code, line);
       int first = 0;
       while (first < count && positions[first] <= start) ++first;
-      for (int i = 0; i < count; ++i) {
-        const int position = positions[(first + i) % count];
+      if (first == count) first = 0;
+      for (int i = 0, k = first; i < count; ++i, k = k + 1 == count ? 0 : k + 1) {
+        const int position = positions[k];
         if (position == start) continue;
-        const int steps = ((position - start - 1) % n + n) % n + 1;
+        const int steps = position > start ? position - start : position - start + n;
         if (stepsToCandidate != 0 && steps >= stepsToCandidate) break;
-        int col = 0;
-        int row = 0;
-        blankIndex_.cellAt(code, line, position, col, row);
-        meet(col, row);
+        meet(cells[k].col, cells[k].row);
       }
     } else if (geometry::isFigureRule(code)) {
       for (int step = 0; step < 4; ++step) {

@@ -1,8 +1,8 @@
 #include "printing/drawing_font.h"
 
-#include <QFontDatabase>
+#include "window/program_face.h"
+
 #include <QString>
-#include <QStringList>
 
 #include <cmath>
 
@@ -13,16 +13,8 @@ namespace {
 constexpr double kDrawingPointSize = 9.75;
 constexpr double kDrawingUnitsPerInch = 96;
 
-QString drawingFamily() {
-  static const QString family = [] {
-    const int id = QFontDatabase::addApplicationFont(
-        QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"));
-    const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
-    // Without the file, the system's own sans serif face still gives readable numbers.
-    return families.isEmpty() ? QStringLiteral("Liberation Sans") : families.front();
-  }();
-  return family;
-}
+// The numbers are drawn in the same face as every control.
+QString drawingFamily() { return programFaceFamily(); }
 
 }  // namespace
 

@@ -5,8 +5,7 @@
 
 namespace velmora {
 
-// Liberation Sans (metric-compatible with the program's sans serif face),
-// 9.75 point regular, loaded from the system's font file the first time.
+// The program's one face (window/program_face.h), 9.75 point regular.
 QFont drawingFont();
 
 // The same face sized in drawing units: the page is laid out at 96 units to

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "printing/drawing_canvas.h"
+#include "printing/client_drawing.h"
 
 namespace velmora {
 
@@ -37,7 +37,6 @@ void paintSheet(QPainter& painter, QSizeF size, const Drawing& drawing, QWidget*
     const QList<QWidget*> children = client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) {
       if (!child->isVisible() || !child->geometry().intersects(kSheetRegion)) continue;
-      if (dynamic_cast<DrawingCanvas*>(child) != nullptr) continue;
       child->render(&painter, child->pos(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
   }

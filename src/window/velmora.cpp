@@ -3,36 +3,16 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "window/program_face.h"
 #include "window/window_description.h"
 
 namespace velmora {
-
-namespace {
-
-// Liberation Sans Narrow (Arial Narrow's metrics): a scalable face, sharp on
-// any screen and on paper, narrow enough that every caption fits its box as
-// laid out (the full-width face overflows six of them by 0.3 to 6 pixels).
-constexpr const char* kFaceFile = "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf";
-constexpr const char* kFaceFamily = "Liberation Sans Narrow";
-
-QString loadedFaceFamily() {
-  static const QString family = [] {
-    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kFaceFile));
-    const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
-    return families.isEmpty() ? QString::fromLatin1(kFaceFamily) : families.first();
-  }();
-  return family;
-}
-
-}  // namespace
 
 Velmora::Velmora(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Velmora"));
@@ -42,6 +22,7 @@ Velmora::Velmora(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(clientArea);
   buildControls();
   buildMenus();
+  loadPictures();
   // The client area is 792 × 403 below the menu bar in the normal state.
   resize(792, 403 + menuBar()->sizeHint().height());
   setFocusPolicy(Qt::StrongFocus);
@@ -51,13 +32,8 @@ Velmora::Velmora(QWidget* parent) : QMainWindow(parent) {
 Velmora::~Velmora() = default;
 
 void Velmora::loadFonts() {
-  const QString family = loadedFaceFamily();
-  controlFont = QFont(family);
+  controlFont = QFont(programFaceFamily());
   controlFont.setPointSizeF(8.25);
-  controlFont.setStyleStrategy(QFont::PreferOutline);
-  drawingFont = QFont(family);
-  drawingFont.setPointSizeF(9.75);
-  drawingFont.setStyleStrategy(QFont::PreferOutline);
 }
 
 bool Velmora::event(QEvent* e) {
@@ -143,7 +119,9 @@ void Velmora::endProgram() {
   std::_Exit(0);
 }
 
-void Velmora::letEventsRun() { QCoreApplication::processEvents(); }
+void Velmora::letEventsRun() {
+  if (eventSlice.due()) QCoreApplication::processEvents();
+}
 
 bool Velmora::randomStartTicked() const { return Check1->isChecked(); }
 

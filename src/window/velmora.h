@@ -7,10 +7,16 @@
 #include <QFont>
 #include <QHash>
 #include <QMainWindow>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/event_slice.h"
+#include "engine/square_layout.h"
+#include "printing/client_drawing.h"
+#include "printing/sheet_printer.h"
 #include "window/controls.h"
 
 class QAction;
@@ -65,9 +71,9 @@ class Velmora : public QMainWindow, public VelmoraEngine {
           *sqr17 = nullptr, *sqr19 = nullptr, *sqr23 = nullptr, *sqr29 = nullptr, *larger = nullptr;
   // The member `size` hides QWidget::size(); use rect().size() for the window's.
 
-  // --- fonts: one scalable face, loaded from its file ---
-  QFont controlFont;  // 8.25 pt, every control
-  QFont drawingFont;  // 9.75 pt, every number drawn on the client area
+  // --- the controls' font: the program's one face (program_face.h) at 8.25
+  // pt; the drawing uses it at 9.75 pt (drawingFont(), printing/drawing_font.h) ---
+  QFont controlFont;
 
   // --- fields of the derived figures and the size box ---
   std::string magicTotalText;
@@ -202,10 +208,64 @@ class Velmora : public QMainWindow, public VelmoraEngine {
   // END window section
 
   // BEGIN options section (option menus, properties page, information page)
+  // The runs read the four 5 × 5 shape levels from their boxes when they
+  // start, for squares of order 5 only; the boxes keep their ticks.
+  void readShapeOptions();
+  // Puts the six pictures, drawn anew, into their picture boxes.
+  void loadPictures();
   // END options section
 
   // BEGIN printing section (run preparation, square drawing, batch run,
   // answer sheet)
+
+  // --- the drawing surface (the handlers paintClientArea and clearDrawing
+  // are declared with the window's routing above) ---
+  // What is drawn on the client area, kept until clearDrawing.
+  ClientDrawing clientDrawing;
+  DrawingSurface& drawingSurface();
+  // Fields of the tiles, the page buffers and the end of the answer sheet.
+  PageLayoutFields pageLayout;
+
+  // --- run preparation ---
+  void mainsub1();
+  void showProgressCaption();
+  void computeVisibleTile();
+  void resetLayoutCursor();
+
+  // --- square drawing ---
+  void showsquare();
+  void printPage();
+
+  // --- batch run ---
+  void advanceLayoutCursor();
+  // Step 5 of the run, after its last square or at once on a stop request.
+  void endBatchRun();
+
+  // --- answer sheet ---
+  void copyToPageBuffers();
+  void drawAnswerPage();
+
+  // --- where the sheets go, and what the user is told when they cannot go ---
+  // Not owned; null (the default) sends the sheets to the system's default
+  // printer.
+  void setSheetPrinter(SheetPrinter* printer) { sheetPrinter_ = printer; }
+  SheetPrinter& sheetPrinter();
+  // One message to the user, in a message box unless messageHook takes it
+  // (tests).
+  void tellUser(const QString& text);
+  std::function<void(const QString&)> messageHook;
+  // Set when a sheet of this run could not be sent: the run then ends as
+  // stopped and sends nothing more.
+  bool sheetRefused = false;
+
+  // How often the engine's event points really process pending events.
+  EventSlice eventSlice;
+
+ private:
+  SheetPrinter* sheetPrinter_ = nullptr;
+  std::unique_ptr<SystemSheetPrinter> systemPrinter_;
+
+ public:
   // END printing section
 
   // BEGIN practice section (practice run, board, answer box)

@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QString>
 
+#include "window/info_page_texts.h"
 #include "window/velmora.h"
 
 namespace velmora {
@@ -109,20 +110,13 @@ constexpr ControlDescription kControls[] = {
   picture(&V::Picture4, "Picture4", {504, 352, 129, 97}, None, P),
 
   // Information page.
-  label(&V::Label12, "Label12", "What is a Magic Square?", {8, 8, 185, 17}, 0x00FFFF, None, I, false),
-  label(&V::Label13, "Label13", "A magic square is a square consisting of a set of numbers (all different) such that the sum of every row, column, and main diagonal is the same.", {8, 32, 193, 65}, 0xFFFFFF, None, I, false),
-  label(&V::Label14, "Label14", "What is a \"Complete\" Magic Square?", {8, 128, 185, 17}, 0x00FFFF, None, I, false),
-  label(&V::Label15, "Label15",
-        "A \"complete\" magic square (the kind this program creates),  has all the properties of a magic square, "
-        "but differs from ordinary magic squares because the sum of every minor diagonal is also the same (if you "
-        "wrap around the square while counting). Because all the diagonal sums are constant in these squares, rows "
-        "or columns can be shifted vertically or horizontally, and the result will still be a \"complete\" magic "
-        "square. There are also other properties for \"5 by 5\" complete magic squares. This program makes "
-        "completely random \"complete\" magic squares. ",
-        {8, 152, 193, 201}, 0xFFFFFF, None, I, false),
+  label(&V::Label12, "Label12", info_page::kLabel12.data(), {8, 8, 185, 17}, 0x00FFFF, None, I, false),
+  label(&V::Label13, "Label13", info_page::kLabel13.data(), {8, 32, 193, 65}, 0xFFFFFF, None, I, false),
+  label(&V::Label14, "Label14", info_page::kLabel14.data(), {8, 128, 185, 17}, 0x00FFFF, None, I, false),
+  label(&V::Label15, "Label15", info_page::kLabel15.data(), {8, 152, 193, 201}, 0xFFFFFF, None, I, false),
   button(&V::Command3, "Command3", "Back to Main Page", {224, 128, 121, 33}, I, false, &V::Command3_Click, nullptr),
-  label(&V::Label16, "Label16", "         Major Diagonal", {224, 184, 121, 17}, 0x00FF00, None, I, false),
-  label(&V::Label17, "Label17", "         Minor Diagonal", {416, 184, 121, 17}, 0x00FF00, None, I, false),
+  label(&V::Label16, "Label16", info_page::kLabel16.data(), {224, 184, 121, 17}, 0x00FF00, None, I, false),
+  label(&V::Label17, "Label17", info_page::kLabel17.data(), {416, 184, 121, 17}, 0x00FF00, None, I, false),
   picture(&V::Picture1, "Picture1", {224, 216, 129, 97}, 0xFFFFFF, I),
   picture(&V::Picture2, "Picture2", {416, 216, 129, 97}, kWindowColour, I),
 

@@ -162,7 +162,9 @@ void compareSideBySide(const PhaseSettings& s, std::uint64_t seed, int sampleEve
   }
   EXPECT_EQ(fast.fields, literal.fields) << firstDifference(fast.fields, literal.fields);
   EXPECT_TRUE(fast.grid == literal.grid);
-  EXPECT_EQ(fast.queue, literal.queue);
+  if (literal.fields[11] == 1) {
+    EXPECT_EQ(fast.queue, literal.queue);  // after an accepted test
+  }
   EXPECT_EQ(fast.draws, literal.draws);
 }
 

@@ -25,19 +25,24 @@ class CountingRandom final : public RandomSource {
 };
 
 // Every field that the blank phase reads or leaves changed, except the
-// grids, with the entries of the search queue that the last search filled.
+// grids. The search fields (queue positions and entries, the rule of the
+// last carrier) follow, but only after an accepted test:
+// after a rejection they describe the engine's own, shorter search.
 inline std::vector<double> phaseFields(const VelmoraState& s) {
   std::vector<double> v = {s.stepCount,      s.blanksLeft,     s.baseCol,       s.baseRow,     s.prevCol,
                            s.prevRow,        s.curCol,         s.curRow,        s.walkCol,     s.walkRow,
-                           s.walkSteps,      s.walkSteps2,     s.ruleCode,      s.blankOk,     s.refCol,
-                           s.refRow,         s.refRule,        s.lineBlankCount, s.bestBlankCount,
-                           s.drawnRule,      s.shapeRuleApplied, s.queueTail,   s.queueHead,   s.queueScan,
+                           s.walkSteps,      s.blankOk,        s.refCol,        s.refRow,      s.refRule,
+                           s.lineBlankCount, s.bestBlankCount, s.drawnRule,     s.shapeRuleApplied,
                            s.queueIndex,     s.currentCol,     s.currentRow,    s.runState};
   for (int k = 1; k <= kRuleCount; ++k) {
     v.push_back(s.ruleFeasible[k]);
     v.push_back(s.ruleBlankCount[k]);
     v.push_back(s.ruleFailed[k]);
   }
+  if (s.blankOk != 1) return v;
+  // queueScan and walkSteps2 are left out: a test that looks nothing up, or
+  // the test of a scan, keeps the value of whatever search came before.
+  for (double d : {s.queueTail, s.queueHead, s.ruleCode}) v.push_back(d);
   for (int k = 1; k <= s.queueTail && k < kQueueLength; ++k) {
     v.push_back(s.queueCol[k]);
     v.push_back(s.queueRow[k]);
@@ -47,17 +52,19 @@ inline std::vector<double> phaseFields(const VelmoraState& s) {
 }
 
 inline const char* phaseFieldName(std::size_t i) {
-  static const char* names[] = {"stepCount",   "blanksLeft", "baseCol",      "baseRow",        "prevCol",
-                                "prevRow",     "curCol",     "curRow",       "walkCol",        "walkRow",
-                                "walkSteps",   "walkSteps2", "ruleCode",     "blankOk",        "refCol",
-                                "refRow",      "refRule",    "lineBlankCount", "bestBlankCount", "drawnRule",
-                                "shapeRuleApplied", "queueTail", "queueHead", "queueScan",     "queueIndex",
-                                "currentCol",  "currentRow", "runState"};
-  if (i < std::size(names)) return names[i];
-  if (i < std::size(names) + 3 * kRuleCount) {
+  static const char* names[] = {"stepCount", "blanksLeft",     "baseCol",        "baseRow",   "prevCol",
+                                "prevRow",   "curCol",         "curRow",         "walkCol",   "walkRow",
+                                "walkSteps", "blankOk",        "refCol",         "refRow",    "refRule",
+                                "lineBlankCount", "bestBlankCount", "drawnRule", "shapeRuleApplied",
+                                "queueIndex", "currentCol",    "currentRow",     "runState"};
+  const std::size_t fixed = std::size(names);
+  if (i < fixed) return names[i];
+  if (i < fixed + 3 * kRuleCount) {
     static const char* kinds[] = {"ruleFeasible", "ruleBlankCount", "ruleFailed"};
-    return kinds[(i - std::size(names)) % 3];
+    return kinds[(i - fixed) % 3];
   }
+  static const char* search[] = {"queueTail", "queueHead", "ruleCode"};
+  if (i < fixed + 3 * kRuleCount + 3) return search[i - fixed - 3 * kRuleCount];
   return "queue entry";
 }
 

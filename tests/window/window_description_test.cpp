@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gui_support.h"
+#include "printing/drawing_font.h"
 #include "window/window_description.h"
 
 namespace velmora::test {
@@ -281,8 +282,8 @@ TEST_F(WindowDescriptionTest, ControlsUseTheLoadedScalableFace) {
   const QFontInfo control(w().Label20->font());
   EXPECT_EQ(control.family(), "Liberation Sans Narrow");
   EXPECT_DOUBLE_EQ(w().Label20->font().pointSizeF(), 8.25);
-  EXPECT_DOUBLE_EQ(w().drawingFont.pointSizeF(), 9.75);
-  EXPECT_EQ(QFontInfo(w().drawingFont).family(), "Liberation Sans Narrow");
+  EXPECT_DOUBLE_EQ(drawingFont().pointSizeF(), 9.75);
+  EXPECT_EQ(QFontInfo(drawingFont()).family(), "Liberation Sans Narrow");
 }
 
 }  // namespace

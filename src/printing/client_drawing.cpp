@@ -1,7 +1,6 @@
-#include "printing/drawing_canvas.h"
+#include "printing/client_drawing.h"
 
 #include <QFontMetricsF>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -45,30 +44,23 @@ void replayDrawing(QPainter& painter, const Drawing& drawing) {
   painter.restore();
 }
 
-DrawingCanvas::DrawingCanvas(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent, false);
-  setFocusPolicy(Qt::NoFocus);
-}
-
-void DrawingCanvas::fillBox(double x1, double y1, double x2, double y2, DrawColour colour) {
+void ClientDrawing::fillBox(double x1, double y1, double x2, double y2, DrawColour colour) {
   drawing_.fillBox(x1, y1, x2, y2, colour);
-  update();
+  changed();
 }
 
-void DrawingCanvas::writeText(std::string_view text) {
+void ClientDrawing::writeText(std::string_view text) {
   drawing_.writeText(text);
-  update();
+  changed();
 }
 
-void DrawingCanvas::clearDrawing() {
+void ClientDrawing::clearDrawing() {
   drawing_.clearDrawing();
-  update();
+  changed();
 }
 
-void DrawingCanvas::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
-  painter.setClipRegion(event->region());
-  replayDrawing(painter, drawing_);
+void ClientDrawing::changed() {
+  if (view_ != nullptr) view_->update();
 }
 
 }  // namespace velmora

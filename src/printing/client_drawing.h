@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 #include "engine/drawing_surface.h"
@@ -20,14 +21,11 @@ QColor drawColour(DrawColour colour);
 // background around the characters left as it was.
 void replayDrawing(QPainter& painter, const Drawing& drawing);
 
-// The drawing surface of the window's client area. Controls placed on it as
-// children are painted over the drawing; mouse presses pass through to the
-// widget below or the window.
-class DrawingCanvas : public QWidget, public DrawingSurface {
-  Q_OBJECT
-
+// The drawing of one widget: every change asks that widget to repaint, and
+// its paint event replays the drawing (replayDrawing).
+class ClientDrawing final : public DrawingSurface {
  public:
-  explicit DrawingCanvas(QWidget* parent = nullptr);
+  void showOn(QWidget* view) { view_ = view; }
 
   void fillBox(double x1, double y1, double x2, double y2, DrawColour colour) override;
   void writeText(std::string_view text) override;
@@ -35,11 +33,11 @@ class DrawingCanvas : public QWidget, public DrawingSurface {
 
   const Drawing& drawing() const { return drawing_; }
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
  private:
+  void changed();
+
   Drawing drawing_;
+  QPointer<QWidget> view_;
 };
 
 }  // namespace velmora

@@ -11,8 +11,9 @@
 #include <memory>
 
 #include "engine/square_layout.h"
+#include "gui_support.h"
 #include "pdf_sheets.h"
-#include "printing/drawing_canvas.h"
+#include "printing/client_drawing.h"
 #include "printing/drawing_font.h"
 #include "printing/sheet_printer.h"
 
@@ -25,9 +26,9 @@ const QColor kBlack(0, 0, 0);
 
 QColor at(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
 
-// A 5 × 5 answer square at (8, 8) whose cell (2, 1) was blank: white area,
+// A 5 × 5 answer square at (x, y) whose cell (2, 1) was blank: white area,
 // black grid, a grey interior, numbers 1 … 25.
-void drawAnswerSquare(DrawingSurface& surface) {
+void drawAnswerSquare(DrawingSurface& surface, double x = 8, double y = 8) {
   auto s = std::make_unique<VelmoraState>();
   s->squareSize = 5;
   s->cellWidth = 24;
@@ -44,55 +45,58 @@ void drawAnswerSquare(DrawingSurface& surface) {
   s->puzzleGrid = s->answerGrid;
   s->puzzleGrid[2][1] = blankMark(1);
   layout::computeVisibleTile(*s);
-  layout::resetLayoutCursor(*s);
+  s->pageX = x;
+  s->pageY = y;
   PageLayoutFields page;
   layout::showsquare(*s, page, surface, [] {});
 }
 
 TEST(DrawingFont, IsTheSansSerifFaceAtNineAndThreeQuarterPoints) {
   const QFont font = drawingFont();
-  EXPECT_EQ(font.family(), QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(font.family(), QStringLiteral("Liberation Sans Narrow"));
   EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.75);
   EXPECT_EQ(font.weight(), QFont::Normal);
   EXPECT_EQ(drawingFontInDrawingUnits().pixelSize(), 13);
 }
 
-TEST(DrawingCanvas, ShowsWhatIsDrawnThroughRepaintsAndResizesUntilCleared) {
-  QWidget window;
-  window.resize(400, 300);
-  auto* canvas = new DrawingCanvas(&window);
-  canvas->setGeometry(0, 0, 400, 300);
-  drawAnswerSquare(*canvas);
-  window.show();
+class ClientAreaDrawing : public test::WindowTest {};
+
+TEST_F(ClientAreaDrawing, StaysUnderTheControlsThroughRepaintsAndMaximisingUntilCleared) {
+  // A place on the main page that no control covers.
+  w().pageX = 560;
+  w().pageY = 300;
+  drawAnswerSquare(w().drawingSurface(), 560, 300);
+  QWidget* area = w().clientArea;
+  const QColor background = area->palette().color(QPalette::Window);
 
   const auto check = [&](const char* when) {
     SCOPED_TRACE(when);
-    const QImage image = canvas->grab().toImage();
-    EXPECT_EQ(at(image, 8, 50), kBlack) << "left grid line";
-    EXPECT_EQ(at(image, 128, 50), kBlack) << "right grid line, its corner included";
-    EXPECT_EQ(at(image, 20, 98), kBlack) << "bottom grid line";
-    EXPECT_EQ(at(image, 127, 97), kWhite) << "inside the last cell, beyond its number";
-    EXPECT_EQ(at(image, 33, 9), kGrey) << "first pixel of the blank cell's interior";
-    EXPECT_EQ(at(image, 55, 25), kGrey) << "last pixel of that interior";
-    EXPECT_EQ(at(image, 56, 25), kBlack) << "the grid line right of it";
-    EXPECT_EQ(at(image, 129, 50), window.palette().color(QPalette::Window)) << "outside the square";
+    const QImage image = area->grab().toImage();
+    EXPECT_EQ(at(image, 560, 350), kBlack) << "left grid line";
+    EXPECT_EQ(at(image, 680, 350), kBlack) << "right grid line, its corner included";
+    EXPECT_EQ(at(image, 600, 390), kBlack) << "bottom grid line";
+    EXPECT_EQ(at(image, 679, 389), kWhite) << "inside the last cell, beyond its number";
+    EXPECT_EQ(at(image, 585, 301), kGrey) << "first pixel of the blank cell's interior";
+    EXPECT_EQ(at(image, 607, 317), kGrey) << "last pixel of that interior";
+    EXPECT_EQ(at(image, 608, 317), kBlack) << "the grid line right of it";
+    EXPECT_EQ(at(image, 681, 350), background) << "outside the square";
+    int dark = 0;
+    for (int y = 304; y < 316; ++y) {
+      for (int x = 562; x < 583; ++x) dark += at(image, x, y).lightness() < 128 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 5) << "the number 1 is written in the first cell";
   };
-  check("shown");
-  window.resize(800, 600);
-  canvas->setGeometry(0, 0, 800, 600);
-  canvas->repaint();
-  check("after a resize and a repaint");
+  check("drawn");
+  w().showNormal();
+  area->repaint();
+  check("after leaving the maximised state");
+  w().maximiseWindow();
+  area->repaint();
+  check("maximised again");
 
-  int dark = 0;
-  const QImage image = canvas->grab().toImage();
-  for (int y = 12; y < 24; ++y) {
-    for (int x = 10; x < 31; ++x) dark += at(image, x, y).lightness() < 128 ? 1 : 0;
-  }
-  EXPECT_GT(dark, 5) << "the number 1 is written in the first cell";
-
-  canvas->clearDrawing();
-  EXPECT_TRUE(canvas->drawing().empty());
-  EXPECT_EQ(at(canvas->grab().toImage(), 20, 50), window.palette().color(QPalette::Window));
+  w().clearDrawing();
+  EXPECT_TRUE(w().clientDrawing.drawing().empty());
+  EXPECT_EQ(at(area->grab().toImage(), 600, 350), background);
 }
 
 TEST(SheetPainting, FillsTheTargetWithTheRegionScaledAndCentred) {
