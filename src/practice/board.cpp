@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/square_layout.h"
-#include "practice/pending_parts.h"
 #include "shared/number_text.h"
 #include "window/velmora.h"
 
@@ -107,7 +106,7 @@ void Velmora::drawAnswer(int col, int row, double answer) {
   double x = pageX + (col - 1) * cellWidth;
   const double y = pageY + (row - 1) * kCellHeight;
   if (layout::squareHoldsNegatives(*this) && answer >= 0) x = x + 3;
-  DrawingSurface& surface = pending::drawing(*this);
+  DrawingSurface& surface = drawingSurface();
   surface.fillBox(x - 1, y + 3, x - 1, y + 3, DrawColour::White);
   // The print form: a blank where a minus would stand, and one after.
   std::string printForm = answer >= 0 ? std::string(" ") : std::string();

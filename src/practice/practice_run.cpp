@@ -11,7 +11,6 @@
 #include <string>
 
 #include "engine/layout_figures.h"
-#include "practice/pending_parts.h"
 #include "shared/number_text.h"
 #include "window/velmora.h"
 
@@ -25,7 +24,7 @@ QString captionText(const std::string& text) { return QString::fromStdString(tex
 
 void Velmora::Command4_Click() {
   Check12->setVisible(false);
-  pending::readShapeOptions(*this);
+  readShapeOptions();
   clampRandomStartCount();
   practiceActive = 1;
   savedPrintMode = printMode;
@@ -37,7 +36,6 @@ void Velmora::Command4_Click() {
   showMagicTotalAndLastNumber();
   runState = RunState::Running;
   clearDrawing();
-  pending::clearDrawing(*this);
   computeNumberWidth(WidthForm::Run);
   computeCellWidth();
   // A negative distance typed into the box can make the square fit while
@@ -49,13 +47,14 @@ void Velmora::Command4_Click() {
   }
   Text6->resize(static_cast<int>(cellWidth) + 1, 18);
   Text6->setMaxChars(numberDigits);
-  pending::computeVisibleTile(*this);
+  computeVisibleTile();
   readRunCounts();
   hideMainPage(MainPageForm::Practice);
   showRunMenu(RunMenuForm::Practice);
   maximiseWindow();
-  pending::resetLayoutCursor(*this);
+  resetLayoutCursor();
   baseStartNumber = startNumber;
+  eventSlice.restart();
   playPracticeSquares();
   leavePractice();
 }
@@ -85,7 +84,7 @@ void Velmora::playPracticeSquares() {
     if (runState == RunState::Stop) return;
 
     showAnswers = 0;
-    pending::showsquare(*this);
+    showsquare();
     blanksLeft = stepCount;
     fitAnswerBoxToAnswers();
     // The blank phase may leave a cell of its own in the selection; a first
@@ -102,8 +101,7 @@ void Velmora::playPracticeSquares() {
     closeAnswerBox();
     maximiseWindow();
     clearDrawing();
-    pending::clearDrawing(*this);
-    pending::resetLayoutCursor(*this);
+    resetLayoutCursor();
     if (runState != RunState::NextSquare) squaresDone = squaresDone + 1;
     runState = RunState::Running;
     showScoreCaption();
@@ -134,7 +132,6 @@ void Velmora::leavePractice() {
   practiceActive = 0;
   printMode = savedPrintMode;
   restoreTitleCaption();
-  pending::clearDrawing(*this);
   showMainPage(MainPageForm::Practice);
 }
 

@@ -93,7 +93,23 @@ class SeededBoard : public PracticeTest {
     PracticeTest::SetUp();
     w().seedRandom(20261218);
   }
+  std::vector<double> engineCursors() {
+    const Velmora& v = w();
+    return {v.curCol,  v.curRow,  v.walkCol,   v.walkRow,   v.baseCol,    v.baseRow,
+            v.prevCol, v.prevRow, v.stepCount, v.walkSteps, v.walkSteps2, v.drawX,
+            v.drawY,   v.pageX,   v.pageY,     v.ruleCode,  v.drawnRule};
+  }
 };
+
+TEST_F(SeededBoard, AnswerBoxIsSizedForTheCellsAndTheNumbers) {
+  whenWaiting([this] {
+    // Numbers 1 … 25: two characters, cells of 24.
+    EXPECT_EQ(w().Text6->maxChars(), 2);
+    EXPECT_EQ(w().Text6->size(), QSize(25, 18));
+    w().qplaying->trigger();
+  });
+  practise();
+}
 
 TEST_F(SeededBoard, ClicksBesideTheBoardChangeNothing) {
   whenWaiting([this] {
@@ -168,11 +184,18 @@ TEST_F(SeededBoard, ClicksWhileASquareIsBuiltNeverOpenTheBox) {
   // blanks exist, but the square is still being built.
   then([this, &clicks] {
     if (!building() || w().runState != RunState::Puzzle || blankCells().empty()) return false;
-    for (const Cell c : blankCells()) {
-      clickCell(c);
-      ++clicks;
-      EXPECT_EQ(w().currentCol, c.col);
-      EXPECT_FALSE(w().Text6->isVisible());
+    // Every cell, the blank ones included.
+    for (int row = 1; row <= 5; ++row) {
+      for (int col = 1; col <= 5; ++col) {
+        const std::vector<double> before = engineCursors();
+        clickCell({col, row});
+        ++clicks;
+        EXPECT_EQ(w().currentCol, col);
+        EXPECT_EQ(w().currentRow, row);
+        EXPECT_FALSE(w().Text6->isVisible());
+        // The build goes on from its cursors after this event point.
+        EXPECT_EQ(engineCursors(), before);
+      }
     }
     return true;
   });

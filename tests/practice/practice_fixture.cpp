@@ -3,13 +3,17 @@
 #include <QAction>
 #include <QTest>
 
-#include "practice/pending_parts.h"
+#include "engine/event_slice.h"
+
 #include "shared/number_text.h"
 
 namespace velmora::test {
 
 void PracticeTest::SetUp() {
   WindowTest::SetUp();
+  // Every event point of a build processes events, so that a step can act
+  // between any two steps of the engine.
+  w().eventSlice = EventSlice(EventSlice::Clock::duration::zero());
   QObject::connect(&w(), &QWidget::windowTitleChanged, &w(), [this](const QString& t) { captions << t; });
 }
 
@@ -118,6 +122,6 @@ bool PracticeTest::boxOpenAt(Cell c) {
   return w().Text6->isVisible() && w().Text6->isEnabled() && w().Text6->pos() == cellCorner(c);
 }
 
-const std::vector<DrawnPrimitive>& PracticeTest::drawn() { return pending::drawing(w()).primitives(); }
+const std::vector<DrawnPrimitive>& PracticeTest::drawn() { return w().clientDrawing.drawing().primitives(); }
 
 }  // namespace velmora::test

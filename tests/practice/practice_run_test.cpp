@@ -138,6 +138,16 @@ TEST_F(PracticeRun, PrintModeAndStartingNumberComeBackAfterQuitting) {
   EXPECT_EQ(w().practiceActive, 0);
 }
 
+TEST_F(PracticeRun, QKeyOnTheWindowEndsPractice) {
+  whenWaiting([this] {
+    EXPECT_TRUE(w().isMaximized());
+    QTest::keyClick(&w(), 'q');
+  });
+  practise();
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("Velmora"));
+  EXPECT_TRUE(w().Command4->isVisible());
+}
+
 struct ButtonsCase {
   bool createEnabledBefore;
 };
