@@ -163,7 +163,9 @@ const BoxCase kBoxCases[] = {
     {"DoneKeepsTheShapeTicks", {5, 10}, true, "1..1....1.", {1, 0, 2, 0, 0, 1}},
 };
 
-class CheckBoxTest : public WindowTest, public ::testing::WithParamInterface<std::tuple<BoxCase, CodeTicks>> {
+// The ten boxes of the page, clicked as the user does under either platform
+// behaviour.
+class PageBoxes : public WindowTest {
  protected:
   CheckBox* box(int number) {
     CheckBox* boxes[] = {w().Check2, w().Check3, w().Check4, w().Check5,  w().Check6,
@@ -220,6 +222,9 @@ class CheckBoxTest : public WindowTest, public ::testing::WithParamInterface<std
   }
 };
 
+class CheckBoxTest : public PageBoxes,
+                     public ::testing::WithParamInterface<std::tuple<BoxCase, CodeTicks>> {};
+
 TEST_P(CheckBoxTest, TicksAndFields) {
   const auto& [c, mode] = GetParam();
   w().chooseproperties->trigger();
@@ -246,6 +251,29 @@ INSTANTIATE_TEST_SUITE_P(Clicks, CheckBoxTest,
                          });
 
 // --- the shape levels a run reads ---
+
+class ReadShapeOptionsTest : public PageBoxes, public ::testing::WithParamInterface<CodeTicks> {};
+
+TEST_P(ReadShapeOptionsTest, OnlyMainBoxWinsWhenBothBoxesOfAPairAreTicked) {
+  // Both boxes of a pair ticked can only come from code; the read keeps the
+  // Only-Main box, whether or not unticking the other raises its handler.
+  const CodeTicks mode = GetParam();
+  quietly([&] {
+    for (int n : {4, 5, 10, 11}) box(n)->setChecked(true);
+  });
+  if (mode == CodeTicks::RaiseHandlers) {
+    w().readShapeOptions();
+  } else {
+    quietly([&] { w().readShapeOptions(); });
+  }
+  EXPECT_EQ(ticks(w()), "1.1.....1.");
+  EXPECT_EQ(fields(w()), (std::array<double, 6>{1, 0, 1, 0, 0, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, ReadShapeOptionsTest,
+                         ::testing::Values(CodeTicks::RaiseHandlers, CodeTicks::Silent), [](const auto& p) {
+                           return std::string(p.param == CodeTicks::Silent ? "Silent" : "Raised");
+                         });
 
 TEST_F(OptionsTest, ShapeLevelsAreReadOnlyForOrderFive) {
   w().chooseproperties->trigger();

@@ -1,0 +1,99 @@
+// Pictures of the two side pages as the window shows them: each page's
+// pictures must appear pixel for pixel inside their boxes in a capture of the
+// whole window. On an X display (scripts/side-page-screenshots runs this under
+// Xvfb) the capture is read back from the screen; with VELMORA_SCREENSHOT_DIR
+// set, the captures are kept there as the README's screenshots.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "gui_support.h"
+#include "window/picture_images.h"
+
+namespace velmora::test {
+namespace {
+
+struct PageShot {
+  const char* name;
+  const char* file;
+  bool infoPage;
+  std::vector<std::pair<PictureBox * Velmora::*, int>> pictures;
+};
+
+void PrintTo(const PageShot& p, std::ostream* os) { *os << p.name; }
+
+class SidePageScreenshotTest : public WindowTest, public ::testing::WithParamInterface<PageShot> {
+ protected:
+  // The window's pixels: from the screen where there is one, else as the
+  // window paints itself.
+  QImage capture() {
+    if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+      // Without a window manager nobody carries out the maximise of start-up,
+      // and the properties page reaches below the normal client area: the
+      // window takes the whole (small) screen, as maximised.
+      w().setGeometry(w().screen()->availableGeometry());
+      QTest::qWait(200);
+      return w().screen()->grabWindow(w().winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QTest::qWait(100);  // let the page paint
+    return w().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
+};
+
+TEST_P(SidePageScreenshotTest, PicturesAppearInTheirBoxes) {
+  const PageShot& page = GetParam();
+  if (page.infoPage) {
+    QTest::mouseClick(w().Command2, Qt::LeftButton, {}, w().Command2->rect().center());
+  } else {
+    w().chooseproperties->trigger();
+  }
+  const QImage shot = capture();
+  ASSERT_FALSE(shot.isNull());
+  for (const auto& [member, number] : page.pictures) {
+    PictureBox* box = w().*member;
+    ASSERT_TRUE(box->isVisible());
+    const QImage picture = pictureImage(number);
+    const QRect inside = box->contentsRect();
+    const QPoint origin = box->mapTo(&w(), inside.topLeft()) * shot.devicePixelRatio();
+    ASSERT_LE(origin.x() + inside.width(), shot.width());
+    ASSERT_LE(origin.y() + inside.height(), shot.height());
+    int wrong = 0;
+    for (int y = 0; y < inside.height(); ++y) {
+      for (int x = 0; x < inside.width(); ++x) {
+        wrong += shot.pixel(origin.x() + x, origin.y() + y) != picture.pixel(x, y);
+      }
+    }
+    EXPECT_EQ(wrong, 0) << box->objectName().toStdString();
+  }
+  const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
+  if (!dir.isEmpty()) {
+    ASSERT_TRUE(QDir().mkpath(dir));
+    ASSERT_TRUE(shot.save(QDir(dir).filePath(QString::fromLatin1(page.file))));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoPages, SidePageScreenshotTest,
+                         ::testing::Values(PageShot{"InfoPage",
+                                                    "info-page.png",
+                                                    true,
+                                                    {{&Velmora::Picture1, 1}, {&Velmora::Picture2, 2}}},
+                                           PageShot{"PropertiesPage",
+                                                    "properties-page.png",
+                                                    false,
+                                                    {{&Velmora::Picture3, 3},
+                                                     {&Velmora::Picture6, 6},
+                                                     {&Velmora::Picture5, 5},
+                                                     {&Velmora::Picture4, 4}}}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace velmora::test
