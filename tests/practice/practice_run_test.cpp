@@ -10,11 +10,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <vector>
 
+#include "kept_sheets.h"
 #include "practice_fixture.h"
 #include "shared/number_text.h"
 
@@ -116,27 +119,49 @@ TEST_F(PracticeRun, NewSquareWhileASquareIsBuiltHasNoEffectOnThatSquare) {
   practise();
 }
 
-TEST_F(PracticeRun, PrintModeAndStartingNumberComeBackAfterQuitting) {
-  w().printMode = PrintMode::Completed;
+class PrintModes : public PracticeRun, public ::testing::WithParamInterface<double> {};
+
+TEST_P(PrintModes, PracticeShowsPuzzlesPrintsNothingAndRestoresModeAndStart) {
+  KeptSheets sheets;
+  w().setSheetPrinter(&sheets);
+  w().printMode = GetParam();
   w().Check1->setChecked(true);
   retype(w().text4, QStringLiteral("3"));
   retype(w().Text7, QStringLiteral("1000"));
-  double firstStart = 0;
-  whenWaiting([this, &firstStart] {
+  std::vector<double> starts;
+  auto look = [this, &starts] {
     EXPECT_EQ(w().printMode, PrintMode::Puzzles);
-    // Puzzles are shown even though the menu asks for finished squares.
     EXPECT_FALSE(blankCells().empty());
-    firstStart = w().startNumber;
-    EXPECT_GE(firstStart, 3);
     EXPECT_EQ(w().baseStartNumber, 3);
+    starts.push_back(w().startNumber);
+    // The board holds the numbers from the square's own start.
+    double smallest = w().answerGrid[1][1];
+    for (int row = 1; row <= 5; ++row) {
+      for (int col = 1; col <= 5; ++col) smallest = std::min(smallest, w().answerGrid[col][row]);
+    }
+    EXPECT_EQ(smallest, w().startNumber);
+  };
+  whenWaiting([&] {
+    look();
     w().newsquare->trigger();
   });
-  whenWaiting([this] { w().qplaying->trigger(); });
+  whenWaiting([&] {
+    look();
+    w().qplaying->trigger();
+  });
   practise();
-  EXPECT_EQ(w().printMode, PrintMode::Completed);
+  w().setSheetPrinter(nullptr);
+  EXPECT_TRUE(sheets.sheets.empty());
+  EXPECT_EQ(w().printMode, GetParam());
   EXPECT_EQ(w().startNumber, 3);
-  EXPECT_EQ(w().practiceActive, 0);
+  ASSERT_EQ(starts.size(), 2U);
+  for (const double s : starts) EXPECT_GE(s, 3);
+  // Drawn from 1000 starts: two squares with the same start are unlikely
+  // enough for a fixed seed to show the draw.
+  EXPECT_NE(starts[0], starts[1]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Practice, PrintModes, ::testing::Values(PrintMode::Completed, PrintMode::Both));
 
 TEST_F(PracticeRun, QKeyOnTheWindowEndsPractice) {
   whenWaiting([this] {
