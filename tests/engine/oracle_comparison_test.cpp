@@ -192,7 +192,7 @@ TEST_P(SideBySide, IndexedAndLiteralFormsAgreeOnEveryPass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, SideBySide,
-                         ::testing::Values(OrderPlan{5, 2, 100000, 1, 2}, OrderPlan{7, 12, 100000, 1, 4},
+                         ::testing::Values(OrderPlan{5, 2, 100000, 4, 1}, OrderPlan{7, 12, 100000, 1, 4},
                                            OrderPlan{29, 2, 100000, 40, 6}),
                          [](const auto& p) { return std::to_string(p.param.n); });
 
