@@ -12,6 +12,9 @@ namespace velmora {
 
 namespace {
 
+// Far above any chain of blanks that a square of the largest order can hold.
+constexpr std::int32_t kLevelLimit = 4 * kQueueLength;
+
 template <class Stamps>
 std::uint32_t nextStamp(std::uint32_t& counter, Stamps& a, Stamps& b) {
   if (++counter == 0) {
@@ -102,7 +105,7 @@ void VelmoraEngine::raiseLevels(int col, int row, bool wasBlank) {
       std::int32_t& other = level_[near[i].col][near[i].row];
       if (other > height) continue;
       other = height + 1;
-      if (other > blanksNow_ + 1) {
+      if (other > kLevelLimit) {
         // Only a circular dependency lifts a blank this high.
         levelsValid_ = false;
         return;
