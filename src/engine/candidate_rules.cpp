@@ -23,7 +23,8 @@ void VelmoraEngine::evaluateCandidateRules() {
     measureRuleLine(1);
     measureRuleLine(2);
   }
-  const bool antiApplies = (mainLinesProperty == 1 && baseCol == n - baseRow + 1) || allDiagonalsProperty != 0;
+  const bool antiApplies =
+      (mainLinesProperty == 1 && baseCol == n - baseRow + 1) || allDiagonalsProperty != 0;
   const bool mainApplies = (mainLinesProperty == 1 && baseCol == baseRow) || allDiagonalsProperty != 0;
   if (antiApplies) {
     measureRuleLine(3);

@@ -43,7 +43,8 @@ int VelmoraEngine::blanksOfRule(int code, int col, int row, CellRef* out) const 
       const geometry::Offset o = geometry::kFigure[code][step];
       const int c = geometry::wrap(col + o.col, n);
       const int r = geometry::wrap(row + o.row, n);
-      if (isBlank(puzzleGrid[c][r])) out[count++] = CellRef{static_cast<std::int16_t>(c), static_cast<std::int16_t>(r)};
+      if (isBlank(puzzleGrid[c][r]))
+        out[count++] = CellRef{static_cast<std::int16_t>(c), static_cast<std::int16_t>(r)};
     }
   }
   return count;
@@ -59,7 +60,8 @@ int VelmoraEngine::blanksHolding(int col, int row, CellRef* out) const {
     const std::uint8_t* positions = blankIndex_.positions(code, line);
     const CellRef* cells = blankIndex_.cells(code, line);
     for (int i = 0; i < blanks; ++i) {
-      if (positions[i] != here && blankIndex_.ruleAt(cells[i].col, cells[i].row) == code) out[count++] = cells[i];
+      if (positions[i] != here && blankIndex_.ruleAt(cells[i].col, cells[i].row) == code)
+        out[count++] = cells[i];
     }
   }
   if (figureBlanksNow_ > 0) {
@@ -163,7 +165,8 @@ bool VelmoraEngine::rejectThroughLevels(int candCol, int candRow, int code, bool
       } else {
         for (int step = 0; step < 4; ++step) {
           const geometry::Offset o = geometry::kFigure[rule][step];
-          if (geometry::wrap(cell.col + o.col, n) == candCol && geometry::wrap(cell.row + o.row, n) == candRow) {
+          if (geometry::wrap(cell.col + o.col, n) == candCol &&
+              geometry::wrap(cell.row + o.row, n) == candRow) {
             walkSteps2 = step + 1;
           }
         }

@@ -333,14 +333,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ScanCase{"StartCellItself", {".....", ".....", ".....", ".....", "....."}, 4, 3, 4, 3, 1},
         ScanCase{"WrapsFromTheLastColumnToTheNextRow",
-                 {".....", ".....", "....4", ".....", "....."}, 5, 3, 1, 4, 1},
-        ScanCase{"WrapsToRowOneAndSkipsTheSeedRow", {".....", ".....", ".....", ".....", "....4"}, 5, 5, 1, 2,
+                 {".....", ".....", "....4", ".....", "....."},
+                 5,
+                 3,
+                 1,
+                 4,
                  1},
-        ScanCase{"ColumnWhenTheRowHoldsItsMark", {".....", "1....", ".....", ".....", "....."}, 3, 2, 3, 2, 2},
-        ScanCase{"ShapesForACellOffBothDiagonals",
-                 {".....", "1....", ".....", "..2..", "....."}, 3, 2, 3, 2, 15},
+        ScanCase{
+            "WrapsToRowOneAndSkipsTheSeedRow", {".....", ".....", ".....", ".....", "....4"}, 5, 5, 1, 2, 1},
+        ScanCase{
+            "ColumnWhenTheRowHoldsItsMark", {".....", "1....", ".....", ".....", "....."}, 3, 2, 3, 2, 2},
+        ScanCase{
+            "ShapesForACellOffBothDiagonals", {".....", "1....", ".....", "..2..", "....."}, 3, 2, 3, 2, 15},
         ScanCase{"NoCellWhenEveryLineHoldsItsOwnMark",
-                 {".....", "1..2.", "21..2", ".21..", "3.214"}, 3, 3, 0, 0, 0}),
+                 {".....", "1..2.", "21..2", ".21..", "3.214"},
+                 3,
+                 3,
+                 0,
+                 0,
+                 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -142,12 +142,14 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"LinesOnly", {0, 0, 0, 0}, {pick(3, 4)}, 3, 1},
         DrawCase{"AllFamiliesLastDrawStandsLine", {1, 2, 1, 2}, {0.99, 0.99, 0.99, 0.99, pick(4, 12)}, 4, 5},
         DrawCase{"AllFamiliesCrossDiagonal", {2, 2, 2, 2}, {0, 0, 0, 0, pick(6, 12), pick(2, 5)}, 6, 6},
-        DrawCase{"AllFamiliesScatteredCrossDiagonal", {2, 2, 2, 2}, {0, 0, 0, 0, pick(7, 12), pick(5, 5)}, 14, 6},
+        DrawCase{
+            "AllFamiliesScatteredCrossDiagonal", {2, 2, 2, 2}, {0, 0, 0, 0, pick(7, 12), pick(5, 5)}, 14, 6},
         DrawCase{"AllFamiliesCrossLine", {2, 2, 2, 2}, {0, 0, 0, 0, pick(10, 12), pick(1, 5)}, 15, 6},
-        DrawCase{"AllFamiliesScatteredCrossLine", {2, 2, 2, 2}, {0, 0, 0, 0, pick(11, 12), pick(3, 5)}, 22, 6},
+        DrawCase{
+            "AllFamiliesScatteredCrossLine", {2, 2, 2, 2}, {0, 0, 0, 0, pick(11, 12), pick(3, 5)}, 22, 6},
         DrawCase{"CrossDiagonalsOnlyRangeSix", {1, 0, 0, 0}, {0.99, pick(5, 6), pick(5, 5)}, 9, 3},
-        DrawCase{"CrossLinesAndScatteredDiagonalsRangeTen", {0, 2, 1, 0}, {0, 0, pick(8, 10), pick(1, 5)}, 10,
-                 4}),
+        DrawCase{
+            "CrossLinesAndScatteredDiagonalsRangeTen", {0, 2, 1, 0}, {0, 0, pick(8, 10), pick(1, 5)}, 10, 4}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(RuleDraw, ValuesOfFamiliesThatAreOffOnlyCostATrial) {

@@ -79,12 +79,14 @@ class Recorder : public LiteralEngine {
       baseRow = cell(pick);
       ruleCode = rule(pick);
       if (isBlank(puzzleGrid[static_cast<int>(baseCol)][static_cast<int>(baseRow)])) continue;
-      compareForms("makeblanks", [this] { makeblanks(); }, [this] { literalMakeblanks(); });
-      compareForms("evaluation", [this] { evaluateCandidateRules(); },
-                   [this] { literalEvaluateCandidateRules(); });
+      compareForms(
+          "makeblanks", [this] { makeblanks(); }, [this] { literalMakeblanks(); });
+      compareForms(
+          "evaluation", [this] { evaluateCandidateRules(); }, [this] { literalEvaluateCandidateRules(); });
       if (stepCount > 0) {
-        compareForms("dependencies", [this] { checkBlankDependencies(); },
-                     [this] { literalCheckBlankDependencies(); });
+        compareForms(
+            "dependencies", [this] { checkBlankDependencies(); },
+            [this] { literalCheckBlankDependencies(); });
       }
     }
     baseCol = heldCol;
