@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 30
 
-.PHONY: all run test deps release asan fuzz fuzz-run bench clean
+.PHONY: all run test deps release asan fuzz fuzz-run lint bench clean
 
 all: release
 
@@ -33,10 +33,7 @@ fuzz: deps build/fuzz/build.ninja
 
 # Each fuzz target for a bounded time, from an empty corpus.
 fuzz-run: fuzz
-	@for f in build/fuzz/fuzz/*_fuzz; do \
-	  echo "== $$f ($(FUZZ_SECONDS) s)"; \
-	  $$f -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -print_final_stats=1 2>&1 | tail -n 12 || exit 1; \
-	done
+	scripts/run-fuzzers build/fuzz/fuzz $(FUZZ_SECONDS)
 
 run: release
 	./build/release/velmora
@@ -45,6 +42,10 @@ test: release asan
 	scripts/with-print-queue ctest --test-dir build/release -j $(JOBS) --output-on-failure
 	scripts/with-print-queue ctest --test-dir build/asan -j $(JOBS) --output-on-failure
 	$(MAKE) fuzz-run
+	$(MAKE) lint
+
+lint: release
+	scripts/static-analysis build/release
 
 bench: release
 	./build/release/bench/velmora_bench

@@ -25,9 +25,8 @@ inline constexpr double emptyCell = 1e200;
 // The value of a blank cell that rule k solves: 10^(199+k), exact as the
 // compiler's correctly rounded literal.
 inline constexpr std::array<double, kRuleCount + 1> kBlankMarks = {
-    0.0,    1e200, 1e201, 1e202, 1e203, 1e204, 1e205, 1e206, 1e207,
-    1e208,  1e209, 1e210, 1e211, 1e212, 1e213, 1e214, 1e215, 1e216,
-    1e217,  1e218, 1e219, 1e220, 1e221, 1e222, 1e223};
+    0.0,   1e200, 1e201, 1e202, 1e203, 1e204, 1e205, 1e206, 1e207, 1e208, 1e209, 1e210, 1e211,
+    1e212, 1e213, 1e214, 1e215, 1e216, 1e217, 1e218, 1e219, 1e220, 1e221, 1e222, 1e223};
 
 constexpr double blankMark(int rule) { return kBlankMarks.at(static_cast<std::size_t>(rule)); }
 
@@ -37,8 +36,8 @@ constexpr bool isBlank(double cell) { return cell >= emptyCell; }
 
 // 0 when the cell holds no exact blank mark.
 constexpr int blankRuleOf(double cell) {
-  for (int k = 1; k <= kRuleCount; ++k) {
-    if (cell == kBlankMarks[static_cast<std::size_t>(k)]) return k;
+  for (std::size_t k = 1; k < kBlankMarks.size(); ++k) {
+    if (cell == kBlankMarks[k]) return static_cast<int>(k);
   }
   return 0;
 }

@@ -6,5 +6,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   velmora::Velmora window;
   window.show();
-  return QApplication::exec();
+  // Without a window manager nothing activates the window by itself, and the
+  // start-up values are set on its first activation.
+  window.activateWindow();
+  QApplication::exec();
+  window.Form_Terminate();
+  return 0;
 }

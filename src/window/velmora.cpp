@@ -1,9 +1,130 @@
 #include "window/velmora.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "window/program_face.h"
+#include "window/window_description.h"
+
 namespace velmora {
 
-Velmora::Velmora(QWidget* parent) : QMainWindow(parent) { setWindowTitle(QStringLiteral("Velmora")); }
+Velmora::Velmora(QWidget* parent) : QMainWindow(parent) {
+  setWindowTitle(QStringLiteral("Velmora"));
+  loadFonts();
+  setFont(controlFont);
+  clientArea = new ClientArea(this);
+  setCentralWidget(clientArea);
+  buildControls();
+  buildMenus();
+  loadPictures();
+  // The client area is 792 × 403 below the menu bar in the normal state.
+  resize(792, 403 + menuBar()->sizeHint().height());
+  setFocusPolicy(Qt::StrongFocus);
+  Text34->setFocus(Qt::OtherFocusReason);
+}
 
 Velmora::~Velmora() = default;
+
+void Velmora::loadFonts() {
+  controlFont = QFont(programFaceFamily());
+  controlFont.setPointSizeF(8.25);
+}
+
+bool Velmora::event(QEvent* e) {
+  const bool handled = QMainWindow::event(e);
+  if (e->type() == QEvent::WindowActivate && !activated) {
+    activated = true;
+    Form_Activate();
+  }
+  return handled;
+}
+
+void Velmora::closeEvent(QCloseEvent* e) {
+  int cancel = 0;
+  Form_Unload(cancel);
+  if (cancel != 0) {
+    e->ignore();
+    return;
+  }
+  e->accept();
+}
+
+void Velmora::keyPressEvent(QKeyEvent* e) {
+  Form_KeyDown(keyCodeOf(e->key(), e->modifiers()), shiftStateOf(e->modifiers()));
+  QMainWindow::keyPressEvent(e);
+}
+
+bool Velmora::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::KeyRelease) {
+    if (const auto handler = keyUpHandlers_.value(watched, nullptr)) {
+      const auto* key = static_cast<QKeyEvent*>(e);
+      (this->*handler)(keyCodeOf(key->key(), key->modifiers()), shiftStateOf(key->modifiers()));
+    }
+  } else if (e->type() == QEvent::KeyPress) {
+    if (const auto handler = keyDownHandlers_.value(watched, nullptr)) {
+      const auto* key = static_cast<QKeyEvent*>(e);
+      (this->*handler)(keyCodeOf(key->key(), key->modifiers()), shiftStateOf(key->modifiers()));
+    }
+  }
+  return QMainWindow::eventFilter(watched, e);
+}
+
+void Velmora::Form_Activate() {
+  difficultyLevel = DifficultyLevel::Challenging;
+  mainLinesProperty = 1;
+  allDiagonalsProperty = 0;
+  crossDiagonalsProperty = PropertyLevel::Off;
+  crossLinesProperty = PropertyLevel::Off;
+  scatteredCrossDiagonalsProperty = PropertyLevel::Off;
+  scatteredCrossLinesProperty = PropertyLevel::Off;
+  practiceActive = 0;
+  highlightAnswers = 1;
+  options1->menuAction()->setVisible(false);
+  maximiseWindow();
+  pageWidth = 753;
+  pageHeight = 530;
+  squareSize = 5;
+  startNumber = 1;
+  numberStep = 1;
+  printTotal = 20;
+  squaresDone = 0;
+  seedRandom(timeOfDaySeed());
+  printMode = PrintMode::Both;
+  blankCount = 100;
+}
+
+void Velmora::maximiseWindow() {
+  if (windowState().testFlag(Qt::WindowMaximized)) return;
+  setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void Velmora::Form_Unload(int& /*cancel*/) { endProgram(); }
+
+void Velmora::Form_Terminate() { endProgram(); }
+
+void Velmora::quit_Click() { endProgram(); }
+
+void Velmora::endProgram() {
+  // Ends the process where it stands: a run waiting at an event point is
+  // inside a nested event loop several handlers deep, and nothing of it may
+  // continue (no further square, no sheet sent). Nothing is saved, so there
+  // is nothing to unwind.
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+void Velmora::letEventsRun() {
+  if (eventSlice.due()) QCoreApplication::processEvents();
+}
+
+bool Velmora::randomStartTicked() const { return Check1->isChecked(); }
+
+std::string Velmora::randomStartCountText() const { return Text7->text().toStdString(); }
 
 }  // namespace velmora

@@ -30,9 +30,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{0.1 + 0.2, "0.3"}, TextCase{1.0 / 3, "0.333333333333333"},
                       TextCase{999999999999999, "999999999999999"}, TextCase{1e15, "1E+15"},
                       TextCase{1.5e20, "1.5E+20"}, TextCase{-3.6288e18, "-3.6288E+18"},
-                      TextCase{9.9999999999999999e14, "1E+15"}, TextCase{123456789012345.6, "123456789012346"},
-                      TextCase{1e200, "1E+200"}, TextCase{0.0001, "0.0001"}, TextCase{0.00001, "1E-5"},
-                      TextCase{-2.5e-7, "-2.5E-7"}, TextCase{100, "100"}, TextCase{1234.5, "1234.5"}));
+                      TextCase{9.9999999999999999e14, "1E+15"},
+                      TextCase{123456789012345.6, "123456789012346"}, TextCase{1e200, "1E+200"},
+                      TextCase{0.0001, "0.0001"}, TextCase{0.00001, "1E-5"}, TextCase{-2.5e-7, "-2.5E-7"},
+                      TextCase{100, "100"}, TextCase{1234.5, "1234.5"}));
 
 struct ValueCase {
   const char* text;
@@ -52,11 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ValueCase{"25", 25}, ValueCase{"-12", -12}, ValueCase{"0.5", 0.5}, ValueCase{".5", 0.5},
                       ValueCase{"-.25", -0.25}, ValueCase{"1 2 3", 123}, ValueCase{" - 4 . 5", -4.5},
                       ValueCase{"12abc", 12}, ValueCase{"abc", 0}, ValueCase{"-", 0}, ValueCase{"", 0},
-                      ValueCase{".", 0}, ValueCase{"1e5", 1e5}, ValueCase{"1E+15", 1e15}, ValueCase{"2.5E-3", 2.5e-3},
-                      ValueCase{"1e", 1}, ValueCase{"1e+", 1}, ValueCase{"7.4", 7.4}, ValueCase{"+8", 8},
-                      ValueCase{"1.2.3", 1.2}, ValueCase{"0", 0}, ValueCase{"-0", 0}, ValueCase{"9E+99", 9e99},
-                      ValueCase{"1e0000000000000005", 1e5}, ValueCase{"1e-999", 0},
-                      ValueCase{"999999999999999", 999999999999999}, ValueCase{"3d2", 300}));
+                      ValueCase{".", 0}, ValueCase{"1e5", 1e5}, ValueCase{"1E+15", 1e15},
+                      ValueCase{"2.5E-3", 2.5e-3}, ValueCase{"1e", 1}, ValueCase{"1e+", 1},
+                      ValueCase{"7.4", 7.4}, ValueCase{"+8", 8}, ValueCase{"1.2.3", 1.2}, ValueCase{"0", 0},
+                      ValueCase{"-0", 0}, ValueCase{"9E+99", 9e99}, ValueCase{"1e0000000000000005", 1e5},
+                      ValueCase{"1e-999", 0}, ValueCase{"999999999999999", 999999999999999},
+                      ValueCase{"3d2", 300}));
 
 TEST(NumberValue, OutOfRangeGivesTheLargestFiniteNumber) {
   EXPECT_EQ(numberValue("1e999"), std::numeric_limits<double>::max());

@@ -1,7 +1,12 @@
 #include "gui_support.h"
 
-#include <QtGlobal>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QString>
+#include <QTest>
+#include <QtGlobal>
 
 namespace velmora::test {
 
@@ -15,5 +20,36 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 }  // namespace
 
 void installQuietMessageHandler() { previousHandler = qInstallMessageHandler(quietHandler); }
+
+void WindowTest::SetUp() {
+  window_ = std::make_unique<TestWindow>();
+  window_->show();
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  ASSERT_TRUE(window_->activated);
+}
+
+void WindowTest::TearDown() { window_.reset(); }
+
+void WindowTest::retype(QLineEdit* box, const QString& text) {
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_Delete);
+  type(box, text);
+}
+
+void WindowTest::type(QLineEdit* box, const QString& text) {
+  box->setFocus();
+  QTest::keyClicks(box, text);
+}
+
+void WindowTest::key(QWidget* target, Qt::Key k) { QTest::keyClick(target, k); }
+
+std::string textOf(const QWidget* widget) {
+  if (const auto* l = qobject_cast<const QLabel*>(widget)) return l->text().toStdString();
+  if (const auto* e = qobject_cast<const QLineEdit*>(widget)) return e->text().toStdString();
+  if (const auto* b = qobject_cast<const QAbstractButton*>(widget)) return b->text().toStdString();
+  return {};
+}
 
 }  // namespace velmora::test

@@ -1,10 +1,51 @@
 // Helpers shared by the GUI test programs.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <memory>
+
+#include "window/velmora.h"
+
+class QLineEdit;
+class QWidget;
+
 namespace velmora::test {
 
 // Drops the offscreen platform's "This plugin does not support …" warnings
 // and passes every other message on.
 void installQuietMessageHandler();
+
+// The real window, except that ending the program is recorded instead of
+// ending the test program.
+class TestWindow : public Velmora {
+ public:
+  void endProgram() override { ++endProgramCalls; }
+  int endProgramCalls = 0;
+};
+
+// A fresh window, shown and activated, so that Form_Activate has run as at
+// start-up.
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  TestWindow& w() { return *window_; }
+
+  // Empties the box (as select-all and delete, each key released) and types
+  // the text key by key, every key pressed and released.
+  void retype(QLineEdit* box, const QString& text);
+  // Types into the box without emptying it first.
+  void type(QLineEdit* box, const QString& text);
+  // Presses and releases one key in the box.
+  void key(QWidget* target, Qt::Key key);
+
+ private:
+  std::unique_ptr<TestWindow> window_;
+};
+
+// The text of a label, box or button as a std::string, for readable failures.
+std::string textOf(const QWidget* widget);
 
 }  // namespace velmora::test

@@ -1,0 +1,24 @@
+#include "engine/drawing_surface.h"
+
+namespace velmora {
+
+void Drawing::fillBox(double x1, double y1, double x2, double y2, DrawColour colour) {
+  primitives_.push_back({DrawnPrimitive::Kind::Box, x1, y1, x2, y2, colour, {}});
+  textX_ = x2;
+  textY_ = y2;
+}
+
+void Drawing::writeText(std::string_view text) {
+  if (text.empty()) return;
+  primitives_.push_back(
+      {DrawnPrimitive::Kind::Text, textX_, textY_, textX_, textY_, DrawColour::Black, std::string(text)});
+}
+
+void Drawing::clearDrawing() {
+  primitives_.clear();
+  // A cleared surface starts writing at its top left corner again.
+  textX_ = 0;
+  textY_ = 0;
+}
+
+}  // namespace velmora

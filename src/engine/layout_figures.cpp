@@ -1,0 +1,151 @@
+#include "engine/layout_figures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "shared/number_text.h"
+#include "shared/state.h"
+
+namespace velmora::figures {
+
+namespace {
+
+double textLength(double x) { return static_cast<double>(numberText(x).size()); }
+
+bool isWhole(double x) { return std::isfinite(x) && std::floor(x) == x; }
+
+}  // namespace
+
+double lastNumber(double n, double s, double d) { return (n * n - 1) * d + s; }
+
+double magicTotal(double n, double s, double d) {
+  const double bracket = n * (n * (n - 1) / 2 + (n + 1) / 2) + (d - 1) * n * (n * (n + 1) / 2 - (n + 1) / 2);
+  return (s - 1) * n + bracket;
+}
+
+NumberWidth numberWidthOf(double n, double s, double d) {
+  NumberWidth w;
+  const double last = lastNumber(n, s, d);
+  w.endsWidth = std::max(textLength(last), textLength(s));
+  w.widthBeforeSign = w.endsWidth;
+
+  // Whole numbers below 1E+15 are written digit for digit, so none between
+  // the ends is longer than the longer end; every other progression of a
+  // drawable order is measured number by number, as the cells will be.
+  const bool wholeDigits = isWhole(s) && isWhole(d) && std::fabs(s) < 1e15 && std::fabs(last) < 1e15;
+  if (!wholeDigits && n >= 1 && n <= kMaxOrder && isWhole(n)) {
+    const int count = static_cast<int>(n * n);
+    for (int k = 1; k < count - 1; ++k) {
+      w.widthBeforeSign = std::max(w.widthBeforeSign, textLength(s + d * k));
+    }
+  }
+
+  w.width = w.widthBeforeSign;
+  if ((s < 0 || last < 0) && (s > 0 || last > 0)) {
+    const double positive = s > 0 ? s : last;
+    const double negative = s > 0 ? last : s;
+    if (textLength(positive) >= textLength(negative)) w.width += 1;
+  }
+  return w;
+}
+
+double cellWidthFor(double numberWidth) { return numberWidth > 3 ? 8 * numberWidth : 24; }
+
+bool squareFitsPage(double n, double cellWidth, double pageWidth, double pageHeight) {
+  return n * cellWidth + 8 <= pageWidth && 18 * n + 8 <= pageHeight;
+}
+
+PageCount countSquaresOnPage(double n, double cellWidth, double pageWidth, double pageHeight) {
+  PageCount c;
+  c.x = 8;
+  c.y = 8;
+  c.capacity = 1;
+  // A cell width below 1 would never leave the row; the window always counts
+  // with at least 24, this only keeps the walk finite for any argument.
+  const double step = n * cellWidth + cellWidth;
+  if (!(step >= 1) || !(18 * n + 18 >= 1)) return c;
+  for (;;) {
+    c.x = c.x + n * cellWidth + cellWidth;
+    if (c.x + n * cellWidth > pageWidth) {
+      c.x = 8;
+      c.y = c.y + 18 * n + 18;
+      if (c.y + 18 * n > pageHeight) break;
+    }
+    c.capacity = c.capacity + 1;
+  }
+  return c;
+}
+
+CountingTexts countingTexts(double n) {
+  CountingTexts t;
+  const std::string q = "\"";
+  if (n == 5) {
+    t.label4 = "How many (5 by 5) " + q + "Complete" + q + " Magic Squares are there?:";
+    t.label3 = "There are 576 fundamental squares.";
+    t.label5 = "Each Square yields 25 other squares by row and column shift: (576 * 25 = 14400).";
+    t.label6 = "Each Square can also be rotated once to produce a second square: (14400 * 2 = 28800).";
+    t.label7 = "Therefore, there are exactly 28800 " + q + "Complete" + q + " Magic Squares of (5 by 5).";
+    return t;
+  }
+  const std::string k = numberText(n);
+  t.label4 = "How many (" + k + " by " + k + ") " + q + "Complete" + q + " Magic Squares are there?:";
+  if (n >= 101) {
+    t.label3 = "The number of Squares is too large!";
+    return t;
+  }
+  double product = n - 1;
+  t.factorialCounter = n - 2;
+  do {
+    product = product * t.factorialCounter;
+    t.factorialCounter = t.factorialCounter - 1;
+  } while (!(t.factorialCounter < 2));
+  const double x = product * product;
+  const std::string fundamental = numberText(3 * x);
+  const std::string shifts = numberText(n * n);
+  const std::string shifted = numberText((3 * n * n) * x);
+  const std::string total = numberText((12 * n * n) * x);
+  t.label3 = "There are " + fundamental + " fundamental squares.";
+  t.label5 = "Each Square yields " + shifts + " other squares by row and column shift: (" + fundamental +
+             " * " + shifts + " = " + shifted + ").";
+  t.label6 = "Each Square can also be rotated three times to produce three more squares: (" + shifted +
+             " * 4 = " + total + ").";
+  t.label7 = "Therefore, there are exactly " + total + " " + q + "Complete" + q + " Magic Squares of (" + k +
+             " by " + k + ").";
+  return t;
+}
+
+bool isPrimeSize(double x, double* lastDivisor) {
+  if (lastDivisor != nullptr) *lastDivisor = 0;
+  if (!isWhole(x) || x < 5 || x > kLargestTestedSize) return false;
+  const auto value = static_cast<std::int64_t>(x);
+  auto divisor = static_cast<std::int64_t>(std::floor(std::sqrt(x)));
+  while (divisor * divisor > value) --divisor;
+  while ((divisor + 1) * (divisor + 1) <= value) ++divisor;
+  for (; divisor >= 2; --divisor) {
+    if (value % divisor == 0) break;
+  }
+  if (lastDivisor != nullptr) *lastDivisor = static_cast<double>(divisor < 1 ? 1 : divisor);
+  return divisor < 2;
+}
+
+double steppedSize(double x, bool up) {
+  if (!isWhole(x)) return x;
+  if (up) {
+    // Every number below 5 steps to 5, the smallest accepted prime; above the
+    // largest tested prime nothing would ever be accepted.
+    if (x < 5) return 5;
+    if (x >= kLargestTestedSize) return x;
+    double next = x + 1;
+    while (!isPrimeSize(next)) next = next + 1;
+    return next;
+  }
+  if (!(x > 5)) return x;
+  // Every number above the tested range counts as not prime, so the step
+  // down from there lands on the largest tested prime.
+  double next = std::min(x, kLargestTestedSize + 1) - 1;
+  while (!isPrimeSize(next)) next = next - 1;
+  return next;
+}
+
+}  // namespace velmora::figures

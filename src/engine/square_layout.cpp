@@ -1,0 +1,256 @@
+#include "engine/square_layout.h"
+
+#include <cstddef>
+
+#include "shared/number_text.h"
+
+namespace velmora::layout {
+
+namespace {
+
+constexpr double kMargin = 8;
+constexpr double kCellHeight = 18;
+
+std::size_t bufferIndex(double i) { return static_cast<std::size_t>(i); }
+
+// The white area of a square (or tile) from the cursor to (right, bottom)
+// with its grid lines, vertical and horizontal alternately.
+void drawSquareFrame(VelmoraState& s, DrawingSurface& surface, double right, double bottom) {
+  surface.fillBox(s.pageX, s.pageY, right, bottom, DrawColour::White);
+  s.drawX = s.pageX;
+  s.drawY = s.pageY;
+  do {
+    if (s.drawX <= right) surface.fillBox(s.drawX, s.pageY, s.drawX, bottom, DrawColour::Black);
+    if (s.drawY <= bottom) surface.fillBox(s.pageX, s.drawY, right, s.drawY, DrawColour::Black);
+    s.drawX += s.cellWidth;
+    s.drawY += kCellHeight;
+  } while (s.drawX <= right || s.drawY <= bottom);
+}
+
+// One cell's content at the text position (drawX, drawY): the grey interior
+// of a highlighted cell, the point that places the text, and the text.
+void drawCell(const VelmoraState& s, DrawingSurface& surface, bool highlighted, bool shifted,
+              const std::string& text) {
+  if (highlighted) {
+    surface.fillBox(s.drawX - 1, s.drawY - 2, s.drawX + s.cellWidth - 3, s.drawY + 14, DrawColour::LightGrey);
+  }
+  const double x = shifted ? s.drawX + 3 : s.drawX;
+  surface.fillBox(x, s.drawY, x, s.drawY, DrawColour::White);
+  if (highlighted) surface.fillBox(x, s.drawY, x, s.drawY, DrawColour::LightGrey);
+  surface.writeText(text);
+}
+
+}  // namespace
+
+bool squareTooWide(const VelmoraState& s) { return kMargin + s.squareSize * s.cellWidth > s.pageWidth; }
+
+bool squareTooTall(const VelmoraState& s) { return kMargin + kCellHeight * s.squareSize > s.pageHeight; }
+
+bool squareFitsPage(const VelmoraState& s) { return !squareTooWide(s) && !squareTooTall(s); }
+
+bool squareHoldsNegatives(const VelmoraState& s) {
+  const double n = s.squareSize;
+  return s.startNumber < 0 || s.startNumber + s.numberStep * (n * n - 1) < 0;
+}
+
+void computeVisibleTile(VelmoraState& s) {
+  s.tileCols = s.squareSize;
+  s.tileRows = s.squareSize;
+  if (squareFitsPage(s)) return;
+  if (squareTooWide(s)) {
+    double k = 1;
+    double edge = kMargin + s.cellWidth;
+    do {
+      edge += s.cellWidth;
+      k += 1;
+    } while (edge + s.cellWidth <= s.pageWidth);
+    s.tileCols = k;
+  }
+  if (squareTooTall(s)) {
+    double k = 1;
+    double edge = kMargin + kCellHeight;
+    do {
+      edge += kCellHeight;
+      k += 1;
+    } while (edge + kCellHeight <= s.pageHeight);
+    s.tileRows = k;
+  }
+}
+
+void resetLayoutCursor(VelmoraState& s) {
+  s.pageX = kMargin;
+  s.pageY = kMargin;
+  s.pageBufCol = 1;
+  s.pageBufRow = 1;
+}
+
+void advanceLayoutCursor(VelmoraState& s) {
+  const double n = s.squareSize;
+  s.pageX = s.pageX + n * s.cellWidth + s.cellWidth;
+  s.pageBufCol += n;
+  if (s.pageX + n * s.cellWidth > s.pageWidth) {
+    s.pageX = kMargin;
+    s.pageBufCol = 1;
+    s.pageY = s.pageY + kCellHeight * n + kCellHeight;
+    s.pageBufRow += n;
+  }
+}
+
+std::string progressCaption(const VelmoraState& s) {
+  const std::string size = numberText(s.squareSize);
+  std::string caption = "Creating (" + size + " by " + size +
+                        ") Complete Magic Square(s): " + numberText(s.printTotal - s.squaresDone) +
+                        " out of " + numberText(s.printTotal);
+  if (s.printMode == PrintMode::Both) {
+    caption += " puzzles and answers left to print.";
+  } else if (s.printMode == PrintMode::Puzzles) {
+    caption += " puzzles left to print.";
+  } else {
+    caption += " squares left to print.";
+  }
+  return caption;
+}
+
+void showsquare(VelmoraState& s, PageLayoutFields& page, DrawingSurface& surface,
+                const std::function<void()>& printPage) {
+  const double n = s.squareSize;
+  const bool tooWide = squareTooWide(s);
+  const bool tooTall = squareTooTall(s);
+  const bool fits = !tooWide && !tooTall;
+  const bool negatives = squareHoldsNegatives(s);
+  const bool answerView = s.showAnswers == 1;
+
+  s.curCol = 1;
+  s.curRow = 1;
+  s.walkCol = 1;
+  s.walkRow = 1;
+  page.tileColsSaved = s.tileCols;
+  page.tileRowsSaved = s.tileRows;
+  page.tileColNo = 1;
+  page.tileRowNo = 1;
+
+  for (;;) {
+    if (!fits) {
+      const double labelX = 14 + s.cellWidth * s.tileCols;
+      surface.fillBox(labelX, kMargin, labelX, kMargin, DrawColour::LightGrey);
+      surface.writeText(numberText(page.tileColNo) + "," + numberText(page.tileRowNo));
+    }
+    if (tooWide && n - s.curCol < s.tileCols) s.tileCols = n - s.curCol + 1;
+    if (tooTall && n - s.curRow < s.tileRows) s.tileRows = n - s.curRow + 1;
+
+    const double right = s.pageX + s.cellWidth * s.tileCols;
+    const double bottom = s.pageY + kCellHeight * s.tileRows;
+    drawSquareFrame(s, surface, right, bottom);
+
+    s.drawX = s.pageX + 2;
+    s.drawY = s.pageY + 3;
+    for (;;) {
+      const std::size_t c = bufferIndex(s.curCol);
+      const std::size_t r = bufferIndex(s.curRow);
+      const double puzzleCell = s.puzzleGrid.at(c).at(r);
+      const double shown = answerView ? s.answerGrid.at(c).at(r) : puzzleCell;
+      const bool highlighted =
+          s.printMode != PrintMode::Completed && answerView && isBlank(puzzleCell) && s.highlightAnswers == 1;
+      const bool leftEmpty = !answerView && isBlank(puzzleCell);
+      drawCell(s, surface, highlighted, negatives && shown >= 0,
+               leftEmpty ? std::string() : numberText(shown));
+
+      s.drawX += s.cellWidth;
+      s.curCol += 1;
+      if (s.drawX > right) {
+        s.drawX = s.pageX + 2;
+        s.drawY += kCellHeight;
+        if (s.drawY > bottom) break;
+        s.curCol = s.walkCol;
+        s.curRow += 1;
+      }
+    }
+
+    s.tileCols = page.tileColsSaved;
+    s.tileRows = page.tileRowsSaved;
+    if (fits) return;
+    printPage();
+    if (s.curCol == n + 1 && s.curRow == n) return;
+    if (tooWide && s.curCol <= n) {
+      page.tileColNo += 1;
+      s.walkCol = s.curCol;
+      s.curRow = s.walkRow;
+    } else if (tooTall && s.curRow < n) {
+      page.tileColNo = 1;
+      page.tileRowNo += 1;
+      s.curCol = 1;
+      s.walkCol = 1;
+      s.curRow += 1;
+      s.walkRow = s.curRow;
+    } else {
+      return;  // no cell of the square is left for a further tile
+    }
+  }
+}
+
+void copyToPageBuffers(VelmoraState& s, PageLayoutFields& page) {
+  const double n = s.squareSize;
+  s.curCol = 1;
+  s.curRow = 1;
+  s.walkCol = s.pageBufCol;
+  s.walkRow = s.pageBufRow;
+  while (s.curRow <= n) {
+    const std::size_t c = bufferIndex(s.curCol);
+    const std::size_t r = bufferIndex(s.curRow);
+    const std::size_t bc = bufferIndex(s.walkCol);
+    const std::size_t br = bufferIndex(s.walkRow);
+    page.pagePuzzles.at(bc).at(br) = s.puzzleGrid.at(c).at(r);
+    page.pageAnswers.at(bc).at(br) = s.answerGrid.at(c).at(r);
+    s.curCol += 1;
+    s.walkCol += 1;
+    if (s.curCol > n) {
+      s.curCol = 1;
+      s.walkCol = s.pageBufCol;
+      s.curRow += 1;
+      s.walkRow += 1;
+    }
+  }
+}
+
+void drawAnswerPage(VelmoraEngine& e, PageLayoutFields& page, DrawingSurface& surface) {
+  const double n = e.squareSize;
+  for (;;) {
+    e.letEventsRun();
+    if (e.runState == RunState::Stop) return;
+
+    const double right = e.pageX + n * e.cellWidth;
+    const double bottom = e.pageY + kCellHeight * n;
+    drawSquareFrame(e, surface, right, bottom);
+
+    const bool negatives = squareHoldsNegatives(e);
+    e.drawX = e.pageX + 2;
+    e.drawY = e.pageY + 3;
+    e.walkCol = e.pageBufCol;
+    e.walkRow = e.pageBufRow;
+    for (;;) {
+      const std::size_t bc = bufferIndex(e.walkCol);
+      const std::size_t br = bufferIndex(e.walkRow);
+      const double answer = page.pageAnswers.at(bc).at(br);
+      const bool highlighted = isBlank(page.pagePuzzles.at(bc).at(br)) && e.highlightAnswers == 1;
+      drawCell(e, surface, highlighted, negatives && answer >= 0, numberText(answer));
+
+      e.drawX += e.cellWidth;
+      e.walkCol += 1;
+      if (e.drawX > right) {
+        e.drawX = e.pageX + 2;
+        e.drawY += kCellHeight;
+        e.walkCol = e.pageBufCol;
+        e.walkRow += 1;
+        if (e.drawY > bottom) break;
+      }
+    }
+
+    advanceLayoutCursor(e);
+    if (e.pageY + kCellHeight * n > e.pageHeight || e.pageY > page.lastPageY ||
+        (e.pageY >= page.lastPageY && e.pageX >= page.lastPageX)) {
+      return;
+    }
+  }
+}
+
+}  // namespace velmora::layout

@@ -1,0 +1,75 @@
+// Square drawing and page layout of the batch run, free of any window: the
+// procedures read and write the shared fields as the window's own procedures
+// do, and draw through a DrawingSurface. The window's members of the same
+// names call these with its fields, its drawing and its printPage.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/drawing_surface.h"
+#include "engine/engine.h"
+#include "shared/state.h"
+
+namespace velmora {
+
+// The page buffers of an answer sheet hold one page of squares that fit.
+inline constexpr int kPageBufferBound = 30;
+using PageBuffer = std::array<std::array<double, kPageBufferBound>, kPageBufferBound>;
+
+// Fields that only the square drawing, the batch run and the answer sheet use.
+struct PageLayoutFields {
+  // The tile of a square larger than the page: its number across and down,
+  // and the tile size as it was before the last tile of a band narrowed it.
+  double tileColNo = 0;
+  double tileRowNo = 0;
+  double tileColsSaved = 0;
+  double tileRowsSaved = 0;
+  // Where the next square of the page would have gone when its puzzle sheet
+  // was printed: the answer sheet stops there.
+  double lastPageX = 0;
+  double lastPageY = 0;
+  // The puzzle cells and answers of every square of the current page, at the
+  // buffer offset (pageBufCol, pageBufRow) it was laid out with.
+  PageBuffer pagePuzzles{};
+  PageBuffer pageAnswers{};
+};
+
+namespace layout {
+
+// The square of order squareSize fits one page with the current cellWidth.
+bool squareFitsPage(const VelmoraState& s);
+bool squareTooWide(const VelmoraState& s);
+bool squareTooTall(const VelmoraState& s);
+// Some number of the square is negative, so the others move 3 units right.
+bool squareHoldsNegatives(const VelmoraState& s);
+
+// tileCols, tileRows: the columns and rows of the square that fit one sheet.
+void computeVisibleTile(VelmoraState& s);
+// The cursor to the top left margin, the buffer offset to its start.
+void resetLayoutCursor(VelmoraState& s);
+// The cursor one square and one cell width to the right, or to the start of
+// the next row of squares when the next square would not end on the page.
+void advanceLayoutCursor(VelmoraState& s);
+
+// The window caption while a batch run prints.
+std::string progressCaption(const VelmoraState& s);
+
+// Draws the puzzle (showAnswers 0) or the answers (showAnswers 1) at the
+// layout cursor. A square larger than the page is drawn tile by tile, each
+// tile labelled and handed to printPage, which prints and clears the drawing.
+void showsquare(VelmoraState& s, PageLayoutFields& page, DrawingSurface& surface,
+                const std::function<void()>& printPage);
+
+// Keeps the puzzle cells and answers of the square just drawn for the answer
+// sheet of its page.
+void copyToPageBuffers(VelmoraState& s, PageLayoutFields& page);
+
+// Draws the answer sheet of the page from the buffers, square by square up to
+// (lastPageX, lastPageY), letting pending events run before every square; it
+// returns at once, the sheet unfinished, when it then finds a stop request.
+void drawAnswerPage(VelmoraEngine& e, PageLayoutFields& page, DrawingSurface& surface);
+
+}  // namespace layout
+}  // namespace velmora

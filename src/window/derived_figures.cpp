@@ -1,0 +1,86 @@
+// The figures of the main page that follow from the size, the starting number
+// and the distance, and the two widths that fix how squares are drawn.
+#include <QCheckBox>
+
+#include "engine/layout_figures.h"
+#include "window/velmora.h"
+#include "window/window_text.h"
+
+namespace velmora {
+
+void Velmora::showMagicTotalAndLastNumber() {
+  const double n = squareSize;
+  magicTotalText = numberText(figures::magicTotal(n, startNumber, numberStep));
+  writeText(Label11, magicTotalText.size() <= 11 ? "Magic Total = " + magicTotalText
+                                                 : std::string("Magic Total is {very large!}"));
+  const std::string last = numberText(figures::lastNumber(n, startNumber, numberStep));
+  writeText(Label18,
+            last.size() <= 7 ? "Last number equals: " + last : std::string("Last number is {very large!}"));
+}
+
+void Velmora::computeNumberWidth(WidthForm form) {
+  const figures::NumberWidth w = figures::numberWidthOf(squareSize, startNumber, numberStep);
+  if (form == WidthForm::Run) numberDigits = static_cast<std::int16_t>(w.endsWidth);
+  numberWidth = w.width;
+}
+
+void Velmora::computeCellWidth() { cellWidth = figures::cellWidthFor(numberWidth); }
+
+void Velmora::applyPageFitTest(FitForm form) {
+  if (figures::squareFitsPage(squareSize, cellWidth, pageWidth, pageHeight)) {
+    Command4->setEnabled(true);
+    Label19->setVisible(false);
+    return;
+  }
+  Command4->setEnabled(false);
+  // The size menu also works on the side pages, where the warning has no
+  // place; their return to the main page runs the test again.
+  if (form == FitForm::Plain || !Command4->isHidden()) Label19->setVisible(true);
+}
+
+void Velmora::countSquaresPerPage() {
+  const figures::PageCount count = figures::countSquaresOnPage(squareSize, cellWidth, pageWidth, pageHeight);
+  pageX = count.x;
+  pageY = count.y;
+  pageCapacity = count.capacity;
+}
+
+void Velmora::syncPrintCount(SyncForm form) {
+  // Writing Text1 or Check12 may run their handlers nested in these steps;
+  // they count the same capacity, so each step reads the box afresh.
+  const double c = pageCapacity;
+  switch (form) {
+    case SyncForm::TypedCount:
+      if (valueOf(Text1) > c) writeNumber(Text1, c);
+      if (valueOf(Text1) == c) Check12->setChecked(true);
+      if (valueOf(Text1) < c) Check12->setChecked(false);
+      break;
+    case SyncForm::SizeStartDistance:
+      if (valueOf(Text1) > c || Check12->isChecked()) writeNumber(Text1, c);
+      if (valueOf(Text1) == c) Check12->setChecked(true);
+      break;
+    case SyncForm::FillPage:
+      writeNumber(Text1, c);
+      break;
+  }
+}
+
+void Velmora::showCountingTexts() {
+  const figures::CountingTexts t = figures::countingTexts(squareSize);
+  if (t.factorialCounter != 0) factorialCounter = t.factorialCounter;
+  writeText(Label4, t.label4);
+  writeText(Label3, t.label3);
+  writeText(Label5, t.label5);
+  writeText(Label6, t.label6);
+  writeText(Label7, t.label7);
+}
+
+void Velmora::layoutUpdate(FitForm form) {
+  computeNumberWidth();
+  computeCellWidth();
+  applyPageFitTest(form);
+  countSquaresPerPage();
+  syncPrintCount(SyncForm::SizeStartDistance);
+}
+
+}  // namespace velmora

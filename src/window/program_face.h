@@ -1,0 +1,14 @@
+// The program's one face, for every control and for the numbers drawn on the
+// client area (and so on paper).
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+
+// Liberation Sans Narrow (Arial Narrow's metrics), loaded from its file the
+// first time: a scalable face, sharp on any screen and on paper, narrow
+// enough that every caption fits the box it was laid out for.
+QString programFaceFamily();
+
+}  // namespace velmora

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <QPointF>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/square_layout.h"
+#include "pdf_sheets.h"
+#include "printing/sheet_printer.h"
+
+namespace velmora {
+namespace {
+
+// The system printer sends each sheet as its own job to the default queue;
+// through the PDF queue every sheet becomes one landscape page whose numbers
+// are text.
+TEST(SystemSheetPrinter, SendsEachSheetAsOnePageWithItsNumbersAsText) {
+  if (test::pdfFolder().isEmpty() || QPrinterInfo::defaultPrinter().isNull()) {
+    GTEST_SKIP() << "needs the PDF queue of scripts/with-print-queue";
+  }
+  SystemSheetPrinter printer;
+  QString problem;
+  ASSERT_TRUE(printer.ready(&problem)) << problem.toStdString();
+
+  auto s = std::make_unique<VelmoraState>();
+  s->squareSize = 7;
+  s->cellWidth = 24;
+  s->pageWidth = 753;
+  s->pageHeight = 530;
+  s->startNumber = 1;
+  s->numberStep = 1;
+  for (int r = 1; r <= 7; ++r) {
+    for (int c = 1; c <= 7; ++c) s->answerGrid[c][r] = (r - 1) * 7 + c;
+  }
+  s->puzzleGrid = s->answerGrid;
+  layout::computeVisibleTile(*s);
+  layout::resetLayoutCursor(*s);
+  PageLayoutFields page;
+  Drawing first;
+  layout::showsquare(*s, page, first, [] {});
+  Drawing second;
+  s->pageX = 584;
+  s->pageY = 296;  // the last place of a page of 7 × 7 squares
+  s->startNumber = 101;
+  for (int r = 1; r <= 7; ++r) {
+    for (int c = 1; c <= 7; ++c) s->puzzleGrid[c][r] += 100;
+  }
+  layout::showsquare(*s, page, second, [] {});
+
+  const QStringList before = test::pdfSheets();
+  ASSERT_TRUE(printer.printSheet(first, nullptr));
+  ASSERT_TRUE(printer.printSheet(second, nullptr));
+  ASSERT_TRUE(test::waitForPrintedSheets(2, before));
+  const QStringList sheets = test::newSheets(before);
+  ASSERT_EQ(sheets.size(), 2);
+
+  QString expectedFirst;
+  QString expectedSecond;
+  for (int k = 1; k <= 49; ++k) {
+    expectedFirst += QString::number(k) + ' ';
+    expectedSecond += QString::number(k + 100) + ' ';
+  }
+  EXPECT_EQ(test::pdfText(sheets[0]).simplified(), expectedFirst.trimmed());
+  EXPECT_EQ(test::pdfText(sheets[1]).simplified(), expectedSecond.trimmed());
+
+  // One A4 page each; its content, turned for the paper, fills the page.
+  const QString info = test::runTool(QStringLiteral("pdfinfo"), {sheets[0]});
+  EXPECT_TRUE(info.contains(QStringLiteral("Pages:           1"))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+  // Cells 1 and 7 of the top row stand 6 cells (144 units) apart; on the
+  // sheet that is about 1 point per unit, the region filling the page.
+  const QString boxes =
+      test::runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), sheets[0], QStringLiteral("-")});
+  const auto centre = [&](const QString& word) {
+    const QRegularExpression re(QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                                               "yMax=\"([\\d.]+)\">%1</word>")
+                                    .arg(word));
+    const QRegularExpressionMatch m = re.match(boxes);
+    EXPECT_TRUE(m.hasMatch()) << word.toStdString();
+    return QPointF((m.captured(1).toDouble() + m.captured(3).toDouble()) / 2,
+                   (m.captured(2).toDouble() + m.captured(4).toDouble()) / 2);
+  };
+  const QPointF apart = centre(QStringLiteral("7")) - centre(QStringLiteral("1"));
+  EXPECT_GT(std::hypot(apart.x(), apart.y()), 0.95 * 144);
+}
+
+}  // namespace
+}  // namespace velmora

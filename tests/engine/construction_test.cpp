@@ -1,0 +1,285 @@
+// Complete squares: every prime order the runs accept, many random origins
+// and direction pairs, checked with exact integer sums.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace velmora {
+namespace {
+
+std::vector<int> primeOrders() {
+  std::vector<int> primes;
+  for (int n = 5; n <= 101; ++n) {
+    bool prime = true;
+    for (int k = 2; k * k <= n; ++k) prime = prime && n % k != 0;
+    if (prime) primes.push_back(n);
+  }
+  return primes;
+}
+
+std::unique_ptr<VelmoraEngine> engineFor(int n, double s, double d, std::uint64_t seed) {
+  auto e = std::make_unique<VelmoraEngine>();
+  e->seedRandom(seed);
+  e->squareSize = n;
+  e->startNumber = s;
+  e->numberStep = d;
+  return e;
+}
+
+// Sums of all rows, columns and broken diagonals of both directions, as exact
+// integers; the square's numbers must be whole for this.
+void expectCompleteSquare(const VelmoraEngine& e, std::int64_t s, std::int64_t d) {
+  const int n = static_cast<int>(e.squareSize);
+  const std::int64_t total = n * s + d * n * (static_cast<std::int64_t>(n) * n - 1) / 2;
+  std::vector<std::int64_t> values;
+  for (int c = 1; c <= n; ++c) {
+    for (int r = 1; r <= n; ++r) {
+      ASSERT_EQ(e.answerGrid[c][r], e.puzzleGrid[c][r]);
+      values.push_back(static_cast<std::int64_t>(e.answerGrid[c][r]));
+      ASSERT_EQ(static_cast<double>(values.back()), e.answerGrid[c][r]);
+    }
+  }
+  std::sort(values.begin(), values.end());
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    ASSERT_EQ(values[k], s + d * static_cast<std::int64_t>(k)) << "the numbers are not the progression";
+  }
+  for (int a = 1; a <= n; ++a) {
+    std::int64_t row = 0, col = 0, down = 0, up = 0;
+    for (int k = 0; k < n; ++k) {
+      row += static_cast<std::int64_t>(e.answerGrid[1 + k][a]);
+      col += static_cast<std::int64_t>(e.answerGrid[a][1 + k]);
+      down += static_cast<std::int64_t>(e.answerGrid[1 + (a - 1 + k) % n][1 + k]);
+      up += static_cast<std::int64_t>(e.answerGrid[1 + (a - 1 + n - k) % n][1 + k]);
+    }
+    ASSERT_EQ(row, total) << "row " << a;
+    ASSERT_EQ(col, total) << "column " << a;
+    ASSERT_EQ(down, total) << "broken main diagonal " << a;
+    ASSERT_EQ(up, total) << "broken anti-diagonal " << a;
+  }
+}
+
+TEST(BuildCompleteSquare, EveryPrimeOrderGivesACompleteSquareOfItsProgression) {
+  struct Progression {
+    std::int64_t s, d;
+  };
+  const Progression progressions[] = {{1, 1}, {-12, 1}, {100, 7}, {0, 3}};
+  std::uint64_t seed = 1;
+  for (int n : primeOrders()) {
+    const int seeds = n <= 29 ? 24 : 4;
+    for (int k = 0; k < seeds; ++k) {
+      const Progression p = progressions[k % 4];
+      auto e = engineFor(n, static_cast<double>(p.s), static_cast<double>(p.d), seed++);
+      e->buildCompleteSquare();
+      ASSERT_FALSE(e->constructionStopped);
+      SCOPED_TRACE(testing::Message() << "n = " << n << ", seed " << seed - 1);
+      expectCompleteSquare(*e, p.s, p.d);
+      // The origin holds the starting number; both generator lines run
+      // through it.
+      EXPECT_EQ(e->answerGrid[static_cast<int>(e->pathCol[1])][static_cast<int>(e->pathRow[1])],
+                static_cast<double>(p.s));
+      EXPECT_NE(e->stepDir, e->stepDirPrev);
+      EXPECT_EQ(e->stepCount, n * n + 1.0);
+    }
+  }
+}
+
+TEST(BuildCompleteSquare, FractionalProgressionHoldsEveryNumberOnce) {
+  auto e = engineFor(7, 0.5, 0.25, 99);
+  e->buildCompleteSquare();
+  std::set<double> values;
+  double rowSum = 0;
+  for (int c = 1; c <= 7; ++c) {
+    rowSum += e->answerGrid[c][3];
+    for (int r = 1; r <= 7; ++r) values.insert(e->answerGrid[c][r]);
+  }
+  ASSERT_EQ(values.size(), 49u);
+  EXPECT_EQ(*values.begin(), 0.5);
+  EXPECT_EQ(*values.rbegin(), 0.5 + 0.25 * 48);
+  EXPECT_DOUBLE_EQ(rowSum, 7 * 0.5 + 0.25 * 7 * 48 / 2);
+}
+
+TEST(BuildCompleteSquare, OrderFiveUsesOnlyTheFirstTwoDirections) {
+  std::set<double> seen;
+  for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+    auto e = engineFor(5, 1, 1, seed);
+    e->buildCompleteSquare();
+    seen.insert(e->stepDirPrev);
+    seen.insert(e->stepDir);
+  }
+  EXPECT_EQ(seen, (std::set<double>{1, 2}));
+}
+
+TEST(BuildCompleteSquare, LargerOrdersUseAllFourDirections) {
+  std::set<double> seen;
+  for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+    auto e = engineFor(7, 1, 1, seed);
+    e->buildCompleteSquare();
+    seen.insert(e->stepDirPrev);
+    seen.insert(e->stepDir);
+  }
+  EXPECT_EQ(seen, (std::set<double>{1, 2, 3, 4}));
+}
+
+// A scripted sequence replays the construction draw by draw: origin column
+// and row, line 1's direction, the digits of line 1 (with a redraw), line 2's
+// direction (with a redraw of an equal one), the digits of line 2.
+TEST(BuildCompleteSquare, ScriptedDrawsPlaceTheOriginAndTheLinesInDrawOrder) {
+  // n = 5: randomIndex(5) = floor(draw*5)+1; randomIndex(2); randomIndex(4)+1 for digits.
+  ScriptedRandom script({0.3, 0.9,                 // origin (2, 5)
+                         0.1,                      // line 1 direction 1: (+1, +2)
+                         0.0, 0.0, 0.3, 0.6, 0.9,  // digits 2, 2 (redrawn), 3, 4, 5
+                         0.2, 0.7,                 // direction 1 again (redrawn), then 2: (-1, +2)
+                         0.9, 0.6, 0.3, 0.0});     // digits 5, 4, 3, 2 -> 21, 16, 11, 6
+  auto e = engineFor(5, 1, 1, 0);
+  e->setRandomSource(&script);
+  e->buildCompleteSquare();
+  EXPECT_EQ(script.taken(), 14u);
+  EXPECT_EQ(e->pathCol[1], 2);
+  EXPECT_EQ(e->pathRow[1], 5);
+  EXPECT_EQ(e->answerGrid[2][5], 1);
+  // Line 1 from (2, 5) in steps (+1, +2): (3, 2), (4, 4), (5, 1), (1, 3).
+  EXPECT_EQ(e->answerGrid[3][2], 2);
+  EXPECT_EQ(e->answerGrid[4][4], 3);
+  EXPECT_EQ(e->answerGrid[5][1], 4);
+  EXPECT_EQ(e->answerGrid[1][3], 5);
+  // Line 2 from (2, 5) in steps (-1, +2): (1, 2), (5, 4), (4, 1), (3, 3).
+  EXPECT_EQ(e->answerGrid[1][2], 21);
+  EXPECT_EQ(e->answerGrid[5][4], 16);
+  EXPECT_EQ(e->answerGrid[4][1], 11);
+  EXPECT_EQ(e->answerGrid[3][3], 6);
+  expectCompleteSquare(*e, 1, 1);
+}
+
+// Requests a stop at the k-th event point.
+class StoppingEngine : public VelmoraEngine {
+ public:
+  explicit StoppingEngine(int stopAt) : stopAt_(stopAt) {}
+  void letEventsRun() override {
+    if (++calls == stopAt_) runState = RunState::Stop;
+  }
+  int calls = 0;
+
+ private:
+  int stopAt_;
+};
+
+TEST(BuildCompleteSquare, StopAtAnEventPointEndsAtOnceAndLeavesThePuzzleAlone) {
+  // Event points: one per digit draw of the lines (redraws included), one per
+  // pass of the fill (n² − n). Stop in the lines and in the fill.
+  for (int stopAt : {1, 3, 40, 100}) {
+    StoppingEngine e(stopAt);
+    e.seedRandom(5);
+    e.squareSize = 11;
+    e.startNumber = 1;
+    e.numberStep = 1;
+    e.puzzleGrid[4][4] = 777;
+    e.buildCompleteSquare();
+    EXPECT_TRUE(e.constructionStopped) << stopAt;
+    EXPECT_EQ(e.calls, stopAt) << "the construction went on after the stop";
+    EXPECT_EQ(e.puzzleGrid[4][4], 777);
+    int empty = 0;
+    for (int c = 1; c <= 11; ++c) {
+      for (int r = 1; r <= 11; ++r) empty += e.answerGrid[c][r] == emptyCell;
+    }
+    EXPECT_GT(empty, 0);
+  }
+}
+
+TEST(BuildCompleteSquare, EventPointsAreTheDigitDrawsAndTheFillPasses) {
+  StoppingEngine e(-1);
+  e.seedRandom(8);
+  e.squareSize = 13;
+  e.startNumber = 1;
+  e.numberStep = 1;
+  e.buildCompleteSquare();
+  // At least one draw per digit (2·(n − 1)), plus the n² − n passes.
+  EXPECT_GE(e.calls, 2 * 12 + 13 * 12);
+  EXPECT_FALSE(e.constructionStopped);
+}
+
+// --- random starting numbers ---
+
+struct RandomStartCase {
+  const char* name;
+  int n;
+  double s, d;
+  std::int16_t digits;
+  const char* count;
+  double low, high;
+  bool highSeen = true;  // false where the high end needs a draw of exactly 0
+};
+
+void PrintTo(const RandomStartCase& c, std::ostream* os) { *os << c.name; }
+
+class RandomStart : public ::testing::TestWithParam<RandomStartCase> {};
+
+TEST_P(RandomStart, DrawsWithinTheRoomOfTheNumberWidth) {
+  const RandomStartCase& c = GetParam();
+  auto e = engineFor(c.n, c.s, c.d, 3);
+  e->baseStartNumber = c.s;
+  e->numberDigits = c.digits;
+  e->randomStartTickedValue = true;
+  e->randomStartCountTextValue = c.count;
+  std::set<double> starts;
+  for (int k = 0; k < 400; ++k) {
+    e->buildCompleteSquare();
+    starts.insert(e->startNumber);
+    ASSERT_GE(e->startNumber, c.low);
+    ASSERT_LE(e->startNumber, c.high);
+    ASSERT_EQ(e->startNumber, static_cast<double>(static_cast<std::int64_t>(e->startNumber)));
+  }
+  EXPECT_EQ(*starts.begin(), c.low);
+  if (c.highSeen) {
+    EXPECT_EQ(*starts.rbegin(), c.high);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RandomStart,
+                         ::testing::Values(RandomStartCase{"TenOfTheFirst", 5, 1, 1, 2, "10", 1, 10},
+                                           RandomStartCase{"CountNotBelowTheRoom", 5, 1, 1, 2, "100", 1, 73},
+                                           RandomStartCase{"NoRoomLeft", 7, 51, 1, 2, "10", 50, 51, false},
+                                           RandomStartCase{"NegativeStart", 5, -5, 1, 2, "10", -5, 4},
+                                           RandomStartCase{"FractionalCount", 5, 1, 1, 2, "3.5", 1, 4}),
+                         [](const ::testing::TestParamInfo<RandomStartCase>& caseInfo) {
+                           return std::string(caseInfo.param.name);
+                         });
+
+TEST(RandomStart, LastNumberStaysBelowTheLimit) {
+  auto e = engineFor(5, 1, 1, 4);
+  e->baseStartNumber = 1;
+  e->numberDigits = 2;
+  e->randomStartTickedValue = true;
+  e->randomStartCountTextValue = "100";
+  for (int k = 0; k < 300; ++k) {
+    e->buildCompleteSquare();
+    EXPECT_LE(e->startNumber + 24, 97);
+  }
+}
+
+TEST(RandomStart, UntickedBoxLeavesTheStartAlone) {
+  auto e = engineFor(5, 42, 1, 6);
+  e->baseStartNumber = 1;
+  e->numberDigits = 2;
+  e->randomStartTickedValue = false;
+  e->buildCompleteSquare();
+  EXPECT_EQ(e->startNumber, 42);
+}
+
+TEST(RandomStart, ExponentWidthsStayFiniteAndEnd) {
+  auto e = engineFor(5, 1e20, 1e18, 4);
+  e->baseStartNumber = 1e20;
+  e->numberDigits = 20;
+  e->randomStartTickedValue = true;
+  e->randomStartCountTextValue = "10";
+  e->buildCompleteSquare();
+  EXPECT_TRUE(std::isfinite(e->startNumber));
+}
+
+}  // namespace
+}  // namespace velmora

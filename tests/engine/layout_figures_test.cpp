@@ -1,0 +1,229 @@
+#include "engine/layout_figures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "shared/number_text.h"
+
+namespace velmora::figures {
+namespace {
+
+TEST(MagicTotalAndLastNumber, StartUpAndLargeOrders) {
+  EXPECT_EQ(magicTotal(5, 1, 1), 65);
+  EXPECT_EQ(lastNumber(5, 1, 1), 25);
+  EXPECT_EQ(lastNumber(29, 1, 1), 841);
+  EXPECT_EQ(magicTotal(29, 1, 1), 29 * (841 + 1) / 2);
+  // n·s + d·n·(n² − 1)/2 for a start, a distance and an order of each kind.
+  for (double n : {5.0, 7.0, 11.0, 101.0}) {
+    for (double s : {-100.0, 0.0, 3.0, 1000.0}) {
+      for (double d : {1.0, 2.0, 10.0}) {
+        EXPECT_DOUBLE_EQ(magicTotal(n, s, d), n * s + d * n * (n * n - 1) / 2) << n << " " << s << " " << d;
+      }
+    }
+  }
+}
+
+struct WidthCase {
+  double n, s, d;
+  double ends, width, cell;
+};
+
+void PrintTo(const WidthCase& c, std::ostream* os) { *os << "n " << c.n << " s " << c.s << " d " << c.d; }
+
+class NumberWidthTable : public ::testing::TestWithParam<WidthCase> {};
+
+TEST_P(NumberWidthTable, WidthAndCell) {
+  const WidthCase& c = GetParam();
+  const NumberWidth w = numberWidthOf(c.n, c.s, c.d);
+  EXPECT_EQ(w.endsWidth, c.ends);
+  EXPECT_EQ(w.width, c.width);
+  EXPECT_EQ(cellWidthFor(w.width), c.cell);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NumberWidthTable,
+                         ::testing::Values(WidthCase{5, 1, 1, 2, 2, 24},          // start-up
+                                           WidthCase{29, 1, 1, 3, 3, 24},         // 841
+                                           WidthCase{5, 123456789, 1, 9, 9, 72},  // nine-digit start
+                                           WidthCase{5, -5, 1, 2, 3, 24},  // −5 … 19: the sign adds one
+                                           WidthCase{5, -100, 10, 4, 4,
+                                                     32},  // −100 … 140: positive end shorter
+                                           WidthCase{5, -50, 1, 3, 3, 24},  // −50 … −26: no positive end
+                                           WidthCase{5, -24, 1, 3, 3, 24},  // −24 … 0: zero is not positive
+                                           WidthCase{5, 1000, 1, 4, 4, 32},  // 1000 … 1024
+                                           WidthCase{37, 1, 1, 4, 4, 32},    // 1369
+                                           WidthCase{101, 1, 1, 5, 5, 40},   // 10201
+                                           // A fraction inside the progression is longer than both ends:
+                                           // 0.5 … 6.5 in steps of 0.25 holds 0.75 and 6.25.
+                                           WidthCase{5, 0.5, 0.25, 3, 4, 32},
+                                           // −1.5 … 4.5 in steps of 0.25 holds −1.25 (5 characters).
+                                           WidthCase{5, -1.5, 0.25, 4, 5, 40},
+                                           // Ends of the tenths are widest already.
+                                           WidthCase{5, 0.1, 0.1, 3, 3, 24}));
+
+TEST(NumberWidth, WholeNumbersNeedNoScan) {
+  // For whole numbers an inner number is never longer than the longer end, so
+  // the scan must agree with the ends wherever it is skipped.
+  for (double n : {5.0, 7.0, 11.0}) {
+    for (double s = -130; s <= 130; s += 13) {
+      for (double d : {1.0, 3.0, 7.0}) {
+        double longest = 0;
+        for (int k = 0; k < n * n; ++k) {
+          longest = std::max(longest, static_cast<double>(numberText(s + d * k).size()));
+        }
+        EXPECT_EQ(numberWidthOf(n, s, d).widthBeforeSign, longest) << n << " " << s << " " << d;
+      }
+    }
+  }
+}
+
+TEST(NumberWidth, OrdersAboveTheRunsUseTheEnds) {
+  // Never drawn; the width must come back at once for any typed order.
+  const NumberWidth w = numberWidthOf(999983, 0.5, 0.25);
+  EXPECT_EQ(w.widthBeforeSign, w.endsWidth);
+}
+
+TEST(CellWidth, LargestFittingOrderFallsWithTheWidth) {
+  // numberWidth → largest prime order whose square fits the 753 × 530 page.
+  const struct {
+    double width;
+    double largest;
+  } table[] = {{1, 29}, {2, 29}, {3, 29}, {4, 23}, {5, 17}, {6, 13}, {7, 13}, {8, 11},
+               {9, 7},  {10, 7}, {13, 7}, {14, 5}, {18, 5}, {19, 0}, {25, 0}};
+  const double primes[] = {5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 97, 101};
+  for (const auto& row : table) {
+    double largest = 0;
+    for (double n : primes) {
+      if (squareFitsPage(n, cellWidthFor(row.width), 753, 530)) largest = n;
+    }
+    EXPECT_EQ(largest, row.largest) << "width " << row.width;
+  }
+  EXPECT_TRUE(squareFitsPage(29, 24, 753, 530));  // 18·29 + 8 = 530 exactly
+  EXPECT_FALSE(squareFitsPage(31, 24, 753, 530));
+}
+
+TEST(PageCapacity, CountsAsTheBatchRunLaysOut) {
+  const struct {
+    double n, cell, capacity;
+  } table[] = {{5, 24, 25}, {7, 24, 12}, {11, 24, 4}, {13, 24, 4},  {17, 24, 1}, {19, 24, 1},
+               {23, 24, 1}, {29, 24, 1}, {31, 24, 1}, {101, 40, 1}, {5, 32, 20}, {5, 40, 15},
+               {5, 48, 10}, {5, 56, 10}, {5, 64, 10}, {5, 72, 5},   {5, 80, 5}};
+  for (const auto& row : table) {
+    EXPECT_EQ(countSquaresOnPage(row.n, row.cell, 753, 530).capacity, row.capacity)
+        << "n " << row.n << " cell " << row.cell;
+  }
+  // The cursor is left at the last place tried: five rows of five squares of
+  // 5 × 5 leave it at the start of a sixth row.
+  const PageCount five = countSquaresOnPage(5, 24, 753, 530);
+  EXPECT_EQ(five.x, 8);
+  EXPECT_EQ(five.y, 8 + 5 * 108);
+}
+
+TEST(PageCapacity, StaysFiniteForAnyArgument) {
+  EXPECT_EQ(countSquaresOnPage(5, 0, 753, 530).capacity, 1);
+  EXPECT_EQ(countSquaresOnPage(0, 0, 753, 530).capacity, 1);
+}
+
+TEST(CountingTexts, FixedTextsOfFive) {
+  const CountingTexts t = countingTexts(5);
+  EXPECT_EQ(t.label4, "How many (5 by 5) \"Complete\" Magic Squares are there?:");
+  EXPECT_EQ(t.label3, "There are 576 fundamental squares.");
+  EXPECT_EQ(t.label5, "Each Square yields 25 other squares by row and column shift: (576 * 25 = 14400).");
+  EXPECT_EQ(t.label6,
+            "Each Square can also be rotated once to produce a second square: (14400 * 2 = 28800).");
+  EXPECT_EQ(t.label7, "Therefore, there are exactly 28800 \"Complete\" Magic Squares of (5 by 5).");
+}
+
+TEST(CountingTexts, SevenWrittenOutInFull) {
+  // X = (6!)² = 518400.
+  const CountingTexts t = countingTexts(7);
+  EXPECT_EQ(t.label4, "How many (7 by 7) \"Complete\" Magic Squares are there?:");
+  EXPECT_EQ(t.label3, "There are 1555200 fundamental squares.");
+  EXPECT_EQ(t.label5,
+            "Each Square yields 49 other squares by row and column shift: (1555200 * 49 = 76204800).");
+  EXPECT_EQ(t.label6,
+            "Each Square can also be rotated three times to produce three more squares: (76204800 * 4 = "
+            "304819200).");
+  EXPECT_EQ(t.label7, "Therefore, there are exactly 304819200 \"Complete\" Magic Squares of (7 by 7).");
+  EXPECT_EQ(t.factorialCounter, 1);
+}
+
+TEST(CountingTexts, ElevenInExponentForm) {
+  const CountingTexts t = countingTexts(11);
+  EXPECT_EQ(t.label3, "There are 39504568320000 fundamental squares.");
+  EXPECT_EQ(t.label5,
+            "Each Square yields 121 other squares by row and column shift: (39504568320000 * 121 = "
+            "4.78005276672E+15).");
+  EXPECT_EQ(
+      t.label6,
+      "Each Square can also be rotated three times to produce three more squares: (4.78005276672E+15 * 4 "
+      "= 1.912021106688E+16).");
+}
+
+TEST(CountingTexts, NinetySevenComputedFromOneHundredOneTooLarge) {
+  const CountingTexts t97 = countingTexts(97);
+  EXPECT_NE(t97.label7.find("E+305"), std::string::npos) << t97.label7;
+  EXPECT_NE(t97.label7.find("(97 by 97)."), std::string::npos);
+  for (double n : {101.0, 103.0, 1009.0}) {
+    const CountingTexts t = countingTexts(n);
+    const std::string k = numberText(n);
+    EXPECT_EQ(t.label4, "How many (" + k + " by " + k + ") \"Complete\" Magic Squares are there?:");
+    EXPECT_EQ(t.label3, "The number of Squares is too large!");
+    EXPECT_EQ(t.label5, "");
+    EXPECT_EQ(t.label6, "");
+    EXPECT_EQ(t.label7, "");
+  }
+}
+
+TEST(PrimeTest, AcceptsOnlyWholePrimesFromFive) {
+  for (double x : {5.0, 7.0, 11.0, 13.0, 29.0, 31.0, 97.0, 101.0, 103.0, 999983.0, 2147483647.0}) {
+    EXPECT_TRUE(isPrimeSize(x)) << x;
+  }
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double x : {0.0,   1.0, 2.0,  3.0,      4.0,          6.0,          9.0,  15.0, 25.0, 49.0, 121.0,
+                   961.0, 7.4, -7.0, 999999.0, 2147483648.0, 2147483659.0, 1e99, nan,  inf,  -inf}) {
+    EXPECT_FALSE(isPrimeSize(x)) << x;
+  }
+  double divisor = 0;
+  EXPECT_FALSE(isPrimeSize(49, &divisor));
+  EXPECT_EQ(divisor, 7);
+  EXPECT_TRUE(isPrimeSize(13, &divisor));
+  EXPECT_EQ(divisor, 1);
+}
+
+TEST(ArrowStep, UpAndDownTable) {
+  const struct {
+    double from;
+    bool up;
+    double to;
+  } table[] = {{5, true, 7},
+               {29, true, 31},
+               {97, true, 101},
+               {101, true, 103},
+               {103, false, 101},
+               {7, false, 5},
+               {6, false, 5},
+               {5, false, 5},
+               {2, false, 2},
+               {0, true, 5},
+               {2, true, 5},
+               {-3, true, 5},
+               {-1e99, true, 5},
+               {12, true, 13},
+               {12, false, 11},
+               {7.4, true, 7.4},
+               {7.4, false, 7.4},
+               {2147483647, true, 2147483647},
+               {9e99, false, 2147483647},
+               {2147483648.0, false, 2147483647},
+               {999983, true, 1000003}};
+  for (const auto& row : table) {
+    EXPECT_EQ(steppedSize(row.from, row.up), row.to) << row.from << (row.up ? " up" : " down");
+  }
+}
+
+}  // namespace
+}  // namespace velmora::figures

@@ -1,0 +1,520 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drawing_reading.h"
+#include "engine/drawing_surface.h"
+#include "engine/square_layout.h"
+#include "shared/number_text.h"
+
+namespace velmora {
+namespace {
+
+using test::box;
+using test::PlacedText;
+using test::text;
+using test::textsOf;
+
+constexpr auto W = DrawColour::White;
+constexpr auto G = DrawColour::LightGrey;
+constexpr auto B = DrawColour::Black;
+
+// A square of order n whose cell (c, r) holds start + step·(rank − 1), the
+// ranks counted row by row: every cell is told apart by its number.
+double cellValue(int n, int c, int r, double start, double step) {
+  return start + step * ((r - 1) * n + (c - 1));
+}
+
+class SquareDrawing : public ::testing::Test {
+ protected:
+  void setSquare(int n, double cellWidth, double start = 1, double step = 1) {
+    s->squareSize = n;
+    s->cellWidth = cellWidth;
+    s->pageWidth = 753;
+    s->pageHeight = 530;
+    s->pageX = 8;
+    s->pageY = 8;
+    s->startNumber = start;
+    s->numberStep = step;
+    s->printMode = PrintMode::Both;
+    s->highlightAnswers = 1;
+    s->showAnswers = 0;
+    for (int r = 1; r <= n; ++r) {
+      for (int c = 1; c <= n; ++c) s->answerGrid[c][r] = cellValue(n, c, r, start, step);
+    }
+    s->puzzleGrid = s->answerGrid;
+    layout::computeVisibleTile(*s);
+  }
+
+  // Blanks the cells marked '.' in a picture of the square, one line per row.
+  void blank(std::string_view rows) {
+    int c = 1;
+    int r = 1;
+    for (char ch : rows) {
+      if (ch == '\n') {
+        c = 1;
+        ++r;
+        continue;
+      }
+      if (ch == '.') s->puzzleGrid[c][r] = blankMark(1);
+      ++c;
+    }
+  }
+
+  void draw() { layout::showsquare(*s, page, drawing, printPage); }
+
+  std::unique_ptr<VelmoraState> s = std::make_unique<VelmoraState>();
+  PageLayoutFields page;
+  Drawing drawing;
+  std::vector<Drawing> sheets;
+  std::function<void()> printPage = [this] {
+    sheets.push_back(drawing);
+    drawing.clearDrawing();
+  };
+};
+
+constexpr std::string_view kPuzzle5 =
+    "#.###\n"
+    "..#.#\n"
+    "#####\n"
+    "#.#..\n"
+    "####.";
+
+TEST_F(SquareDrawing, FiveByFiveAtTheMarginIsAreaGridThenEveryCellPointAndNumber) {
+  setSquare(5, 24);
+  draw();
+
+  std::vector<DrawnPrimitive> expected{box(8, 8, 128, 98, W)};
+  for (int i = 0; i <= 5; ++i) {
+    expected.push_back(box(8 + 24 * i, 8, 8 + 24 * i, 98, B));
+    expected.push_back(box(8, 8 + 18 * i, 128, 8 + 18 * i, B));
+  }
+  for (int r = 1; r <= 5; ++r) {
+    for (int c = 1; c <= 5; ++c) {
+      const double x = 10 + 24 * (c - 1);
+      const double y = 11 + 18 * (r - 1);
+      expected.push_back(box(x, y, x, y, W));
+      expected.push_back(text(x, y, numberText(cellValue(5, c, r, 1, 1))));
+    }
+  }
+  EXPECT_EQ(drawing.primitives(), expected);
+  EXPECT_TRUE(sheets.empty());
+  EXPECT_EQ(s->pageX, 8);
+  EXPECT_EQ(s->pageY, 8);
+  EXPECT_EQ(s->tileCols, 5);
+  EXPECT_EQ(s->tileRows, 5);
+}
+
+TEST_F(SquareDrawing, ASquareElsewhereOnThePageIsDrawnAtTheCursor) {
+  setSquare(7, 24);
+  s->pageX = 200;
+  s->pageY = 152;
+  draw();
+  ASSERT_FALSE(drawing.empty());
+  EXPECT_EQ(drawing.primitives().front(), box(200, 152, 200 + 7 * 24, 152 + 7 * 18, W));
+  const std::vector<PlacedText> texts = textsOf(drawing);
+  ASSERT_EQ(texts.size(), 49u);
+  EXPECT_EQ(texts.front(), (PlacedText{202, 155, "1"}));
+  EXPECT_EQ(texts.back(), (PlacedText{202 + 6 * 24, 155 + 6 * 18, "49"}));
+}
+
+struct ShiftCase {
+  double start;
+  bool negatives;
+};
+
+class NumberShift : public SquareDrawing, public ::testing::WithParamInterface<ShiftCase> {};
+
+TEST_P(NumberShift, NonNegativeNumbersMoveRightOnlyWhenTheSquareHoldsNegatives) {
+  setSquare(5, 24, GetParam().start);
+  for (double answers : {0, 1}) {
+    s->showAnswers = answers;
+    drawing.clearDrawing();
+    draw();
+    const std::vector<DrawnPrimitive>& all = drawing.primitives();
+    std::size_t cell = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (all[i].kind != DrawnPrimitive::Kind::Text) continue;
+      const int c = static_cast<int>(cell % 5) + 1;
+      const int r = static_cast<int>(cell / 5) + 1;
+      const double value = cellValue(5, c, r, GetParam().start, 1);
+      const double x = 10 + 24 * (c - 1) + (GetParam().negatives && value >= 0 ? 3 : 0);
+      const double y = 11 + 18 * (r - 1);
+      EXPECT_EQ(all[i], text(x, y, numberText(value))) << "cell " << c << "," << r;
+      EXPECT_EQ(all[i - 1], box(x, y, x, y, W)) << "the point that places the text";
+      ++cell;
+    }
+    EXPECT_EQ(cell, 25u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, NumberShift,
+                         ::testing::Values(ShiftCase{-12, true}, ShiftCase{1, false}, ShiftCase{0, false},
+                                           ShiftCase{-24, true}));
+
+struct ViewCase {
+  double showAnswers;
+  double printMode;
+  double highlight;
+  bool grey;
+};
+
+void PrintTo(const ViewCase& v, std::ostream* os) {
+  *os << "showAnswers " << v.showAnswers << ", printMode " << v.printMode << ", highlight " << v.highlight;
+}
+
+class PuzzleAndAnswerView : public SquareDrawing, public ::testing::WithParamInterface<ViewCase> {};
+
+TEST_P(PuzzleAndAnswerView, BlanksStayEmptyInThePuzzleAndShadeOnlyInAHighlightedAnswer) {
+  const ViewCase& v = GetParam();
+  setSquare(5, 24);
+  blank(kPuzzle5);
+  s->showAnswers = v.showAnswers;
+  s->printMode = v.printMode;
+  s->highlightAnswers = v.highlight;
+  draw();
+
+  std::vector<DrawnPrimitive> expectedGrey;
+  std::vector<PlacedText> expectedTexts;
+  for (int r = 1; r <= 5; ++r) {
+    for (int c = 1; c <= 5; ++c) {
+      const double x = 10 + 24 * (c - 1);
+      const double y = 11 + 18 * (r - 1);
+      const bool blankCell = isBlank(s->puzzleGrid[c][r]);
+      if (blankCell && v.grey) {
+        expectedGrey.push_back(box(x - 1, y - 2, x + 21, y + 14, G));
+        expectedGrey.push_back(box(x, y, x, y, G));
+      }
+      if (!blankCell || v.showAnswers == 1)
+        expectedTexts.push_back({x, y, numberText(cellValue(5, c, r, 1, 1))});
+    }
+  }
+  EXPECT_EQ(test::boxesOf(drawing, G), expectedGrey);
+  EXPECT_EQ(textsOf(drawing), expectedTexts);
+  // Every cell, blank or not, gets its white point.
+  EXPECT_EQ(test::boxesOf(drawing, W).size(), 26u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, PuzzleAndAnswerView,
+                         ::testing::Values(ViewCase{0, 2, 1, false}, ViewCase{1, 2, 1, true},
+                                           ViewCase{1, 1, 1, true}, ViewCase{1, 2, 0, false},
+                                           ViewCase{1, 0, 1, false}));
+
+struct Tile {
+  std::string label;
+  int firstCol, lastCol, firstRow, lastRow;
+};
+
+struct TilingCase {
+  const char* name;
+  int n;
+  double cellWidth;
+  double start;
+  double tileCols, tileRows;
+  double labelX;
+  std::vector<Tile> tiles;
+};
+
+void PrintTo(const TilingCase& c, std::ostream* os) { *os << c.name; }
+
+class Tiling : public SquareDrawing, public ::testing::WithParamInterface<TilingCase> {};
+
+TEST_P(Tiling, ALargerSquareGoesOutAsLabelledTilesInBandOrder) {
+  const TilingCase& t = GetParam();
+  setSquare(t.n, t.cellWidth, t.start);
+  ASSERT_EQ(s->tileCols, t.tileCols);
+  ASSERT_EQ(s->tileRows, t.tileRows);
+  draw();
+
+  ASSERT_EQ(sheets.size(), t.tiles.size());
+  for (std::size_t k = 0; k < t.tiles.size(); ++k) {
+    const Tile& tile = t.tiles[k];
+    SCOPED_TRACE("tile " + tile.label);
+    const std::vector<DrawnPrimitive>& all = sheets[k].primitives();
+    ASSERT_GE(all.size(), 3u);
+    EXPECT_EQ(all[0], box(t.labelX, 8, t.labelX, 8, G));
+    EXPECT_EQ(all[1], text(t.labelX, 8, tile.label));
+    const int cols = tile.lastCol - tile.firstCol + 1;
+    const int rows = tile.lastRow - tile.firstRow + 1;
+    EXPECT_EQ(all[2], box(8, 8, 8 + t.cellWidth * cols, 8 + 18 * rows, W));
+
+    std::vector<PlacedText> expected{{t.labelX, 8, tile.label}};
+    for (int r = tile.firstRow; r <= tile.lastRow; ++r) {
+      for (int c = tile.firstCol; c <= tile.lastCol; ++c) {
+        expected.push_back({10 + t.cellWidth * (c - tile.firstCol), 11.0 + 18 * (r - tile.firstRow),
+                            numberText(cellValue(t.n, c, r, t.start, 1))});
+      }
+    }
+    EXPECT_EQ(textsOf(sheets[k]), expected);
+    EXPECT_EQ(test::boxesOf(sheets[k], B).size(), static_cast<std::size_t>(cols + 1 + rows + 1));
+  }
+  EXPECT_TRUE(drawing.empty()) << "a tiled square leaves the drawing cleared";
+  EXPECT_EQ(s->tileCols, t.tileCols);
+  EXPECT_EQ(s->tileRows, t.tileRows);
+  EXPECT_EQ(s->pageX, 8);
+  EXPECT_EQ(s->pageY, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Squares, Tiling,
+    ::testing::Values(
+        TilingCase{"n31_two_bands", 31, 24, 1, 31, 29, 758, {{"1,1", 1, 31, 1, 29}, {"1,2", 1, 31, 30, 31}}},
+        TilingCase{
+            "n37_four_tiles",
+            37,
+            32,
+            1,
+            23,
+            29,
+            750,
+            {{"1,1", 1, 23, 1, 29}, {"2,1", 24, 37, 1, 29}, {"1,2", 1, 23, 30, 37}, {"2,2", 24, 37, 30, 37}}},
+        TilingCase{"n19_five_characters",
+                   19,
+                   40,
+                   10000,
+                   18,
+                   19,
+                   734,
+                   {{"1,1", 1, 18, 1, 19}, {"2,1", 19, 19, 1, 19}}}),
+    [](const ::testing::TestParamInfo<TilingCase>& param) { return std::string(param.param.name); });
+
+TEST_F(SquareDrawing, AnswerTilesShadeTheCellsThatWereBlank) {
+  setSquare(31, 24);
+  s->puzzleGrid[3][30] = blankMark(2);
+  s->showAnswers = 1;
+  draw();
+  ASSERT_EQ(sheets.size(), 2u);
+  EXPECT_TRUE(test::boxesOf(sheets[0], G).size() == 1u) << "only the label point is grey on the first tile";
+  const double x = 10 + 24 * 2;
+  const double y = 11;
+  const std::vector<DrawnPrimitive> grey = test::boxesOf(sheets[1], G);
+  ASSERT_EQ(grey.size(), 3u);
+  EXPECT_EQ(grey[1], box(x - 1, y - 2, x + 21, y + 14, G));
+  EXPECT_EQ(grey[2], box(x, y, x, y, G));
+}
+
+struct VisibleTileCase {
+  double n, cellWidth, tileCols, tileRows;
+};
+
+class VisibleTile : public ::testing::TestWithParam<VisibleTileCase> {};
+
+TEST_P(VisibleTile, CountsTheWholeCellsThatFitOneSheet) {
+  auto s = std::make_unique<VelmoraState>();
+  s->squareSize = GetParam().n;
+  s->cellWidth = GetParam().cellWidth;
+  s->pageWidth = 753;
+  s->pageHeight = 530;
+  layout::computeVisibleTile(*s);
+  EXPECT_EQ(s->tileCols, GetParam().tileCols);
+  EXPECT_EQ(s->tileRows, GetParam().tileRows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, VisibleTile,
+                         ::testing::Values(VisibleTileCase{5, 24, 5, 5}, VisibleTileCase{29, 24, 29, 29},
+                                           VisibleTileCase{31, 24, 31, 29}, VisibleTileCase{37, 32, 23, 29},
+                                           VisibleTileCase{101, 40, 18, 29}, VisibleTileCase{19, 40, 18, 19},
+                                           VisibleTileCase{19, 48, 15, 19}, VisibleTileCase{29, 32, 23, 29}));
+
+struct CaptionCase {
+  double printMode, squaresDone, printTotal;
+  const char* caption;
+};
+
+class ProgressCaption : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(ProgressCaption, CountsTheSquaresStillToPrint) {
+  auto s = std::make_unique<VelmoraState>();
+  s->squareSize = 5;
+  s->printMode = GetParam().printMode;
+  s->squaresDone = GetParam().squaresDone;
+  s->printTotal = GetParam().printTotal;
+  EXPECT_EQ(layout::progressCaption(*s), GetParam().caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ProgressCaption,
+    ::testing::Values(
+        CaptionCase{
+            2, 0, 25,
+            "Creating (5 by 5) Complete Magic Square(s): 25 out of 25 puzzles and answers left to print."},
+        CaptionCase{
+            2, 24, 25,
+            "Creating (5 by 5) Complete Magic Square(s): 1 out of 25 puzzles and answers left to print."},
+        CaptionCase{1, 0, 7, "Creating (5 by 5) Complete Magic Square(s): 7 out of 7 puzzles left to print."},
+        CaptionCase{0, 3, 7,
+                    "Creating (5 by 5) Complete Magic Square(s): 4 out of 7 squares left to print."}));
+
+struct PlacesCase {
+  int n;
+  std::vector<double> xs, ys;
+};
+
+class PagePlaces : public ::testing::TestWithParam<PlacesCase> {};
+
+TEST_P(PagePlaces, SquaresFillRowsFromTheMarginUntilNoRowFits) {
+  auto s = std::make_unique<VelmoraState>();
+  s->squareSize = GetParam().n;
+  s->cellWidth = 24;
+  s->pageWidth = 753;
+  s->pageHeight = 530;
+  layout::resetLayoutCursor(*s);
+  std::vector<std::pair<double, double>> places;
+  std::vector<std::pair<double, double>> buffers;
+  while (s->pageY + 18 * s->squareSize <= s->pageHeight) {
+    places.emplace_back(s->pageX, s->pageY);
+    buffers.emplace_back(s->pageBufCol, s->pageBufRow);
+    layout::advanceLayoutCursor(*s);
+  }
+  std::vector<std::pair<double, double>> expected;
+  std::vector<std::pair<double, double>> expectedBuffers;
+  for (std::size_t j = 0; j < GetParam().ys.size(); ++j) {
+    for (std::size_t k = 0; k < GetParam().xs.size(); ++k) {
+      expected.emplace_back(GetParam().xs[k], GetParam().ys[j]);
+      expectedBuffers.emplace_back(1.0 + GetParam().n * static_cast<double>(k),
+                                   1.0 + GetParam().n * static_cast<double>(j));
+    }
+  }
+  EXPECT_EQ(places, expected);
+  EXPECT_EQ(buffers, expectedBuffers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, PagePlaces,
+                         ::testing::Values(PlacesCase{5, {8, 152, 296, 440, 584}, {8, 116, 224, 332, 440}},
+                                           PlacesCase{7, {8, 200, 392, 584}, {8, 152, 296}},
+                                           PlacesCase{29, {8}, {8}}));
+
+// An engine whose event point can ask for a stop at its k-th call.
+class StoppingEngine : public VelmoraEngine {
+ public:
+  void letEventsRun() override {
+    ++eventPoints;
+    if (eventPoints == stopAt) runState = RunState::Stop;
+  }
+  int eventPoints = 0;
+  int stopAt = 0;
+};
+
+class AnswerSheet : public ::testing::Test {
+ protected:
+  // Lays out `count` puzzles of order n as the batch run does, each with its
+  // own numbers (square i starts at 1 + n²·i), and keeps the puzzle sheet.
+  void layOutPage(int n, int count, std::string_view blanks, double firstStart = 1) {
+    e->squareSize = n;
+    e->cellWidth = 24;
+    e->pageWidth = 753;
+    e->pageHeight = 530;
+    e->printMode = PrintMode::Both;
+    e->highlightAnswers = 1;
+    e->numberStep = 1;
+    layout::computeVisibleTile(*e);
+    layout::resetLayoutCursor(*e);
+    for (int i = 0; i < count; ++i) {
+      e->startNumber = firstStart + n * n * i;
+      for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= n; ++c) e->answerGrid[c][r] = cellValue(n, c, r, e->startNumber, 1);
+      }
+      e->puzzleGrid = e->answerGrid;
+      int c = 1, r = 1;
+      for (char ch : blanks) {
+        if (ch == '\n') {
+          c = 1;
+          ++r;
+          continue;
+        }
+        if (ch == '.') e->puzzleGrid[c][r] = blankMark(2);
+        ++c;
+      }
+      e->showAnswers = 0;
+      layout::showsquare(*e, page, drawing, [] {});
+      layout::copyToPageBuffers(*e, page);
+      places.emplace_back(e->pageX, e->pageY);
+      layout::advanceLayoutCursor(*e);
+    }
+    puzzleSheet = drawing;
+    drawing.clearDrawing();
+    page.lastPageX = e->pageX;
+    page.lastPageY = e->pageY;
+    layout::resetLayoutCursor(*e);
+    e->showAnswers = 1;
+  }
+
+  std::unique_ptr<StoppingEngine> e = std::make_unique<StoppingEngine>();
+  PageLayoutFields page;
+  Drawing drawing;
+  Drawing puzzleSheet;
+  std::vector<std::pair<double, double>> places;
+};
+
+TEST_F(AnswerSheet, HoldsEveryAnswerAtThePlaceOfItsPuzzle) {
+  for (int count : {25, 7, 1}) {
+    SCOPED_TRACE(count);
+    e = std::make_unique<StoppingEngine>();
+    places.clear();
+    layOutPage(5, count, kPuzzle5);
+    layout::drawAnswerPage(*e, page, drawing);
+    EXPECT_EQ(e->eventPoints, count) << "one event point before every square";
+
+    const std::vector<DrawnPrimitive> areas = test::boxesOf(drawing, W);
+    std::vector<std::pair<double, double>> drawnAt;
+    for (const DrawnPrimitive& p : areas) {
+      if (p.x2 - p.x1 == 120) drawnAt.emplace_back(p.x1, p.y1);
+    }
+    EXPECT_EQ(drawnAt, places);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      const auto [x, y] = places[i];
+      const std::vector<std::string> answers = test::squareTexts(drawing, x, y, 5, 5, 24);
+      const std::vector<std::string> puzzle = test::squareTexts(puzzleSheet, x, y, 5, 5, 24);
+      for (std::size_t k = 0; k < 25; ++k) {
+        const int c = static_cast<int>(k % 5) + 1;
+        const int r = static_cast<int>(k / 5) + 1;
+        EXPECT_EQ(answers[k], numberText(cellValue(5, c, r, 1 + 25.0 * static_cast<double>(i), 1)));
+        if (!puzzle[k].empty()) {
+          EXPECT_EQ(answers[k], puzzle[k]);
+        }
+      }
+    }
+    // 8 cells were blank in each puzzle: the interior and the point of each.
+    EXPECT_EQ(test::boxesOf(drawing, G).size(), 16u * places.size());
+  }
+}
+
+TEST_F(AnswerSheet, HighlightOffLeavesNoGreyAndNegativeSquaresShift) {
+  layOutPage(5, 2, kPuzzle5, -12);
+  e->startNumber = -12;  // the shift follows the last square built: make it one with negatives
+  e->highlightAnswers = 0;
+  layout::drawAnswerPage(*e, page, drawing);
+  EXPECT_TRUE(test::boxesOf(drawing, G).empty());
+  const std::vector<PlacedText> texts = textsOf(drawing);
+  ASSERT_EQ(texts.size(), 50u);
+  EXPECT_EQ(texts[0], (PlacedText{10, 11, "-12"}));
+  EXPECT_EQ(texts[12], (PlacedText{10 + 48 + 3, 11 + 36, "0"}));
+  EXPECT_EQ(texts[25], (PlacedText{152 + 2 + 3, 11, "13"}));
+}
+
+TEST_F(AnswerSheet, AStopBeforeASquareEndsTheSheetThere) {
+  layOutPage(5, 25, kPuzzle5);
+  e->stopAt = 3;
+  layout::drawAnswerPage(*e, page, drawing);
+  EXPECT_EQ(e->eventPoints, 3);
+  std::size_t areas = 0;
+  for (const DrawnPrimitive& p : test::boxesOf(drawing, W)) areas += p.x2 - p.x1 == 120 ? 1 : 0;
+  EXPECT_EQ(areas, 2u);
+}
+
+TEST_F(AnswerSheet, OneSquareOfTwentyNineUsesTheWholeBuffer) {
+  layOutPage(29, 1, "");
+  layout::drawAnswerPage(*e, page, drawing);
+  EXPECT_EQ(e->eventPoints, 1);
+  const std::vector<std::string> answers = test::squareTexts(drawing, 8, 8, 29, 29, 24);
+  EXPECT_EQ(answers.front(), "1");
+  EXPECT_EQ(answers.back(), "841");
+  EXPECT_EQ(page.pageAnswers[29][29], 841);
+}
+
+}  // namespace
+}  // namespace velmora

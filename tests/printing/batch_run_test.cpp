@@ -1,0 +1,450 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QSignalBlocker>
+
+#include <QAction>
+#include <QMenu>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "drawing_reading.h"
+#include "gui_support.h"
+#include "kept_sheets.h"
+#include "shared/number_text.h"
+#include "window/velmora.h"
+
+namespace velmora {
+namespace {
+
+using test::textsOf;
+
+// One square found on a sheet: its place, the text of every cell (empty for a
+// blank) and which cells have a grey interior, row by row.
+struct SheetSquare {
+  double x = 0;
+  double y = 0;
+  std::vector<std::string> cells;
+  std::vector<bool> grey;
+};
+
+// The squares of order n on a sheet, found by their white areas.
+std::vector<SheetSquare> squaresOn(const Drawing& sheet, int n, double cellWidth) {
+  std::vector<SheetSquare> found;
+  for (const DrawnPrimitive& p : test::boxesOf(sheet, DrawColour::White)) {
+    if (p.x2 - p.x1 != n * cellWidth || p.y2 - p.y1 != 18 * n) continue;
+    SheetSquare sq{p.x1, p.y1, test::squareTexts(sheet, p.x1, p.y1, n, n, cellWidth),
+                   std::vector<bool>(static_cast<std::size_t>(n * n), false)};
+    for (const DrawnPrimitive& g : test::boxesOf(sheet, DrawColour::LightGrey)) {
+      if (g.x2 - g.x1 != cellWidth - 2) continue;  // only cell interiors, not points
+      const int c = static_cast<int>((g.x1 - p.x1) / cellWidth);
+      const int r = static_cast<int>((g.y1 - p.y1) / 18);
+      if (g.x1 < p.x1 || g.y1 < p.y1 || c >= n || r >= n) continue;
+      sq.grey[static_cast<std::size_t>(r * n + c)] = true;
+    }
+    found.push_back(std::move(sq));
+  }
+  return found;
+}
+
+// Every row, column and broken diagonal of both directions adds up to the
+// magic total, and the numbers are 1 … n² once each.
+void expectCompleteSquareOfOneToNSquared(const std::vector<std::string>& cells, int n) {
+  std::vector<long long> v;
+  for (const std::string& c : cells) v.push_back(std::stoll(c));
+  std::vector<long long> sorted = v;
+  std::sort(sorted.begin(), sorted.end());
+  for (int k = 0; k < n * n; ++k) ASSERT_EQ(sorted[static_cast<std::size_t>(k)], k + 1);
+  const long long total = static_cast<long long>(n) * (n * n + 1) / 2;
+  const auto at = [&](int c, int r) {
+    return v[static_cast<std::size_t>(((r % n + n) % n) * n + (c % n + n) % n)];
+  };
+  for (int i = 0; i < n; ++i) {
+    long long row = 0, col = 0, diag = 0, anti = 0;
+    for (int k = 0; k < n; ++k) {
+      row += at(k, i);
+      col += at(i, k);
+      diag += at(i + k, k);
+      anti += at(i - k, k);
+    }
+    EXPECT_EQ(row, total);
+    EXPECT_EQ(col, total);
+    EXPECT_EQ(diag, total);
+    EXPECT_EQ(anti, total);
+  }
+}
+
+std::vector<std::pair<double, double>> placesOf(const std::vector<SheetSquare>& squares) {
+  std::vector<std::pair<double, double>> places;
+  for (const SheetSquare& s : squares) places.emplace_back(s.x, s.y);
+  return places;
+}
+
+std::vector<std::pair<double, double>> gridPlaces(const std::vector<double>& xs,
+                                                  const std::vector<double>& ys, std::size_t count) {
+  std::vector<std::pair<double, double>> places;
+  for (double y : ys) {
+    for (double x : xs) {
+      if (places.size() < count) places.emplace_back(x, y);
+    }
+  }
+  return places;
+}
+
+class BatchRun : public test::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    w().setSheetPrinter(&printer);
+    w().messageHook = [this](const QString& text) { messages << text; };
+    // Every event point processes events, so that what a test schedules
+    // happens at the first event point where its condition holds.
+    w().eventSlice = EventSlice(std::chrono::nanoseconds(0));
+    w().seedRandom(20261218);
+  }
+
+  // Clicks Create; `atEventPoint` runs whenever the run lets events run.
+  void run(const std::function<void()>& atEventPoint = {}) {
+    QTimer timer;
+    timer.setInterval(0);
+    if (atEventPoint) QObject::connect(&timer, &QTimer::timeout, atEventPoint);
+    timer.start();
+    QTest::mouseClick(w().Command1, Qt::LeftButton);
+    timer.stop();
+  }
+
+  void expectMainPageBack() {
+    EXPECT_TRUE(w().Command1->isVisible());
+    EXPECT_TRUE(w().Command1->isEnabled());
+    EXPECT_TRUE(w().Check12->isVisible());
+    EXPECT_TRUE(w().Text1->isVisible());
+    EXPECT_FALSE(w().options1->menuAction()->isVisible());
+    EXPECT_TRUE(w().options2->menuAction()->isVisible());
+    EXPECT_EQ(w().windowTitle(), QStringLiteral("Velmora"));
+    EXPECT_TRUE(w().clientDrawing.drawing().empty());
+    EXPECT_EQ(w().pageX, 8);
+    EXPECT_EQ(w().pageY, 8);
+    EXPECT_EQ(w().startNumber, w().baseStartNumber);
+  }
+
+  test::KeptSheets printer;
+  QStringList messages;
+};
+
+TEST_F(BatchRun, DefaultsPrintAPuzzleSheetOfTwentyFiveThenTheirAnswersInTheSamePlaces) {
+  QStringList captions;
+  run([&] {
+    if (captions.isEmpty() || captions.back() != w().windowTitle()) captions << w().windowTitle();
+  });
+
+  ASSERT_EQ(printer.sheets.size(), 2u);
+  const std::vector<SheetSquare> puzzles = squaresOn(printer.sheets[0], 5, 24);
+  const std::vector<SheetSquare> answers = squaresOn(printer.sheets[1], 5, 24);
+  const auto places = gridPlaces({8, 152, 296, 440, 584}, {8, 116, 224, 332, 440}, 25);
+  EXPECT_EQ(placesOf(puzzles), places);
+  EXPECT_EQ(placesOf(answers), places);
+  ASSERT_EQ(answers.size(), 25u);
+  int blanks = 0;
+  for (std::size_t i = 0; i < 25; ++i) {
+    SCOPED_TRACE("square " + std::to_string(i + 1));
+    expectCompleteSquareOfOneToNSquared(answers[i].cells, 5);
+    for (std::size_t k = 0; k < 25; ++k) {
+      EXPECT_FALSE(puzzles[i].grey[k]) << "no grey on a puzzle sheet";
+      const bool blank = puzzles[i].cells[k].empty();
+      EXPECT_EQ(answers[i].grey[k], blank) << "cell " << k;
+      if (!blank) {
+        EXPECT_EQ(puzzles[i].cells[k], answers[i].cells[k]);
+      }
+      blanks += blank ? 1 : 0;
+    }
+  }
+  EXPECT_GT(blanks, 25) << "the puzzles have blanks";
+
+  QStringList expected;
+  for (int left = 25; left >= 1; --left) {
+    expected << QStringLiteral(
+                    "Creating (5 by 5) Complete Magic Square(s): %1 out of 25 puzzles and answers left to "
+                    "print.")
+                    .arg(left);
+  }
+  EXPECT_EQ(captions, expected);
+  expectMainPageBack();
+  EXPECT_EQ(w().squaresDone, 25);
+  EXPECT_EQ(w().runState, RunState::Running);
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+struct ModeCase {
+  const char* name;
+  double printMode;
+  const char* count;
+  std::size_t squares;
+  bool blanks;
+  std::size_t sheets;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
+class PrintModes : public BatchRun, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(PrintModes, PrintTheChosenSheetsOnly) {
+  const ModeCase& m = GetParam();
+  w().printMode = m.printMode;
+  retype(w().Text1, QString::fromLatin1(m.count));
+  run();
+  ASSERT_EQ(printer.sheets.size(), m.sheets);
+  const std::vector<SheetSquare> squares = squaresOn(printer.sheets[0], 5, 24);
+  EXPECT_EQ(placesOf(squares), gridPlaces({8, 152, 296, 440, 584}, {8, 116, 224, 332, 440}, m.squares));
+  bool anyBlank = false;
+  for (const SheetSquare& s : squares) {
+    for (std::size_t k = 0; k < 25; ++k) {
+      anyBlank = anyBlank || s.cells[k].empty();
+      EXPECT_FALSE(s.grey[k]);
+    }
+    if (!m.blanks) expectCompleteSquareOfOneToNSquared(s.cells, 5);
+  }
+  EXPECT_EQ(anyBlank, m.blanks);
+  EXPECT_EQ(w().squaresDone, static_cast<double>(m.squares));
+  expectMainPageBack();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, PrintModes,
+    ::testing::Values(ModeCase{"seven_puzzles_in_mode_1", PrintMode::Puzzles, "7", 7, true, 1},
+                      ModeCase{"finished_squares_in_mode_0", PrintMode::Completed, "25", 25, false, 1},
+                      ModeCase{"a_fraction_prints_its_whole_part", PrintMode::Both, "2.5", 2, true, 2}),
+    [](const ::testing::TestParamInfo<ModeCase>& param) { return std::string(param.param.name); });
+
+TEST_F(BatchRun, OneThirtySevenSquarePrintsFourPuzzleTilesThenFourAnswerTiles) {
+  retype(w().Text2, QStringLiteral("37"));
+  ASSERT_EQ(w().squareSize, 37);
+  retype(w().Text1, QStringLiteral("1"));
+  run();
+
+  ASSERT_EQ(printer.sheets.size(), 8u);
+  const std::vector<std::string> labels{"1,1", "2,1", "1,2", "2,2"};
+  const std::vector<std::pair<int, int>> tileSizes{{23, 29}, {14, 29}, {23, 8}, {14, 8}};
+  for (std::size_t k = 0; k < 8; ++k) {
+    SCOPED_TRACE("sheet " + std::to_string(k + 1));
+    const std::vector<test::PlacedText> texts = textsOf(printer.sheets[k]);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), (test::PlacedText{750, 8, labels[k % 4]}));
+    const auto [cols, rows] = tileSizes[k % 4];
+    const std::vector<std::string> puzzle = test::squareTexts(printer.sheets[k % 4], 8, 8, cols, rows, 32);
+    const std::vector<std::string> answer =
+        test::squareTexts(printer.sheets[4 + k % 4], 8, 8, cols, rows, 32);
+    if (k >= 4) {
+      EXPECT_EQ(texts.size(), static_cast<std::size_t>(1 + cols * rows)) << "the label and every answer";
+      std::size_t grey = 0;
+      for (const DrawnPrimitive& g : test::boxesOf(printer.sheets[k], DrawColour::LightGrey)) {
+        grey += g.x2 - g.x1 == 30 ? 1 : 0;
+      }
+      std::size_t blanks = 0;
+      for (std::size_t c = 0; c < puzzle.size(); ++c) {
+        blanks += puzzle[c].empty() ? 1 : 0;
+        if (!puzzle[c].empty()) {
+          EXPECT_EQ(puzzle[c], answer[c]);
+        }
+        EXPECT_FALSE(answer[c].empty());
+      }
+      EXPECT_EQ(grey, blanks) << "every former blank is shaded on its answer tile";
+    }
+  }
+  EXPECT_EQ(w().tileCols, 23);
+  EXPECT_EQ(w().tileRows, 29);
+  expectMainPageBack();
+}
+
+TEST_F(BatchRun, AbortWhileTheTenthSquareIsBlankedPrintsNothing) {
+  run([&] {
+    if (w().squaresDone == 9 && w().runState == RunState::Puzzle) w().aprinting->trigger();
+  });
+  EXPECT_TRUE(printer.sheets.empty());
+  EXPECT_EQ(w().squaresDone, 9);
+  EXPECT_EQ(w().runState, RunState::Stop);
+  expectMainPageBack();
+}
+
+TEST_F(BatchRun, AStopWhileTheAnswerSheetIsDrawnSendsOnlyThePuzzleSheet) {
+  run([&] {
+    if (printer.sheets.size() == 1) w().aprinting->trigger();
+  });
+  EXPECT_EQ(printer.sheets.size(), 1u);
+  EXPECT_EQ(w().squaresDone, 24);
+  expectMainPageBack();
+}
+
+struct KeyCase {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  bool stops;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class KeyDuringRun : public BatchRun, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyDuringRun, OnlyQInEitherCaseStopsTheRun) {
+  bool sent = false;
+  run([&] {
+    if (sent || w().squaresDone != 3) return;
+    sent = true;
+    QTest::keyClick(&w(), GetParam().key, GetParam().modifiers);
+  });
+  ASSERT_TRUE(sent);
+  if (GetParam().stops) {
+    EXPECT_TRUE(printer.sheets.empty());
+    EXPECT_EQ(w().squaresDone, 3);
+  } else {
+    EXPECT_EQ(printer.sheets.size(), 2u);
+    EXPECT_EQ(w().squaresDone, 25);
+  }
+  expectMainPageBack();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyDuringRun,
+                         ::testing::Values(KeyCase{"small_q", Qt::Key_Q, Qt::NoModifier, true},
+                                           KeyCase{"capital_Q", Qt::Key_Q, Qt::ShiftModifier, true},
+                                           KeyCase{"a", Qt::Key_A, Qt::NoModifier, false},
+                                           KeyCase{"capital_W", Qt::Key_W, Qt::ShiftModifier, false}),
+                         [](const ::testing::TestParamInfo<KeyCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+TEST_F(BatchRun, QOnTheCreateButtonOfTheMainPageLeavesNoTraceOnTheNextRun) {
+  w().Command1->setFocus();
+  QTest::keyClick(w().Command1, Qt::Key_Q);
+  EXPECT_EQ(w().runState, RunState::Stop);
+  retype(w().Text1, QStringLiteral("3"));
+  run();
+  EXPECT_EQ(printer.sheets.size(), 2u);
+  EXPECT_EQ(w().squaresDone, 3);
+}
+
+TEST_F(BatchRun, ReadsTheFiveByFiveShapeRulesFromTheirBoxesAtTheStart) {
+  retype(w().Text1, QStringLiteral("1"));
+  w().Check4->setChecked(true);
+  {
+    // Both boxes of a pair ticked (the pair handlers never leave it so):
+    // the Only-Main box wins.
+    const QSignalBlocker quiet(w().Check5);
+    w().Check5->setChecked(true);
+  }
+  w().Check6->setChecked(true);
+  w().Check11->setChecked(true);
+  run();
+  EXPECT_EQ(w().crossDiagonalsProperty, PropertyLevel::OnlyMain);
+  EXPECT_FALSE(w().Check5->isChecked());
+  EXPECT_EQ(w().crossLinesProperty, PropertyLevel::OnlyMain);
+  EXPECT_EQ(w().scatteredCrossDiagonalsProperty, PropertyLevel::Off);
+  EXPECT_EQ(w().scatteredCrossLinesProperty, PropertyLevel::All);
+
+  retype(w().Text2, QStringLiteral("7"));
+  run();
+  EXPECT_EQ(w().crossLinesProperty, PropertyLevel::Off) << "shape rules act on 5 × 5 squares only";
+  EXPECT_EQ(w().scatteredCrossLinesProperty, PropertyLevel::Off);
+  EXPECT_TRUE(w().Check6->isChecked()) << "the boxes keep their ticks for a later 5 × 5 run";
+}
+
+TEST_F(BatchRun, CountsBelowOneStartNoRun) {
+  for (const char* count : {"0", "-3", "0.5"}) {
+    SCOPED_TRACE(count);
+    retype(w().Text1, QString::fromLatin1(count));
+    int eventPoints = 0;
+    run([&] { ++eventPoints; });
+    EXPECT_TRUE(printer.sheets.empty());
+    EXPECT_EQ(w().squaresDone, 0);
+    EXPECT_EQ(eventPoints, 0) << "no square is built";
+    EXPECT_TRUE(messages.isEmpty());
+    expectMainPageBack();
+  }
+}
+
+TEST_F(BatchRun, WithoutAPrinterTheUserIsToldOnceAndTheRunEndsStopped) {
+  printer.available = false;
+  int eventPoints = 0;
+  run([&] { ++eventPoints; });
+  EXPECT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages.front().contains(QStringLiteral("no printer")));
+  EXPECT_EQ(eventPoints, 0) << "no square is built";
+  EXPECT_EQ(w().squaresDone, 0);
+  EXPECT_EQ(w().runState, RunState::Stop);
+  expectMainPageBack();
+}
+
+// A printer that is there but takes no sheet.
+class RefusingPrinter final : public SheetPrinter {
+ public:
+  bool ready(QString*) override { return true; }
+  bool printSheet(const Drawing&, QWidget*) override {
+    ++attempts;
+    return false;
+  }
+  int attempts = 0;
+};
+
+TEST_F(BatchRun, ARefusedSheetIsReportedOnceAndNothingMoreIsSent) {
+  for (const char* size : {"5", "37"}) {
+    SCOPED_TRACE(size);
+    RefusingPrinter refusing;
+    w().setSheetPrinter(&refusing);
+    messages.clear();
+    retype(w().Text2, QString::fromLatin1(size));
+    retype(w().Text1, QStringLiteral("25"));
+    run();
+    EXPECT_EQ(refusing.attempts, 1);
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(w().runState, RunState::Stop);
+    expectMainPageBack();
+  }
+}
+
+// Closing the window ends the program at once, from inside the run: the
+// process exits with nothing sent for the page being laid out.
+TEST(BatchRunClose, ClosingTheWindowDuringARunEndsTheProgramThere) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  class ReportingPrinter final : public SheetPrinter {
+   public:
+    bool ready(QString*) override { return true; }
+    bool printSheet(const Drawing&, QWidget*) override {
+      std::fprintf(stderr, "SHEET SENT\n");
+      return true;
+    }
+  };
+  const auto closeDuringThirdSquare = [] {
+    Velmora window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ReportingPrinter printer;
+    window.setSheetPrinter(&printer);
+    window.eventSlice = EventSlice(std::chrono::nanoseconds(0));
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      if (window.squaresDone == 2) {
+        std::fprintf(stderr, "CLOSING\n");
+        window.close();
+      }
+    });
+    timer.start();
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    std::fprintf(stderr, "RUN RETURNED\n");
+  };
+  EXPECT_EXIT(
+      closeDuringThirdSquare(), ::testing::ExitedWithCode(0),
+      ::testing::AllOf(::testing::HasSubstr("CLOSING"), ::testing::Not(::testing::HasSubstr("SHEET SENT")),
+                       ::testing::Not(::testing::HasSubstr("RUN RETURNED"))));
+}
+
+}  // namespace
+}  // namespace velmora

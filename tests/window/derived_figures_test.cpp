@@ -1,0 +1,183 @@
+// The figures of the main page through the window: labels, widths, fit test,
+// capacity, counting texts and the print-count synchronisation.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+
+#include <string>
+
+#include "gui_support.h"
+
+namespace velmora::test {
+namespace {
+
+struct FigureCase {
+  const char* what;
+  double n, s, d;
+  const char* magicLabel;
+  const char* lastLabel;
+  double numberWidth, cellWidth;
+  bool fits;
+  double capacity;
+};
+
+void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.what; }
+
+class DerivedFigures : public WindowTest, public ::testing::WithParamInterface<FigureCase> {};
+
+TEST_P(DerivedFigures, LabelsWidthsFitAndCapacity) {
+  const FigureCase& c = GetParam();
+  w().squareSize = c.n;
+  w().startNumber = c.s;
+  w().numberStep = c.d;
+  w().showMagicTotalAndLastNumber();
+  w().computeNumberWidth();
+  w().computeCellWidth();
+  w().applyPageFitTest();
+  w().countSquaresPerPage();
+  EXPECT_EQ(textOf(w().Label11), c.magicLabel);
+  EXPECT_EQ(textOf(w().Label18), c.lastLabel);
+  EXPECT_EQ(w().numberWidth, c.numberWidth);
+  EXPECT_EQ(w().cellWidth, c.cellWidth);
+  EXPECT_EQ(w().Command4->isEnabled(), c.fits);
+  EXPECT_EQ(!w().Label19->isHidden(), !c.fits);
+  EXPECT_EQ(w().pageCapacity, c.capacity);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DerivedFigures,
+    ::testing::Values(
+        FigureCase{"start-up", 5, 1, 1, "Magic Total = 65", "Last number equals: 25", 2, 24, true, 25},
+        FigureCase{"order 29", 29, 1, 1, "Magic Total = 12209", "Last number equals: 841", 3, 24, true, 1},
+        FigureCase{"order 31", 31, 1, 1, "Magic Total = 14911", "Last number equals: 961", 3, 24, false, 1},
+        FigureCase{"nine-digit start", 5, 123456789, 1, "Magic Total = 617284005",
+                   "Last number is {very large!}", 9, 72, true, 5},
+        FigureCase{"seven-character last number", 5, 1234500, 1, "Magic Total = 6172560",
+                   "Last number equals: 1234524", 7, 56, true, 10},
+        FigureCase{"total of 11 characters", 5, 2e9, 1, "Magic Total = 10000000060",
+                   "Last number is {very large!}", 10, 80, true, 5},
+        FigureCase{"total of 12 characters", 5, 2e10, 1, "Magic Total is {very large!}",
+                   "Last number is {very large!}", 11, 88, true, 5},
+        FigureCase{"minus five", 5, -5, 1, "Magic Total = 35", "Last number equals: 19", 3, 24, true, 25},
+        FigureCase{"minus hundred by ten", 5, -100, 10, "Magic Total = 100", "Last number equals: 140", 4, 32,
+                   true, 20},
+        FigureCase{"both ends negative", 5, -50, 1, "Magic Total = -190", "Last number equals: -26", 3, 24,
+                   true, 25},
+        FigureCase{"inner fraction longest", 5, 0.5, 0.25, "Magic Total = 17.5", "Last number equals: 6.5", 4,
+                   32, true, 20},
+        FigureCase{"thousand at 29", 29, 1000, 1, "Magic Total = 41180", "Last number equals: 1840", 4, 32,
+                   false, 1}));
+
+TEST_F(WindowTest, RunFormKeepsTheDigitsWithoutTheSign) {
+  const struct {
+    double s, d, digits, width;
+  } table[] = {{-5, 1, 2, 3}, {1000, 1, 4, 4}, {0.5, 0.25, 3, 4}, {1, 1, 2, 2}};
+  for (const auto& row : table) {
+    w().startNumber = row.s;
+    w().numberStep = row.d;
+    w().numberDigits = 0;
+    w().computeNumberWidth(Velmora::WidthForm::Run);
+    EXPECT_EQ(w().numberDigits, row.digits) << row.s;
+    EXPECT_EQ(w().numberWidth, row.width) << row.s;
+    w().numberDigits = 0;
+    w().computeNumberWidth();
+    EXPECT_EQ(w().numberDigits, 0) << "the layout form leaves the digits alone";
+  }
+}
+
+TEST_F(WindowTest, CountingTextsByOrder) {
+  w().squareSize = 7;
+  w().showCountingTexts();
+  EXPECT_EQ(textOf(w().Label4), "How many (7 by 7) \"Complete\" Magic Squares are there?:");
+  EXPECT_EQ(textOf(w().Label3), "There are 1555200 fundamental squares.");
+  EXPECT_EQ(textOf(w().Label7),
+            "Therefore, there are exactly 304819200 \"Complete\" Magic Squares of (7 by 7).");
+  EXPECT_EQ(w().factorialCounter, 1);
+
+  w().squareSize = 11;
+  w().showCountingTexts();
+  EXPECT_NE(textOf(w().Label5).find("= 4.78005276672E+15)."), std::string::npos) << textOf(w().Label5);
+
+  w().squareSize = 97;
+  w().showCountingTexts();
+  EXPECT_NE(textOf(w().Label7).find("E+305"), std::string::npos);
+
+  for (double n : {101.0, 103.0}) {
+    w().squareSize = n;
+    w().showCountingTexts();
+    EXPECT_EQ(textOf(w().Label3), "The number of Squares is too large!");
+    EXPECT_EQ(textOf(w().Label5), "");
+    EXPECT_EQ(textOf(w().Label6), "");
+    EXPECT_EQ(textOf(w().Label7), "");
+  }
+  w().squareSize = 5;
+  w().showCountingTexts();
+  EXPECT_EQ(textOf(w().Label3), "There are 576 fundamental squares.");
+  EXPECT_EQ(textOf(w().Label4), "How many (5 by 5) \"Complete\" Magic Squares are there?:");
+}
+
+TEST_F(WindowTest, FillPageUntickedAndTickedAtStart) {
+  w().Check12->click();
+  EXPECT_FALSE(w().Check12->isChecked());
+  EXPECT_EQ(textOf(w().Text1), "25");
+  w().Check12->click();
+  EXPECT_TRUE(w().Check12->isChecked());
+  EXPECT_EQ(textOf(w().Text1), "25");
+}
+
+TEST_F(WindowTest, FillPageFollowsTheCapacity) {
+  w().sqr7->trigger();
+  EXPECT_EQ(textOf(w().Text1), "12");
+  EXPECT_TRUE(w().Check12->isChecked());
+  w().sqr5->trigger();
+  EXPECT_EQ(textOf(w().Text1), "25");
+  EXPECT_TRUE(w().Check12->isChecked());
+}
+
+TEST_F(WindowTest, SmallerCountStaysUntilTheCapacityCutsIt) {
+  retype(w().Text1, "10");
+  EXPECT_FALSE(w().Check12->isChecked());
+  w().sqr7->trigger();
+  EXPECT_EQ(textOf(w().Text1), "10");
+  EXPECT_FALSE(w().Check12->isChecked());
+  w().sqr11->trigger();
+  EXPECT_EQ(textOf(w().Text1), "4");
+  EXPECT_TRUE(w().Check12->isChecked());
+}
+
+TEST_F(WindowTest, FillPageTickedByCodeGivesTheSameCount) {
+  // Writing the tick from code runs the same handler as a click.
+  retype(w().Text1, "3");
+  EXPECT_FALSE(w().Check12->isChecked());
+  w().Check12->setChecked(true);
+  EXPECT_EQ(textOf(w().Text1), "25");
+  EXPECT_TRUE(w().Check12->isChecked());
+}
+
+TEST_F(WindowTest, MenuFitTestLeavesTheWarningOffTheSidePages) {
+  retype(w().text4, "1000");
+  w().hideMainPage(Velmora::MainPageForm::SidePage);
+  w().showInfoPage();
+  w().sqr29->trigger();
+  EXPECT_EQ(w().cellWidth, 32);
+  EXPECT_FALSE(w().Command4->isEnabled());
+  EXPECT_TRUE(w().Label19->isHidden());
+  w().hideInfoPage();
+  w().showMainPage(Velmora::MainPageForm::Return);
+  EXPECT_FALSE(w().Label19->isHidden());
+  EXPECT_FALSE(w().Command4->isEnabled());
+  EXPECT_EQ(textOf(w().Label18), "Last number equals: 1840");
+}
+
+TEST_F(WindowTest, MenuFitTestShowsTheWarningOnTheMainPage) {
+  retype(w().text4, "1000");
+  w().sqr29->trigger();
+  EXPECT_FALSE(w().Label19->isHidden());
+  w().sqr23->trigger();
+  EXPECT_TRUE(w().Label19->isHidden());
+  EXPECT_TRUE(w().Command4->isEnabled());
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,102 @@
+// The face chosen for the controls and the drawing keeps the layout of the
+// window description: every caption fits its box, and the numbers fit their
+// cells.
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QLabel>
+
+#include <string>
+#include <vector>
+
+#include "engine/layout_figures.h"
+#include "gui_support.h"
+#include "printing/drawing_font.h"
+#include "window/window_description.h"
+
+namespace velmora::test {
+namespace {
+
+using FontFit = WindowTest;
+
+// True when the text, wrapped at word boundaries within the width, fits the
+// box: one line for a box of one line, as many as the height allows else.
+bool fits(const QFont& font, const QString& text, int width, int height) {
+  const QFontMetricsF m(font);
+  const QRectF r =
+      m.boundingRect(QRectF(0, 0, width, 10000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+  return r.width() <= width && r.height() <= height;
+}
+
+TEST_F(FontFit, FaceIsScalable) {
+  const QFontInfo info(w().controlFont);
+  EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()));
+}
+
+TEST_F(FontFit, EveryLabelOfTheDescriptionFits) {
+  for (const ControlDescription& d : windowControls()) {
+    auto* label = w().clientArea->findChild<QLabel*>(QString::fromLatin1(d.name));
+    if (label == nullptr) continue;
+    EXPECT_TRUE(fits(label->font(), label->text(), d.w, d.h)) << d.name << ": " << d.text;
+  }
+}
+
+TEST_F(FontFit, EveryTextTheFiguresWriteFits) {
+  // The longest texts each label can receive.
+  std::vector<std::pair<QLabel*, std::string>> texts = {
+      {w().Label11, "Magic Total = -8888888888"},    {w().Label11, "Magic Total = 88888888888"},
+      {w().Label11, "Magic Total is {very large!}"}, {w().Label18, "Last number equals: 8888888"},
+      {w().Label18, "Last number is {very large!}"}, {w().Label19, "(Larger than Page)"},
+  };
+  for (double n : {7.0, 11.0, 13.0, 29.0, 31.0, 53.0, 89.0, 97.0, 101.0, 999983.0, 2147483647.0}) {
+    const figures::CountingTexts t = figures::countingTexts(n);
+    texts.push_back({w().Label4, t.label4});
+    texts.push_back({w().Label3, t.label3});
+    texts.push_back({w().Label5, t.label5});
+    texts.push_back({w().Label6, t.label6});
+    texts.push_back({w().Label7, t.label7});
+  }
+  for (const auto& [label, text] : texts) {
+    EXPECT_TRUE(fits(label->font(), QString::fromStdString(text), label->width(), label->height()))
+        << label->objectName().toStdString() << ": " << text;
+  }
+}
+
+TEST_F(FontFit, CheckBoxAndButtonCaptionsFit) {
+  for (const ControlDescription& d : windowControls()) {
+    auto* check = w().clientArea->findChild<CheckBox*>(QString::fromLatin1(d.name));
+    auto* button = w().clientArea->findChild<CommandButton*>(QString::fromLatin1(d.name));
+    if (check != nullptr) {
+      // The indicator takes the left 18 pixels; two lines may overhang the
+      // box by a pixel of line spacing, as the check box paints them
+      // centred.
+      EXPECT_TRUE(fits(check->font(), check->text(), d.w - 18, d.h + 1)) << d.name;
+    }
+    if (button != nullptr) {
+      EXPECT_TRUE(fits(button->font(), button->text(), d.w - 6, d.h - 4)) << d.name;
+    }
+  }
+}
+
+TEST_F(FontFit, NumbersFitTheirCells) {
+  // A number is written 2 pixels inside its cell and must end before the
+  // next cell's line (at x = cell width): up to 3 characters in 24 pixels, k
+  // characters in 8·k.
+  const QFontMetricsF m(drawingFontInDrawingUnits());
+  for (int k = 1; k <= 22; ++k) {
+    const double cell = k <= 3 ? 24 : 8.0 * k;
+    const auto digits = [](int count) { return std::string(static_cast<std::size_t>(count), '8'); };
+    std::vector<std::string> widest = {digits(k), std::string(static_cast<std::size_t>(k), '0')};
+    if (k >= 2) widest.push_back(std::string("-").append(digits(k - 1)));
+    if (k >= 5) widest.push_back(std::string("8E+").append(digits(k - 3)));
+    if (k >= 7) widest.push_back(std::string("-8.8E+").append(digits(k - 6)));
+    for (const std::string& text : widest) {
+      EXPECT_LE(2 + m.horizontalAdvance(QString::fromStdString(text)), cell) << text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,171 @@
+// The size box (typed, stepped with Up and Down) and the size menu.
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+#include <string>
+#include <vector>
+
+#include "gui_support.h"
+
+namespace velmora::test {
+namespace {
+
+using SizeSelection = WindowTest;
+
+// The entry of the size menu that carries the mark, or "" when none does.
+std::string tickedSize(Velmora& v) {
+  std::string ticked;
+  for (QAction* a : {v.sqr5, v.sqr7, v.sqr11, v.sqr13, v.sqr17, v.sqr19, v.sqr23, v.sqr29, v.larger}) {
+    if (!a->isChecked()) continue;
+    if (!ticked.empty()) ticked.push_back(',');
+    ticked.append(a->text().toStdString());
+  }
+  return ticked;
+}
+
+TEST_F(SizeSelection, TypingOneThenThree) {
+  retype(w().Text2, "1");
+  EXPECT_EQ(w().squareSize, 5);
+  EXPECT_EQ(tickedSize(w()), "5 by 5");
+  type(w().Text2, "3");
+  EXPECT_EQ(w().squareSize, 13);
+  EXPECT_EQ(tickedSize(w()), "13 by 13");
+  EXPECT_EQ(textOf(w().Label4), "How many (13 by 13) \"Complete\" Magic Squares are there?:");
+  EXPECT_EQ(textOf(w().Label18), "Last number equals: 169");
+  EXPECT_EQ(textOf(w().Text1), "4");
+}
+
+TEST_F(SizeSelection, CompositeSizesChangeNothing) {
+  for (const char* typed : {"9", "15", "25"}) {
+    retype(w().Text2, QString::fromLatin1(typed));
+    EXPECT_EQ(w().squareSize, 5) << typed;
+    EXPECT_EQ(tickedSize(w()), "5 by 5") << typed;
+    EXPECT_EQ(textOf(w().Label11), "Magic Total = 65") << typed;
+    EXPECT_EQ(textOf(w().Text2), typed);
+  }
+}
+
+TEST_F(SizeSelection, SevenPointFourKeyByKey) {
+  retype(w().Text2, "7");
+  EXPECT_EQ(w().squareSize, 7);
+  type(w().Text2, ".");
+  EXPECT_EQ(w().squareSize, 7);
+  type(w().Text2, "4");
+  EXPECT_EQ(w().squareSize, 7);
+  EXPECT_EQ(textOf(w().Text2), "7.4");
+  EXPECT_EQ(tickedSize(w()), "7 by 7");
+  // The arrows leave a number that is not whole alone.
+  key(w().Text2, Qt::Key_Up);
+  EXPECT_EQ(textOf(w().Text2), "7.4");
+  EXPECT_EQ(w().squareSize, 7);
+}
+
+struct ArrowCase {
+  const char* box;
+  Qt::Key key;
+  const char* after;
+  double order;
+  bool createEnabled;
+  const char* ticked;
+};
+
+void PrintTo(const ArrowCase& c, std::ostream* os) {
+  *os << c.box << (c.key == Qt::Key_Up ? " up" : " down");
+}
+
+class ArrowKeys : public WindowTest, public ::testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(ArrowKeys, StepToTheNextPrime) {
+  const ArrowCase& c = GetParam();
+  retype(w().Text2, QString::fromLatin1(c.box));
+  key(w().Text2, c.key);
+  EXPECT_EQ(textOf(w().Text2), c.after);
+  EXPECT_EQ(w().squareSize, c.order);
+  EXPECT_EQ(w().Command1->isEnabled(), c.createEnabled);
+  EXPECT_EQ(tickedSize(w()), c.ticked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArrowKeys,
+    ::testing::Values(ArrowCase{"5", Qt::Key_Up, "7", 7, true, "7 by 7"},
+                      ArrowCase{"29", Qt::Key_Up, "31", 31, true, "Larger Size"},
+                      ArrowCase{"97", Qt::Key_Up, "101", 101, true, "Larger Size"},
+                      ArrowCase{"101", Qt::Key_Up, "103", 103, false, "Larger Size"},
+                      ArrowCase{"103", Qt::Key_Down, "101", 101, true, "Larger Size"},
+                      ArrowCase{"7", Qt::Key_Down, "5", 5, true, "5 by 5"},
+                      ArrowCase{"6", Qt::Key_Down, "5", 5, true, "5 by 5"},
+                      ArrowCase{"5", Qt::Key_Down, "5", 5, true, "5 by 5"},
+                      ArrowCase{"2", Qt::Key_Down, "2", 5, true, "5 by 5"},
+                      ArrowCase{"", Qt::Key_Up, "5", 5, true, "5 by 5"},
+                      ArrowCase{"0", Qt::Key_Up, "5", 5, true, "5 by 5"},
+                      ArrowCase{"2", Qt::Key_Up, "5", 5, true, "5 by 5"},
+                      ArrowCase{"-9E+99", Qt::Key_Up, "5", 5, true, "5 by 5"},
+                      ArrowCase{"9E+99", Qt::Key_Down, "2147483647", 2147483647, false, "Larger Size"},
+                      ArrowCase{"999983", Qt::Key_Up, "1000003", 1000003, false, "Larger Size"}));
+
+TEST_F(SizeSelection, UpFromNinetySevenShowsTheTooLargeTexts) {
+  retype(w().Text2, "97");
+  EXPECT_NE(textOf(w().Label7).find("(97 by 97)"), std::string::npos);
+  key(w().Text2, Qt::Key_Up);
+  EXPECT_EQ(textOf(w().Label3), "The number of Squares is too large!");
+  EXPECT_EQ(textOf(w().Label5), "");
+  EXPECT_TRUE(w().Command1->isEnabled());
+  EXPECT_FALSE(w().Command4->isEnabled());
+  EXPECT_FALSE(w().Label19->isHidden());
+}
+
+TEST_F(SizeSelection, StepsStartFromTheBoxNotTheOrder) {
+  w().sqr11->trigger();
+  retype(w().Text2, "12");
+  EXPECT_EQ(w().squareSize, 11);
+  key(w().Text2, Qt::Key_Up);
+  EXPECT_EQ(textOf(w().Text2), "13");
+  EXPECT_EQ(w().squareSize, 13);
+  retype(w().Text2, "12");
+  key(w().Text2, Qt::Key_Down);
+  EXPECT_EQ(textOf(w().Text2), "11");
+  EXPECT_EQ(w().squareSize, 11);
+}
+
+TEST_F(SizeSelection, MenuEntriesWriteTheBoxAndTickThemselves) {
+  const struct {
+    QAction* Velmora::*entry;
+    const char* order;
+    double capacity;
+  } table[] = {{&Velmora::sqr5, "5", 25},  {&Velmora::sqr7, "7", 12},  {&Velmora::sqr11, "11", 4},
+               {&Velmora::sqr13, "13", 4}, {&Velmora::sqr17, "17", 1}, {&Velmora::sqr19, "19", 1},
+               {&Velmora::sqr23, "23", 1}, {&Velmora::sqr29, "29", 1}};
+  for (const auto& row : table) {
+    QAction* entry = w().*row.entry;
+    entry->trigger();
+    EXPECT_EQ(textOf(w().Text2), row.order);
+    EXPECT_EQ(tickedSize(w()), entry->text().toStdString());
+    EXPECT_EQ(w().pageCapacity, row.capacity) << row.order;
+    EXPECT_TRUE(w().Command4->isEnabled()) << row.order;
+    EXPECT_TRUE(w().Label19->isHidden()) << row.order;
+  }
+  // A later arrow step starts from the order the menu wrote.
+  w().sqr17->trigger();
+  key(w().Text2, Qt::Key_Up);
+  EXPECT_EQ(w().squareSize, 19);
+}
+
+TEST_F(SizeSelection, MenuEnablesCreateAgain) {
+  retype(w().Text2, "103");
+  EXPECT_FALSE(w().Command1->isEnabled());
+  w().sqr7->trigger();
+  EXPECT_TRUE(w().Command1->isEnabled());
+}
+
+TEST_F(SizeSelection, FiveAfterSevenRestoresTheFixedTexts) {
+  w().sqr7->trigger();
+  EXPECT_EQ(textOf(w().Label3), "There are 1555200 fundamental squares.");
+  w().sqr5->trigger();
+  EXPECT_EQ(textOf(w().Label3), "There are 576 fundamental squares.");
+  EXPECT_EQ(textOf(w().Label6),
+            "Each Square can also be rotated once to produce a second square: (14400 * 2 = 28800).");
+}
+
+}  // namespace
+}  // namespace velmora::test
