@@ -210,5 +210,21 @@ TEST(SideBySide101, IndexedAndLiteralFormsAgreeOnEveryPass) {
   }
 }
 
+// Deep into a full phase with every diagonal, where most tests are
+// rejections found through the shorter search: sampled decisions of the
+// indexed forms against the step-by-step forms.
+TEST(SideBySide101, DecisionsDeepIntoAFullPhaseAgree) {
+  for (double difficulty : {DifficultyLevel::Easy, DifficultyLevel::Challenging}) {
+    PhaseSettings s;
+    s.n = 101;
+    s.allDiagonals = 1;
+    s.difficulty = difficulty;
+    s.blanks = 100000;
+    const Outcome fast = runPhase(s, 4242, false, -1, 1500, 6);
+    for (const std::string& f : fast.failures) ADD_FAILURE() << f;
+    EXPECT_GT(fast.comparisons, 100);
+  }
+}
+
 }  // namespace
 }  // namespace velmora::testing

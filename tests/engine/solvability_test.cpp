@@ -191,3 +191,51 @@ TEST(DependencyTest, AValueAboveTheMarksWithoutARuleEndsTheTest) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A phase's own view: blanks made one by one inside one session of the
+// engine, as the blank phase makes them.
+class SessionEngine : public testing::LiteralEngine {
+ public:
+  template <class Steps>
+  void inSession(Steps steps) {
+    IndexSession session(*this);
+    steps();
+  }
+  void mark(int col, int row, double value) { setPuzzleCell(col, row, value); }
+  double test(int col, int row, int rule) {
+    baseCol = col;
+    baseRow = row;
+    ruleCode = rule;
+    makeblanks();
+    return blankOk;
+  }
+};
+
+TEST(DependencyTestInAPhase, AChainBrokenByANewRuleNoLongerRejects) {
+  SessionEngine e;
+  e.squareSize = 5;
+  for (int col = 1; col <= 5; ++col) {
+    for (int row = 1; row <= 5; ++row) e.puzzleGrid[col][row] = col * 10 + row;
+  }
+  e.inSession([&] {
+    // (4, 3) by the cross-diagonal centred on it, which holds (3, 2), solved
+    // by the anti-diagonal through the candidate (2, 3).
+    e.mark(4, 3, blankMark(5));
+    e.mark(3, 2, blankMark(3));
+    EXPECT_EQ(e.test(2, 3, 1), 0);
+    // A later shape marks (4, 3) again: its plus holds no blank.
+    e.mark(4, 3, blankMark(15));
+    EXPECT_EQ(e.test(2, 3, 1), 1);
+    e.mark(4, 3, blankMark(5));
+    EXPECT_EQ(e.test(2, 3, 1), 0);
+    // A blank that shows its number again (the seed) breaks the chain too.
+    e.mark(3, 2, 32);
+    EXPECT_EQ(e.test(2, 3, 1), 1);
+  });
+}
+
+}  // namespace
+}  // namespace velmora
