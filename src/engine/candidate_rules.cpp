@@ -43,6 +43,7 @@ void VelmoraEngine::evaluateCandidateRules() {
 // the walk would: after the last cell of the walk, or on the first cell
 // holding the line's own mark, which ends the walk.
 void VelmoraEngine::measureRuleLine(int rule) {
+  if (!geometry::isLineRule(rule)) return;  // the figures are measured by the shape rules
   IndexSession session(*this);
   const int n = cellIndex(squareSize);
   const int col = cellIndex(baseCol);
