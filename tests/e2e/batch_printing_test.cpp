@@ -162,7 +162,10 @@ TEST_F(PrintedBatch, DefaultRunPrintsTwentyFivePuzzlesThenTheirAnswers) {
       }
     }
   }
-  for (const QString& sheet : sheets) QFile::remove(sheet);
+  // VELMORA_KEEP_SHEETS=1 keeps the PDF sheets for a look with pdftoppm.
+  if (qEnvironmentVariableIsEmpty("VELMORA_KEEP_SHEETS")) {
+    for (const QString& sheet : sheets) QFile::remove(sheet);
+  }
 }
 
 }  // namespace
