@@ -1,60 +1,61 @@
-// One large batch square through an event hook that processes pending window
-// events: at every event point, and only once per millisecond.
+// One 101 × 101 batch square (construction and blank phase with every
+// diagonal allowed, for a number of blanks wanted) through the window's own event hook: processing pending
+// events at every event point, and at most once per millisecond.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QCoreApplication>
 
+#include <chrono>
 #include <memory>
 
-#include "engine/engine.h"
-#include "engine/event_slice.h"
+#include "window/velmora.h"
 
 namespace {
 
-class EveryPointEngine : public velmora::VelmoraEngine {
+// The real window, counting how often the engine reached an event point.
+class CountingWindow : public velmora::Velmora {
  public:
   void letEventsRun() override {
     ++points;
-    QCoreApplication::processEvents();
+    Velmora::letEventsRun();
   }
   long points = 0;
 };
 
-class SlicedEngine : public velmora::VelmoraEngine {
- public:
-  void letEventsRun() override {
-    ++points;
-    if (slice.due()) QCoreApplication::processEvents();
-  }
-  velmora::EventSlice slice;
-  long points = 0;
-};
-
-template <class Engine>
-void buildSquare(benchmark::State& state) {
-  auto engine = std::make_unique<Engine>();
-  engine->seedRandom(4242);
-  engine->squareSize = static_cast<double>(state.range(0));
-  engine->startNumber = 1;
-  engine->numberStep = 1;
+void batchSquare(benchmark::State& state, std::chrono::nanoseconds slice) {
+  auto window = std::make_unique<CountingWindow>();
+  window->show();
+  QApplication::processEvents();
+  window->eventSlice = velmora::EventSlice(slice);
+  window->seedRandom(101);
+  window->squareSize = 101;
+  window->startNumber = 1;
+  window->numberStep = 1;
+  window->blankCount = static_cast<double>(state.range(0));
+  window->mainLinesProperty = 1;
+  window->allDiagonalsProperty = 1;
+  window->runState = velmora::RunState::Running;
   for (auto _ : state) {
-    engine->buildCompleteSquare();
-    benchmark::DoNotOptimize(engine->answerGrid[1][1]);
+    window->buildCompleteSquare();
+    window->makePuzzleBlanks();
+    window->runState = velmora::RunState::Running;
+    benchmark::DoNotOptimize(window->puzzleGrid[1][1]);
   }
   state.counters["event_points"] =
-      benchmark::Counter(static_cast<double>(engine->points), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(window->points), benchmark::Counter::kAvgIterations);
 }
 
-void BM_buildSquare_processEventsAtEveryPoint(benchmark::State& state) {
-  buildSquare<EveryPointEngine>(state);
+void BM_batchSquare101_eventsAtEveryPoint(benchmark::State& state) {
+  batchSquare(state, std::chrono::nanoseconds(0));
 }
-void BM_buildSquare_processEventsOncePerMillisecond(benchmark::State& state) {
-  buildSquare<SlicedEngine>(state);
+void BM_batchSquare101_eventsOncePerMillisecond(benchmark::State& state) {
+  batchSquare(state, std::chrono::milliseconds(1));
 }
 
-BENCHMARK(BM_buildSquare_processEventsAtEveryPoint)->Arg(101)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_buildSquare_processEventsOncePerMillisecond)->Arg(101)->Unit(benchmark::kMillisecond);
+// The blanks wanted: the start-up 100, and every cell (the phase goes on
+// until no cell can be blanked any more).
+BENCHMARK(BM_batchSquare101_eventsAtEveryPoint)->Arg(100)->Arg(101 * 101)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_batchSquare101_eventsOncePerMillisecond)->Arg(100)->Arg(101 * 101)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

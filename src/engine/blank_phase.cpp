@@ -9,7 +9,9 @@ namespace {
 int cellIndex(double v) { return static_cast<int>(v); }
 }  // namespace
 
-void VelmoraEngine::markBlank(int rule) { setPuzzleCell(cellIndex(baseCol), cellIndex(baseRow), blankMark(rule)); }
+void VelmoraEngine::markBlank(int rule) {
+  setPuzzleCell(cellIndex(baseCol), cellIndex(baseRow), blankMark(rule));
+}
 
 void VelmoraEngine::makePuzzleBlanks() {
   IndexSession session(*this);

@@ -23,7 +23,8 @@ void VelmoraEngine::evaluateCandidateRules() {
     measureRuleLine(1);
     measureRuleLine(2);
   }
-  const bool antiApplies = (mainLinesProperty == 1 && baseCol == n - baseRow + 1) || allDiagonalsProperty != 0;
+  const bool antiApplies =
+      (mainLinesProperty == 1 && baseCol == n - baseRow + 1) || allDiagonalsProperty != 0;
   const bool mainApplies = (mainLinesProperty == 1 && baseCol == baseRow) || allDiagonalsProperty != 0;
   if (antiApplies) {
     measureRuleLine(3);
@@ -42,6 +43,7 @@ void VelmoraEngine::evaluateCandidateRules() {
 // the walk would: after the last cell of the walk, or on the first cell
 // holding the line's own mark, which ends the walk.
 void VelmoraEngine::measureRuleLine(int rule) {
+  if (!geometry::isLineRule(rule)) return;  // the figures are measured by the shape rules
   IndexSession session(*this);
   const int n = cellIndex(squareSize);
   const int col = cellIndex(baseCol);

@@ -12,6 +12,9 @@ namespace velmora {
 
 namespace {
 
+// Far above any chain of blanks that a square of the largest order can hold.
+constexpr std::int32_t kLevelLimit = 4 * kQueueLength;
+
 template <class Stamps>
 std::uint32_t nextStamp(std::uint32_t& counter, Stamps& a, Stamps& b) {
   if (++counter == 0) {
@@ -40,7 +43,8 @@ int VelmoraEngine::blanksOfRule(int code, int col, int row, CellRef* out) const 
       const geometry::Offset o = geometry::kFigure[code][step];
       const int c = geometry::wrap(col + o.col, n);
       const int r = geometry::wrap(row + o.row, n);
-      if (isBlank(puzzleGrid[c][r])) out[count++] = CellRef{static_cast<std::int16_t>(c), static_cast<std::int16_t>(r)};
+      if (isBlank(puzzleGrid[c][r]))
+        out[count++] = CellRef{static_cast<std::int16_t>(c), static_cast<std::int16_t>(r)};
     }
   }
   return count;
@@ -56,7 +60,8 @@ int VelmoraEngine::blanksHolding(int col, int row, CellRef* out) const {
     const std::uint8_t* positions = blankIndex_.positions(code, line);
     const CellRef* cells = blankIndex_.cells(code, line);
     for (int i = 0; i < blanks; ++i) {
-      if (positions[i] != here && blankIndex_.ruleAt(cells[i].col, cells[i].row) == code) out[count++] = cells[i];
+      if (positions[i] != here && blankIndex_.ruleAt(cells[i].col, cells[i].row) == code)
+        out[count++] = cells[i];
     }
   }
   if (figureBlanksNow_ > 0) {
@@ -102,7 +107,7 @@ void VelmoraEngine::raiseLevels(int col, int row, bool wasBlank) {
       std::int32_t& other = level_[near[i].col][near[i].row];
       if (other > height) continue;
       other = height + 1;
-      if (other > blanksNow_ + 1) {
+      if (other > kLevelLimit) {
         // Only a circular dependency lifts a blank this high.
         levelsValid_ = false;
         return;
@@ -160,7 +165,8 @@ bool VelmoraEngine::rejectThroughLevels(int candCol, int candRow, int code, bool
       } else {
         for (int step = 0; step < 4; ++step) {
           const geometry::Offset o = geometry::kFigure[rule][step];
-          if (geometry::wrap(cell.col + o.col, n) == candCol && geometry::wrap(cell.row + o.row, n) == candRow) {
+          if (geometry::wrap(cell.col + o.col, n) == candCol &&
+              geometry::wrap(cell.row + o.row, n) == candRow) {
             walkSteps2 = step + 1;
           }
         }

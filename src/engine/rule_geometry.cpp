@@ -1,7 +1,7 @@
 // The two step operations of every walk over a rule's line or figure. The
 // walker owns the walk: it sets walkSteps, calls, raises walkSteps and wraps.
-#include "engine/engine.h"
 #include "engine/rule_geometry.h"
+#include "engine/engine.h"
 
 namespace velmora {
 

@@ -13,13 +13,17 @@ struct Offset {
 };
 
 // Unit steps of the lines, by code 1 … 4 (entry 0 unused).
-inline constexpr std::array<Offset, 5> kLineStep = {
-    Offset{0, 0}, Offset{1, 0}, Offset{0, 1}, Offset{1, -1}, Offset{1, 1}};
+inline constexpr std::array<Offset, 5> kLineStep = {Offset{0, 0}, Offset{1, 0}, Offset{0, 1}, Offset{1, -1},
+                                                    Offset{1, 1}};
 
 // The figure cells of codes 5 … 24 in visiting order, steps 0 … 4; step 4 is
 // always the carrier itself. Entries 0 … 4 are unused.
 inline constexpr std::array<std::array<Offset, 5>, 25> kFigure = {{
-    {}, {}, {}, {}, {},
+    {},
+    {},
+    {},
+    {},
+    {},
     // cross-diagonal: centre, upper-left, upper-right, lower-left, lower-right end
     {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {0, 0}}},
     {{{2, 0}, {2, 2}, {0, 2}, {1, 1}, {0, 0}}},

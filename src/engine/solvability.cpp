@@ -2,11 +2,18 @@
 // dependencies through the blanks of the puzzle leads back to it. A blank
 // depends on the other blanks of its own line or figure.
 //
-// The walk visits the same carriers, queues the same blanks in the same order
-// and stops at the same cell as a walk that steps over every cell of every
-// line; it only jumps from blank to blank along a line, with the help of the
-// blank index, so its cost follows the blanks involved rather than the order
-// of the square.
+// The full walk visits the same carriers, queues the same blanks in the same
+// order and stops at the same cell as a walk that steps over every cell of
+// every line; it only jumps from blank to blank along a line, with the help
+// of the blank index, so its cost follows the blanks involved rather than
+// the order of the square.
+//
+// While a phase builds its puzzle, most tests are rejections, and those are
+// found by a shorter search (dependency levels, and the rejections already
+// found): the answer is the same, since it does not depend on the order in
+// which blanks are visited, but the queue, its positions, ruleCode and
+// walkSteps2 then describe that shorter search. Every accepted test runs the
+// full walk and leaves them exactly as the step-by-step walk does.
 #include "engine/engine.h"
 #include "engine/rule_geometry.h"
 

@@ -53,7 +53,7 @@ bool SystemSheetPrinter::printSheet(const Drawing& drawing, QWidget* client) {
   const QPrinterInfo target = QPrinterInfo::defaultPrinter();
   if (target.isNull()) return false;
   QPrinter printer(target, QPrinter::HighResolution);
-  printer.setDocName(QStringLiteral("Velmora"));
+  printer.setDocName(documentName_);
   printer.setPageOrientation(kSheetRegion.width() >= kSheetRegion.height() ? QPageLayout::Landscape
                                                                            : QPageLayout::Portrait);
   QPainter painter;

@@ -6,6 +6,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <utility>
+
 #include "engine/drawing_surface.h"
 
 class QPainter;
@@ -40,8 +42,14 @@ void paintSheet(QPainter& painter, QSizeF size, const Drawing& drawing, QWidget*
 // full resolution, in the orientation that suits the region (landscape).
 class SystemSheetPrinter final : public SheetPrinter {
  public:
+  // The name under which the jobs appear in the printer's queue.
+  explicit SystemSheetPrinter(QString documentName = QStringLiteral("Velmora"))
+      : documentName_(std::move(documentName)) {}
   bool ready(QString* problem) override;
   bool printSheet(const Drawing& drawing, QWidget* client) override;
+
+ private:
+  QString documentName_;
 };
 
 }  // namespace velmora

@@ -66,6 +66,19 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   setTextMargins(0, 0, 0, 0);
 }
 
+void TextBox::keyPressEvent(QKeyEvent* event) {
+  // A text written by code may already be longer than the limit; typing must
+  // not make it longer still (the length check of an edit only undoes edits
+  // that start from a text within the limit).
+  const QString typed = event->text();
+  const bool inserts = !typed.isEmpty() && typed.at(0).isPrint();
+  if (inserts && maxChars_ > 0 && text().size() - selectedText().size() + typed.size() > maxChars_) {
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}
 
 void CheckBox::paintEvent(QPaintEvent* /*event*/) {

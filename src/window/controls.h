@@ -45,6 +45,9 @@ class TextBox : public QLineEdit {
   int maxChars() const { return maxChars_; }
   void setMaxChars(int count) { maxChars_ = count; }
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   int maxChars_ = 0;
 };

@@ -62,8 +62,10 @@ void Velmora::keyPressEvent(QKeyEvent* e) {
 
 bool Velmora::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::KeyRelease) {
-    if (const auto handler = keyUpHandlers_.value(watched, nullptr)) {
-      const auto* key = static_cast<QKeyEvent*>(e);
+    const auto* key = static_cast<QKeyEvent*>(e);
+    // A held key repeats its presses; it is released once, when let go.
+    const auto handler = key->isAutoRepeat() ? nullptr : keyUpHandlers_.value(watched, nullptr);
+    if (handler != nullptr) {
       (this->*handler)(keyCodeOf(key->key(), key->modifiers()), shiftStateOf(key->modifiers()));
     }
   } else if (e->type() == QEvent::KeyPress) {

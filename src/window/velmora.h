@@ -273,6 +273,42 @@ class Velmora : public QMainWindow, public VelmoraEngine {
   // END printing section
 
   // BEGIN practice section (practice run, board, answer box)
+  // The print mode chosen in the menu when practice started: practice shows
+  // puzzles only and gives the mode back when it ends.
+  double savedPrintMode = 0;
+  // The column of the selection before the latest board click.
+  double previousCol = 0;
+  // The blank cell under the open answer box. An Enter judges the entry
+  // against this cell, also after a click has moved the selection to a
+  // filled cell, so every judged entry answers a blank.
+  double answerBoxCol = 0;
+  double answerBoxRow = 0;
+
+  void showCreatingCaption();
+  void showScoreCaption();
+  void refreshWindow();
+  void waitForAnswers();
+  void leavePractice();
+  // The caption while a practice square is built; the board opens no
+  // answer box while the window shows it.
+  QString creatingCaption() const;
+
+ private:
+  // The squares of a practice run, one after another, until a stop request.
+  void playPracticeSquares();
+  // The wait for answers is over: solved, next square, or stop.
+  bool answersWaitOver() const;
+  // Practice is refused when the square, with the inputs as the run really
+  // uses them, does not fit the page: the board must be one block at (8, 8).
+  void refusePractice();
+  // The answer box takes at least the longest answer of the square.
+  void fitAnswerBoxToAnswers();
+  void closeAnswerBox();
+  void openAnswerBox(int col, int row);
+  // Writes a right answer into its cell of the board.
+  void drawAnswer(int col, int row, double answer);
+
+ public:
   // END practice section
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QString>
@@ -25,7 +26,8 @@ TEST(SystemSheetPrinter, SendsEachSheetAsOnePageWithItsNumbersAsText) {
   if (test::pdfFolder().isEmpty() || QPrinterInfo::defaultPrinter().isNull()) {
     GTEST_SKIP() << "needs the PDF queue of scripts/with-print-queue";
   }
-  SystemSheetPrinter printer;
+  const QString job = test::uniqueJobName(QStringLiteral("sheet printer test"));
+  SystemSheetPrinter printer(job);
   QString problem;
   ASSERT_TRUE(printer.ready(&problem)) << problem.toStdString();
 
@@ -54,11 +56,11 @@ TEST(SystemSheetPrinter, SendsEachSheetAsOnePageWithItsNumbersAsText) {
   }
   layout::showsquare(*s, page, second, [] {});
 
-  const QStringList before = test::pdfSheets();
+  const QStringList before = test::pdfSheets(job);
   ASSERT_TRUE(printer.printSheet(first, nullptr));
   ASSERT_TRUE(printer.printSheet(second, nullptr));
-  ASSERT_TRUE(test::waitForPrintedSheets(2, before));
-  const QStringList sheets = test::newSheets(before);
+  ASSERT_TRUE(test::waitForPrintedSheets(job, 2, before));
+  const QStringList sheets = test::newSheets(job, before);
   ASSERT_EQ(sheets.size(), 2);
 
   QString expectedFirst;
@@ -89,6 +91,7 @@ TEST(SystemSheetPrinter, SendsEachSheetAsOnePageWithItsNumbersAsText) {
   };
   const QPointF apart = centre(QStringLiteral("7")) - centre(QStringLiteral("1"));
   EXPECT_GT(std::hypot(apart.x(), apart.y()), 0.95 * 144);
+  for (const QString& sheet : sheets) QFile::remove(sheet);
 }
 
 }  // namespace

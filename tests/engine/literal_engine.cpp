@@ -293,10 +293,12 @@ void LiteralEngine::literalScanForBlankCell() {
     if (literalIsOnSeedLine(baseCol, baseRow)) return false;
     if (isBlank(puzzleGrid[at(baseCol)][at(baseRow)])) return false;
     if (mainLinesProperty == 1 && (lineRule(1) || lineRule(2))) return true;
-    if (((mainLinesProperty == 1 && baseCol == n - baseRow + 1) || allDiagonalsProperty != 0) && lineRule(3)) {
+    if (((mainLinesProperty == 1 && baseCol == n - baseRow + 1) || allDiagonalsProperty != 0) &&
+        lineRule(3)) {
       return true;
     }
-    if (((mainLinesProperty == 1 && baseCol == baseRow) || allDiagonalsProperty != 0) && lineRule(4)) return true;
+    if (((mainLinesProperty == 1 && baseCol == baseRow) || allDiagonalsProperty != 0) && lineRule(4))
+      return true;
     shapeRuleApplied = 0;
     if (crossDiagonalsProperty != 0) literalFirstFitShape(5, crossDiagonalsProperty);
     if (scatteredCrossDiagonalsProperty != 0) literalFirstFitShape(10, scatteredCrossDiagonalsProperty);

@@ -79,12 +79,14 @@ class Recorder : public LiteralEngine {
       baseRow = cell(pick);
       ruleCode = rule(pick);
       if (isBlank(puzzleGrid[static_cast<int>(baseCol)][static_cast<int>(baseRow)])) continue;
-      compareForms("makeblanks", [this] { makeblanks(); }, [this] { literalMakeblanks(); });
-      compareForms("evaluation", [this] { evaluateCandidateRules(); },
-                   [this] { literalEvaluateCandidateRules(); });
+      compareForms(
+          "makeblanks", [this] { makeblanks(); }, [this] { literalMakeblanks(); });
+      compareForms(
+          "evaluation", [this] { evaluateCandidateRules(); }, [this] { literalEvaluateCandidateRules(); });
       if (stepCount > 0) {
-        compareForms("dependencies", [this] { checkBlankDependencies(); },
-                     [this] { literalCheckBlankDependencies(); });
+        compareForms(
+            "dependencies", [this] { checkBlankDependencies(); },
+            [this] { literalCheckBlankDependencies(); });
       }
     }
     baseCol = heldCol;
@@ -192,7 +194,7 @@ TEST_P(SideBySide, IndexedAndLiteralFormsAgreeOnEveryPass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, SideBySide,
-                         ::testing::Values(OrderPlan{5, 2, 100000, 1, 2}, OrderPlan{7, 12, 100000, 1, 4},
+                         ::testing::Values(OrderPlan{5, 2, 100000, 4, 1}, OrderPlan{7, 12, 100000, 1, 4},
                                            OrderPlan{29, 2, 100000, 40, 6}),
                          [](const auto& p) { return std::to_string(p.param.n); });
 
@@ -205,6 +207,22 @@ TEST(SideBySide101, IndexedAndLiteralFormsAgreeOnEveryPass) {
     if (s.allDiagonals != 0) s.blanks = 150;
     compareSideBySide(s, ++seed, 997, 3);
     if (HasFatalFailure()) return;
+  }
+}
+
+// Deep into a full phase with every diagonal, where most tests are
+// rejections found through the shorter search: sampled decisions of the
+// indexed forms against the step-by-step forms.
+TEST(SideBySide101, DecisionsDeepIntoAFullPhaseAgree) {
+  for (double difficulty : {DifficultyLevel::Easy, DifficultyLevel::Challenging}) {
+    PhaseSettings s;
+    s.n = 101;
+    s.allDiagonals = 1;
+    s.difficulty = difficulty;
+    s.blanks = 100000;
+    const Outcome fast = runPhase(s, 4242, false, -1, 1500, 6);
+    for (const std::string& f : fast.failures) ADD_FAILURE() << f;
+    EXPECT_GT(fast.comparisons, 100);
   }
 }
 

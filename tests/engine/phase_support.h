@@ -29,11 +29,11 @@ class CountingRandom final : public RandomSource {
 // last carrier) follow, but only after an accepted test:
 // after a rejection they describe the engine's own, shorter search.
 inline std::vector<double> phaseFields(const VelmoraState& s) {
-  std::vector<double> v = {s.stepCount,      s.blanksLeft,     s.baseCol,       s.baseRow,     s.prevCol,
-                           s.prevRow,        s.curCol,         s.curRow,        s.walkCol,     s.walkRow,
-                           s.walkSteps,      s.blankOk,        s.refCol,        s.refRow,      s.refRule,
-                           s.lineBlankCount, s.bestBlankCount, s.drawnRule,     s.shapeRuleApplied,
-                           s.queueIndex,     s.currentCol,     s.currentRow,    s.runState};
+  std::vector<double> v = {s.stepCount,      s.blanksLeft,     s.baseCol,   s.baseRow,          s.prevCol,
+                           s.prevRow,        s.curCol,         s.curRow,    s.walkCol,          s.walkRow,
+                           s.walkSteps,      s.blankOk,        s.refCol,    s.refRow,           s.refRule,
+                           s.lineBlankCount, s.bestBlankCount, s.drawnRule, s.shapeRuleApplied, s.queueIndex,
+                           s.currentCol,     s.currentRow,     s.runState};
   for (int k = 1; k <= kRuleCount; ++k) {
     v.push_back(s.ruleFeasible[k]);
     v.push_back(s.ruleBlankCount[k]);
@@ -52,11 +52,11 @@ inline std::vector<double> phaseFields(const VelmoraState& s) {
 }
 
 inline const char* phaseFieldName(std::size_t i) {
-  static const char* names[] = {"stepCount", "blanksLeft",     "baseCol",        "baseRow",   "prevCol",
-                                "prevRow",   "curCol",         "curRow",         "walkCol",   "walkRow",
-                                "walkSteps", "blankOk",        "refCol",         "refRow",    "refRule",
-                                "lineBlankCount", "bestBlankCount", "drawnRule", "shapeRuleApplied",
-                                "queueIndex", "currentCol",    "currentRow",     "runState"};
+  static const char* names[] = {
+      "stepCount",        "blanksLeft", "baseCol",    "baseRow",        "prevCol",        "prevRow",
+      "curCol",           "curRow",     "walkCol",    "walkRow",        "walkSteps",      "blankOk",
+      "refCol",           "refRow",     "refRule",    "lineBlankCount", "bestBlankCount", "drawnRule",
+      "shapeRuleApplied", "queueIndex", "currentCol", "currentRow",     "runState"};
   const std::size_t fixed = std::size(names);
   if (i < fixed) return names[i];
   if (i < fixed + 3 * kRuleCount) {

@@ -80,32 +80,71 @@ const std::vector<std::string> kEmpty = {".....", ".....", ".....", ".....", "..
 
 INSTANTIATE_TEST_SUITE_P(
     FiveByFive, DependencyTest,
-    ::testing::Combine(
-        ::testing::Values(
-            DependencyCase{"NoBlankAtAll", kEmpty, 2, 3, 1, true, {}},
-            DependencyCase{"BlankOfTheSameRowByItsRow",
-                           {".....", ".....", "...1.", ".....", "....."}, 2, 3, 1, false, {{4, 3, 1}}},
-            DependencyCase{"BlankOfTheRowByItsColumn",
-                           {".....", ".....", "...2.", ".....", "....."}, 2, 3, 1, true, {{4, 3, 2}}},
-            DependencyCase{"ChainThroughColumnAndAntiDiagonal",
-                           {"...3.", ".....", "...2.", ".....", "....."}, 2, 3, 1, false,
-                           {{4, 3, 2}, {4, 1, 3}}},
-            DependencyCase{"ChainEndsOnADiagonalThatMissesTheCandidate",
-                           {"...4.", ".....", "...2.", ".....", "....."}, 2, 3, 1, true,
-                           {{4, 3, 2}, {4, 1, 4}}},
-            DependencyCase{"UnreachedBlankWhoseColumnHoldsTheCandidate",
-                           {".2...", ".....", ".....", ".....", "....."}, 2, 3, 1, true, {}},
-            DependencyCase{"PlusOnTheCrossMissesTheCandidate",
-                           {".....", ".....", ".....", "...o.", "....."}, 3, 3, 5, true, {{4, 4, 15}}},
-            DependencyCase{"CrossCarriedByALowerRightEndCentresOnTheCandidate",
-                           {".....", ".....", ".....", "...i.", "....."}, 3, 3, 5, false, {{4, 4, 9}}},
-            DependencyCase{"BlanksMetInWalkOrderFromTheCarrier",
-                           {".....", ".....", "2.4.2", ".....", "....."}, 4, 3, 1, true,
-                           {{5, 3, 2}, {1, 3, 2}, {3, 3, 4}}},
-            DependencyCase{"BlankQueuedOnceThoughMetTwice",
-                           {".....", ".....", "..2..", ".....", "..3.1"}, 1, 1, 4, true,
-                           {{3, 3, 2}, {5, 5, 1}, {3, 5, 3}}}),
-        ::testing::Values(Form::Indexed, Form::Literal)));
+    ::testing::Combine(::testing::Values(DependencyCase{"NoBlankAtAll", kEmpty, 2, 3, 1, true, {}},
+                                         DependencyCase{"BlankOfTheSameRowByItsRow",
+                                                        {".....", ".....", "...1.", ".....", "....."},
+                                                        2,
+                                                        3,
+                                                        1,
+                                                        false,
+                                                        {{4, 3, 1}}},
+                                         DependencyCase{"BlankOfTheRowByItsColumn",
+                                                        {".....", ".....", "...2.", ".....", "....."},
+                                                        2,
+                                                        3,
+                                                        1,
+                                                        true,
+                                                        {{4, 3, 2}}},
+                                         DependencyCase{"ChainThroughColumnAndAntiDiagonal",
+                                                        {"...3.", ".....", "...2.", ".....", "....."},
+                                                        2,
+                                                        3,
+                                                        1,
+                                                        false,
+                                                        {{4, 3, 2}, {4, 1, 3}}},
+                                         DependencyCase{"ChainEndsOnADiagonalThatMissesTheCandidate",
+                                                        {"...4.", ".....", "...2.", ".....", "....."},
+                                                        2,
+                                                        3,
+                                                        1,
+                                                        true,
+                                                        {{4, 3, 2}, {4, 1, 4}}},
+                                         DependencyCase{"UnreachedBlankWhoseColumnHoldsTheCandidate",
+                                                        {".2...", ".....", ".....", ".....", "....."},
+                                                        2,
+                                                        3,
+                                                        1,
+                                                        true,
+                                                        {}},
+                                         DependencyCase{"PlusOnTheCrossMissesTheCandidate",
+                                                        {".....", ".....", ".....", "...o.", "....."},
+                                                        3,
+                                                        3,
+                                                        5,
+                                                        true,
+                                                        {{4, 4, 15}}},
+                                         DependencyCase{"CrossCarriedByALowerRightEndCentresOnTheCandidate",
+                                                        {".....", ".....", ".....", "...i.", "....."},
+                                                        3,
+                                                        3,
+                                                        5,
+                                                        false,
+                                                        {{4, 4, 9}}},
+                                         DependencyCase{"BlanksMetInWalkOrderFromTheCarrier",
+                                                        {".....", ".....", "2.4.2", ".....", "....."},
+                                                        4,
+                                                        3,
+                                                        1,
+                                                        true,
+                                                        {{5, 3, 2}, {1, 3, 2}, {3, 3, 4}}},
+                                         DependencyCase{"BlankQueuedOnceThoughMetTwice",
+                                                        {".....", ".....", "..2..", ".....", "..3.1"},
+                                                        1,
+                                                        1,
+                                                        4,
+                                                        true,
+                                                        {{3, 3, 2}, {5, 5, 1}, {3, 5, 3}}}),
+                       ::testing::Values(Form::Indexed, Form::Literal)));
 
 // Order 101 with every cell but the candidate blank: the candidate's column
 // leads to every row, every row to every other column, so all 101² − 1
@@ -148,6 +187,54 @@ TEST(DependencyTest, AValueAboveTheMarksWithoutARuleEndsTheTest) {
     EXPECT_EQ(e.blankOk, 0);
     EXPECT_EQ(e.queueTail, 1);
   }
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A phase's own view: blanks made one by one inside one session of the
+// engine, as the blank phase makes them.
+class SessionEngine : public testing::LiteralEngine {
+ public:
+  template <class Steps>
+  void inSession(Steps steps) {
+    IndexSession session(*this);
+    steps();
+  }
+  void mark(int col, int row, double value) { setPuzzleCell(col, row, value); }
+  double test(int col, int row, int rule) {
+    baseCol = col;
+    baseRow = row;
+    ruleCode = rule;
+    makeblanks();
+    return blankOk;
+  }
+};
+
+TEST(DependencyTestInAPhase, AChainBrokenByANewRuleNoLongerRejects) {
+  SessionEngine e;
+  e.squareSize = 5;
+  for (int col = 1; col <= 5; ++col) {
+    for (int row = 1; row <= 5; ++row) e.puzzleGrid[col][row] = col * 10 + row;
+  }
+  e.inSession([&] {
+    // (4, 3) by the cross-diagonal centred on it, which holds (3, 2), solved
+    // by the anti-diagonal through the candidate (2, 3).
+    e.mark(4, 3, blankMark(5));
+    e.mark(3, 2, blankMark(3));
+    EXPECT_EQ(e.test(2, 3, 1), 0);
+    // A later shape marks (4, 3) again: its plus holds no blank.
+    e.mark(4, 3, blankMark(15));
+    EXPECT_EQ(e.test(2, 3, 1), 1);
+    e.mark(4, 3, blankMark(5));
+    EXPECT_EQ(e.test(2, 3, 1), 0);
+    // A blank that shows its number again (the seed) breaks the chain too.
+    e.mark(3, 2, 32);
+    EXPECT_EQ(e.test(2, 3, 1), 1);
+  });
 }
 
 }  // namespace

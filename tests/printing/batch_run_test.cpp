@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QStringList>
 #include <QTest>
@@ -320,6 +321,21 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyDuringRun,
                          [](const ::testing::TestParamInfo<KeyCase>& param) {
                            return std::string(param.param.name);
                          });
+
+TEST_F(BatchRun, QTypedWhereverTheFocusIsDuringARunStopsIt) {
+  bool sent = false;
+  QString focusName;
+  run([&] {
+    if (sent || w().squaresDone != 3) return;
+    sent = true;
+    QWidget* focus = QApplication::focusWidget();
+    focusName = focus != nullptr ? focus->objectName() : QStringLiteral("(none)");
+    QTest::keyClick(focus != nullptr ? focus : &w(), Qt::Key_Q);
+  });
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(w().runState, RunState::Stop) << "focus was on " << focusName.toStdString();
+  EXPECT_TRUE(printer.sheets.empty());
+}
 
 TEST_F(BatchRun, QOnTheCreateButtonOfTheMainPageLeavesNoTraceOnTheNextRun) {
   w().Command1->setFocus();

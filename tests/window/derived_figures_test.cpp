@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSignalBlocker>
 
 #include <string>
 
@@ -178,6 +179,51 @@ TEST_F(WindowTest, MenuFitTestShowsTheWarningOnTheMainPage) {
   EXPECT_TRUE(w().Label19->isHidden());
   EXPECT_TRUE(w().Command4->isEnabled());
 }
+
+}  // namespace
+}  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+// Writes made by code to the print-count box and "Fill Page" may or may not
+// raise their handlers; the counts and ticks come out the same either way.
+class CodeWrites : public WindowTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  template <typename Step>
+  void step(Step&& s) {
+    if (GetParam()) {
+      const QSignalBlocker quietCount(w().Text1);
+      const QSignalBlocker quietTick(w().Check12);
+      s();
+    } else {
+      s();
+    }
+  }
+  void expect(const char* count, bool ticked) {
+    EXPECT_EQ(textOf(w().Text1), count);
+    EXPECT_EQ(w().Check12->isChecked(), ticked);
+  }
+};
+
+TEST_P(CodeWrites, SameCountAndTick) {
+  retype(w().Text1, "10");
+  expect("10", false);
+  step([&] { w().sqr7->trigger(); });
+  expect("10", false);
+  step([&] { w().sqr11->trigger(); });
+  expect("4", true);
+  step([&] { w().sqr5->trigger(); });
+  expect("25", true);
+  step([&] { retype(w().text4, "1000"); });
+  expect("20", true);
+  step([&] { w().Check12->click(); });
+  expect("20", false);
+  step([&] { retype(w().Text2, "7"); });  // 1000 … 1048 in cells of 32: three rows of three
+  expect("9", true);
+}
+
+INSTANTIATE_TEST_SUITE_P(RaisedOrNot, CodeWrites, ::testing::Bool());
 
 }  // namespace
 }  // namespace velmora::test

@@ -154,6 +154,13 @@ TEST_F(InputBoxes, LengthLimitBindsTypingOnly) {
   // Code may write a longer text, and it is kept whole.
   w().Text2->setText(QStringLiteral("1000003"));
   EXPECT_EQ(textOf(w().Text2), "1000003");
+  // … but typing cannot lengthen it; deleting still works.
+  w().Text2->setFocus();
+  w().Text2->end(false);
+  type(w().Text2, "9");
+  EXPECT_EQ(textOf(w().Text2), "1000003");
+  key(w().Text2, Qt::Key_Backspace);
+  EXPECT_EQ(textOf(w().Text2), "100000");
   // Text1 has no limit.
   retype(w().Text1, "");
   w().Check12->setChecked(false);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 
 #include <string>
 #include <vector>
@@ -165,6 +167,27 @@ TEST_F(SizeSelection, FiveAfterSevenRestoresTheFixedTexts) {
   EXPECT_EQ(textOf(w().Label3), "There are 576 fundamental squares.");
   EXPECT_EQ(textOf(w().Label6),
             "Each Square can also be rotated once to produce a second square: (14400 * 2 = 28800).");
+}
+
+}  // namespace
+}  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(SizeSelection, HeldArrowStepsOnceWhenLetGo) {
+  retype(w().Text2, "5");
+  for (int repeat = 0; repeat < 3; ++repeat) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(w().Text2, &press);
+    QApplication::sendEvent(w().Text2, &release);
+  }
+  EXPECT_EQ(textOf(w().Text2), "5");
+  QKeyEvent last(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier);
+  QApplication::sendEvent(w().Text2, &last);
+  EXPECT_EQ(textOf(w().Text2), "7");
+  EXPECT_EQ(w().squareSize, 7);
 }
 
 }  // namespace

@@ -288,3 +288,16 @@ TEST_F(WindowDescriptionTest, ControlsUseTheLoadedScalableFace) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(WindowDescriptionTest, StartUpSeedsTheGenerator) {
+  // An engine nobody seeded draws its fixed first value; the window was
+  // seeded from the time of day when it was activated.
+  VelmoraEngine unseeded;
+  EXPECT_NE(w().randomDraw(), unseeded.randomDraw());
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,93 @@
+// Batch runs and single sheets through the real printer path: the window's
+// run, the sheet rendered at the printer's resolution and handed to CUPS.
+// Only under scripts/with-print-queue (its PDF queue as the default
+// printer), so that no benchmark ever sends sheets to a real printer:
+//
+//   scripts/with-print-queue ./build/release/bench/velmora_window_bench --benchmark_filter=Printer
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPrinterInfo>
+#include <QString>
+
+#include <memory>
+
+#include "engine/square_layout.h"
+#include "printing/sheet_printer.h"
+#include "window/velmora.h"
+
+namespace {
+
+bool pdfQueueIsTheDefault(benchmark::State& state) {
+  if (qEnvironmentVariableIsEmpty("VELMORA_PDF_DIR") || QPrinterInfo::defaultPrinter().isNull()) {
+    state.SkipWithError("run under scripts/with-print-queue");
+    return false;
+  }
+  return true;
+}
+
+// A whole run as the user starts it, timed from the click until the main
+// page is back (every sheet handed to the queue).
+void runToPrinter(benchmark::State& state, const QString& size, const QString& count) {
+  if (!pdfQueueIsTheDefault(state)) return;
+  velmora::Velmora window;
+  window.show();
+  QApplication::processEvents();
+  if (!window.activated) window.Form_Activate();
+  window.seedRandom(5);
+  window.Text2->setText(size);
+  window.Text2_KeyUp(0, 0);
+  window.Text1->setText(count);
+  long sheets = 0;
+  for (auto _ : state) {
+    window.Command1_Click();
+    sheets += window.squaresDone == window.printTotal ? 1 : 0;
+  }
+  if (sheets != state.iterations()) state.SkipWithError("a run did not end normally");
+}
+
+void BM_defaultBatchRunToPrinter(benchmark::State& state) {
+  runToPrinter(state, QStringLiteral("5"), QStringLiteral("25"));
+}
+BENCHMARK(BM_defaultBatchRunToPrinter)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_batchRun101BothSheetsToPrinter(benchmark::State& state) {
+  runToPrinter(state, QStringLiteral("101"), QStringLiteral("1"));
+}
+BENCHMARK(BM_batchRun101BothSheetsToPrinter)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One full sheet of 25 answer squares: rendered and sent.
+void BM_sendOneSheetToPrinter(benchmark::State& state) {
+  if (!pdfQueueIsTheDefault(state)) return;
+  auto s = std::make_unique<velmora::VelmoraState>();
+  s->squareSize = 5;
+  s->cellWidth = 24;
+  s->pageWidth = 753;
+  s->pageHeight = 530;
+  s->printMode = velmora::PrintMode::Both;
+  s->highlightAnswers = 1;
+  s->showAnswers = 1;
+  s->startNumber = 1;
+  s->numberStep = 1;
+  velmora::layout::computeVisibleTile(*s);
+  velmora::layout::resetLayoutCursor(*s);
+  velmora::PageLayoutFields page;
+  velmora::Drawing sheet;
+  for (int k = 0; k < 25; ++k) {
+    for (int r = 1; r <= 5; ++r) {
+      for (int c = 1; c <= 5; ++c) {
+        s->answerGrid[c][r] = (r - 1) * 5 + c;
+        s->puzzleGrid[c][r] = (c + r + k) % 3 == 0 ? velmora::blankMark(1) : s->answerGrid[c][r];
+      }
+    }
+    velmora::layout::showsquare(*s, page, sheet, [] {});
+    velmora::layout::advanceLayoutCursor(*s);
+  }
+  velmora::SystemSheetPrinter printer(QStringLiteral("Velmora benchmark sheet"));
+  for (auto _ : state) {
+    if (!printer.printSheet(sheet, nullptr)) state.SkipWithError("the sheet was not accepted");
+  }
+}
+BENCHMARK(BM_sendOneSheetToPrinter)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace

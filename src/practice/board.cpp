@@ -1,0 +1,129 @@
+// The practice board: a click selects a cell and opens the answer box over a
+// blank one, Enter judges the typed number, and the run menu asks for the
+// next square or the end of practice. These handlers run at the practice
+// run's event points, also between the steps of building a square, so they
+// work on position values of their own and never on the engine's cursors.
+#include <QString>
+
+#include <string>
+
+#include "engine/square_layout.h"
+#include "shared/number_text.h"
+#include "window/velmora.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double kCellHeight = 18;
+constexpr int kEnterKey = 13;
+
+}  // namespace
+
+void Velmora::Form_MouseDown(int /*button*/, int /*shift*/, double x, double y) {
+  if (practiceActive != 1) return;
+  previousCol = currentCol;
+  const double previousRow = currentRow;
+
+  const int n = static_cast<int>(squareSize);
+  int hitCol = 0;
+  int hitRow = 0;
+  for (int row = 1; row <= n && hitCol == 0; ++row) {
+    const double top = pageY + (row - 1) * kCellHeight;
+    const double bottom = pageY + row * kCellHeight;
+    for (int col = 1; col <= n; ++col) {
+      const double left = pageX + (col - 1) * cellWidth;
+      const double right = pageX + col * cellWidth;
+      if (x >= left && x < right && y >= top && y < bottom) {
+        hitCol = col;
+        hitRow = row;
+        break;
+      }
+    }
+  }
+  if (hitCol == 0) return;
+  if (hitCol == previousCol && hitRow == previousRow) return;
+
+  currentCol = hitCol;
+  currentRow = hitRow;
+  const bool waitingForAnswers = windowTitle() != creatingCaption() && runState == RunState::Puzzle;
+  if (waitingForAnswers && isBlank(puzzleGrid[hitCol][hitRow])) openAnswerBox(hitCol, hitRow);
+}
+
+void Velmora::openAnswerBox(int col, int row) {
+  answerBoxCol = col;
+  answerBoxRow = row;
+  Text6->setText(QString());
+  Text6->move(static_cast<int>(pageX + (col - 1) * cellWidth),
+              static_cast<int>(pageY + (row - 1) * kCellHeight));
+  Text6->setVisible(true);
+  Text6->setEnabled(true);
+  Text6->setFocus(Qt::MouseFocusReason);
+}
+
+void Velmora::closeAnswerBox() {
+  Text6->setEnabled(false);
+  Text6->setVisible(false);
+}
+
+void Velmora::Text6_KeyDown(int keyCode, int /*shift*/) {
+  if (keyCode != kEnterKey) return;
+  const std::string text = Text6->text().toStdString();
+  // An empty box holds no answer yet; Enter on it is not judged (it would
+  // read as 0 and fill a cell whose answer is 0 unasked).
+  if (text.find_first_not_of(' ') == std::string::npos) return;
+
+  const int col = static_cast<int>(answerBoxCol);
+  const int row = static_cast<int>(answerBoxRow);
+  if (col < 1 || row < 1) return;
+  const double entry = numberValue(text);
+  const double answer = answerGrid[col][row];
+  // The user can only type what the cell would show: a number of a
+  // fractional progression is compared as its text reads back, so that
+  // 0.1 + 2 × 0.1 is answered with 0.3.
+  const double shown = numberValue(numberText(answer));
+  if (entry != shown) {
+    if (text == "0" || entry != 0) {
+      incorrectCount = incorrectCount + 1;
+      showScoreCaption();
+      refreshWindow();
+    }
+    Text6->setText(QString());
+    return;
+  }
+
+  puzzleGrid[col][row] = answer;
+  drawAnswer(col, row, answer);
+  closeAnswerBox();
+  Text6->setText(QString());
+  correctCount = correctCount + 1;
+  showScoreCaption();
+  refreshWindow();
+  blanksLeft = blanksLeft - 1;
+}
+
+void Velmora::drawAnswer(int col, int row, double answer) {
+  double x = pageX + (col - 1) * cellWidth;
+  const double y = pageY + (row - 1) * kCellHeight;
+  if (layout::squareHoldsNegatives(*this) && answer >= 0) x = x + 3;
+  DrawingSurface& surface = drawingSurface();
+  surface.fillBox(x - 1, y + 3, x - 1, y + 3, DrawColour::White);
+  // The print form: a blank where a minus would stand, and one after.
+  std::string printForm = answer >= 0 ? std::string(" ") : std::string();
+  printForm.append(numberText(answer));
+  printForm.push_back(' ');
+  surface.writeText(printForm);
+}
+
+void Velmora::newsquare_Click() { runState = RunState::NextSquare; }
+
+void Velmora::startover_Click() {
+  runState = RunState::NextSquare;
+  correctCount = 0;
+  incorrectCount = 0;
+  squaresDone = 0;
+}
+
+void Velmora::qplaying_Click() { runState = RunState::Stop; }
+
+}  // namespace velmora

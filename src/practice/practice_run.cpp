@@ -1,0 +1,171 @@
+// The practice run: puzzles built one after another and shown as a board in
+// the window, each waiting for its answers until it is solved, dropped for a
+// new one, or the run is stopped.
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMenu>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/layout_figures.h"
+#include "shared/number_text.h"
+#include "window/velmora.h"
+
+namespace velmora {
+
+namespace {
+
+QString captionText(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+void Velmora::Command4_Click() {
+  Check12->setVisible(false);
+  readShapeOptions();
+  clampRandomStartCount();
+  practiceActive = 1;
+  savedPrintMode = printMode;
+  printMode = PrintMode::Puzzles;
+  correctCount = 0;
+  incorrectCount = 0;
+  squaresDone = 0;
+  normaliseInputBoxes();
+  showMagicTotalAndLastNumber();
+  runState = RunState::Running;
+  clearDrawing();
+  computeNumberWidth(WidthForm::Run);
+  computeCellWidth();
+  // A negative distance typed into the box can make the square fit while
+  // the distance the run uses (1) does not; such a board would be drawn in
+  // page tiles that the clicks cannot follow.
+  if (!figures::squareFitsPage(squareSize, cellWidth, pageWidth, pageHeight)) {
+    refusePractice();
+    return;
+  }
+  Text6->resize(static_cast<int>(cellWidth) + 1, 18);
+  Text6->setMaxChars(numberDigits);
+  computeVisibleTile();
+  readRunCounts();
+  hideMainPage(MainPageForm::Practice);
+  showRunMenu(RunMenuForm::Practice);
+  maximiseWindow();
+  resetLayoutCursor();
+  baseStartNumber = startNumber;
+  eventSlice.restart();
+  playPracticeSquares();
+  leavePractice();
+}
+
+void Velmora::refusePractice() {
+  practiceActive = 0;
+  printMode = savedPrintMode;
+  Check12->setVisible(true);
+  // The main page follows the corrected inputs, as after typing them: the
+  // fit test disables the practice button and shows "(Larger than Page)".
+  layoutUpdate();
+}
+
+void Velmora::playPracticeSquares() {
+  for (;;) {
+    chooseRandomStartNumber();
+    showCreatingCaption();
+    clearSquareGrid();
+    clearPathRecords();
+    placeGeneratorOrigin();
+    layGeneratorLines();
+    if (runState == RunState::Stop) return;
+    fillFromGeneratorLines();
+    if (runState == RunState::Stop) return;
+    applyStartAndDistance();
+    makePuzzleBlanks();
+    if (runState == RunState::Stop) return;
+
+    showAnswers = 0;
+    showsquare();
+    blanksLeft = stepCount;
+    fitAnswerBoxToAnswers();
+    // The blank phase may leave a cell of its own in the selection; a first
+    // click on that cell must still open the box.
+    currentCol = 0;
+    currentRow = 0;
+    previousCol = 0;
+    showScoreCaption();
+    refreshWindow();
+
+    waitForAnswers();
+    if (runState == RunState::Stop) return;
+
+    closeAnswerBox();
+    maximiseWindow();
+    clearDrawing();
+    resetLayoutCursor();
+    if (runState != RunState::NextSquare) squaresDone = squaresDone + 1;
+    runState = RunState::Running;
+    showScoreCaption();
+    refreshWindow();
+  }
+}
+
+bool Velmora::answersWaitOver() const {
+  return blanksLeft == 1 || runState == RunState::Stop || runState == RunState::NextSquare;
+}
+
+void Velmora::waitForAnswers() {
+  // Each turn lets the pending events run. While nothing can end the wait
+  // the turn sleeps until the next event arrives (a click, a key, a menu
+  // item, a repaint), so a board waiting for its user costs no processor
+  // time; every change that can end the wait is made by such an event.
+  do {
+    const QEventLoop::ProcessEventsFlags turn =
+        answersWaitOver() ? QEventLoop::AllEvents : QEventLoop::WaitForMoreEvents;
+    QCoreApplication::processEvents(turn);
+    if (runState == RunState::Stop) return;
+  } while (!answersWaitOver());
+}
+
+void Velmora::leavePractice() {
+  startNumber = baseStartNumber;
+  closeAnswerBox();
+  practiceActive = 0;
+  printMode = savedPrintMode;
+  restoreTitleCaption();
+  showMainPage(MainPageForm::Practice);
+}
+
+QString Velmora::creatingCaption() const {
+  const std::string n = numberText(squareSize);
+  return captionText("Creating (" + n + " by " + n + ") Complete Magic Square (with blanks)");
+}
+
+void Velmora::showCreatingCaption() { setWindowTitle(creatingCaption()); }
+
+void Velmora::showScoreCaption() {
+  const std::string n = numberText(squareSize);
+  setWindowTitle(captionText("Number of (" + n + " by " + n + ") Complete Magic Square(s) solved: " +
+                             numberText(squaresDone) + " / Numbers correct: " + numberText(correctCount) +
+                             " / Numbers incorrect: " + numberText(incorrectCount)));
+}
+
+void Velmora::refreshWindow() {
+  maximiseWindow();
+  show();
+  raise();
+  activateWindow();
+  repaint();
+}
+
+void Velmora::fitAnswerBoxToAnswers() {
+  const int n = static_cast<int>(squareSize);
+  std::size_t longest = 0;
+  for (int row = 1; row <= n; ++row) {
+    for (int col = 1; col <= n; ++col) {
+      longest = std::max(longest, numberText(answerGrid[col][row]).size());
+    }
+  }
+  Text6->setMaxChars(std::max(static_cast<int>(numberDigits), static_cast<int>(longest)));
+}
+
+}  // namespace velmora

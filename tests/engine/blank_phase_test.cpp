@@ -1,0 +1,358 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/propagation_solver.h"
+#include "engine/engine.h"
+#include "engine/phase_support.h"
+
+namespace velmora::testing {
+namespace {
+
+bool shapeAllowed(int code, int col, int row, const PhaseSettings& s) {
+  const double level = s.levels[(code - 5) / 5];
+  if (level == 0) return false;
+  if (level == PropertyLevel::All) return true;
+  // Inside the square without wrapping: the cells of the shape placed far
+  // from any edge of a large square, moved back.
+  for (const auto& [c, r] : testsupport::ruleCells(code, col + 10, row + 10, 1000)) {
+    if (c < 11 || c > 10 + s.n || r < 11 || r > 10 + s.n) return false;
+  }
+  return true;
+}
+
+bool ruleAllowed(int code, int col, int row, const PhaseSettings& s) {
+  switch (code) {
+    case 1:
+    case 2:
+      return s.mainLines == 1;
+    case 3:
+      return s.allDiagonals != 0 || (s.mainLines == 1 && col == s.n - row + 1);
+    case 4:
+      return s.allDiagonals != 0 || (s.mainLines == 1 && col == row);
+    default:
+      return shapeAllowed(code, col, row, s);
+  }
+}
+
+// Everything a finished puzzle must satisfy, whatever the draws were.
+void checkPuzzle(const VelmoraEngine& e, const PhaseSettings& s) {
+  const int n = s.n;
+  int blanks = 0;
+  for (int col = 1; col <= n; ++col) {
+    for (int row = 1; row <= n; ++row) {
+      const double v = e.puzzleGrid[col][row];
+      ASSERT_FALSE(isBlank(e.answerGrid[col][row]));
+      if (!isBlank(v)) {
+        ASSERT_EQ(v, e.answerGrid[col][row]) << col << "," << row;
+        continue;
+      }
+      ++blanks;
+      const int code = blankRuleOf(v);
+      ASSERT_NE(code, 0);
+      ASSERT_TRUE(ruleAllowed(code, col, row, s)) << "code " << code << " at " << col << "," << row;
+      if (code <= 4) {
+        // No line holds two blanks that it solves itself.
+        for (const auto& [c, r] : testsupport::ruleCells(code, col, row, n)) {
+          if (c != col || r != row) {
+            ASSERT_NE(e.puzzleGrid[c][r], v) << "line of " << col << "," << row;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(blanks, e.stepCount - 1);
+  EXPECT_LE(e.stepCount - 1, e.blankCount);
+  // Either the count was met, or a scan found no cell (and reset the counter).
+  EXPECT_TRUE(e.stepCount == e.blankCount + 1 || e.blanksLeft == 0);
+  // The seed shows its number and its line or figure holds no blank.
+  const int refCol = static_cast<int>(e.refCol);
+  const int refRow = static_cast<int>(e.refRow);
+  EXPECT_EQ(e.puzzleGrid[refCol][refRow], e.answerGrid[refCol][refRow]);
+  EXPECT_TRUE(ruleAllowed(static_cast<int>(e.refRule), refCol, refRow, s));
+  for (const auto& [c, r] : testsupport::ruleCells(static_cast<int>(e.refRule), refCol, refRow, n)) {
+    ASSERT_FALSE(isBlank(e.puzzleGrid[c][r])) << "seed line cell " << c << "," << r;
+  }
+  const testsupport::SolveResult solved = testsupport::propagate(e.puzzleGrid, n);
+  EXPECT_TRUE(solved.allSolved()) << solved.stuck.size() << " blanks cannot be worked out";
+}
+
+struct PropertyPlan {
+  int n;
+  int seeds;
+};
+
+class PuzzleProperties : public ::testing::TestWithParam<PropertyPlan> {};
+
+TEST_P(PuzzleProperties, HoldForEveryCombinationOfRulesLevelsAndDifficulty) {
+  const PropertyPlan& p = GetParam();
+  auto e = std::make_unique<VelmoraEngine>();
+  std::uint64_t seed = 500 + static_cast<std::uint64_t>(p.n);
+  int runs = 0;
+  for (double blanks : {100000.0, 7.0}) {
+    for (const PhaseSettings& s : allSettings(p.n, blanks)) {
+      for (int k = 0; k < p.seeds; ++k) {
+        SCOPED_TRACE(describe(s, ++seed));
+        applySettings(*e, s);
+        e->seedRandom(seed);
+        e->buildCompleteSquare();
+        e->makePuzzleBlanks();
+        checkPuzzle(*e, s);
+        if (HasFatalFailure()) return;
+        ++runs;
+      }
+    }
+  }
+  EXPECT_GT(runs, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, PuzzleProperties,
+                         ::testing::Values(PropertyPlan{5, 3}, PropertyPlan{7, 20}, PropertyPlan{29, 3},
+                                           PropertyPlan{101, 1}),
+                         [](const auto& p) { return std::to_string(p.param.n); });
+
+TEST(BlankPhase, StartUpSettingsNeverGiveMoreThanTwelveBlanks) {
+  auto e = std::make_unique<VelmoraEngine>();
+  PhaseSettings s;  // 5 × 5, rows, columns and main diagonals, Challenging, 100 wanted
+  int largest = 0;
+  for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+    applySettings(*e, s);
+    e->seedRandom(seed);
+    e->buildCompleteSquare();
+    e->makePuzzleBlanks();
+    largest = std::max(largest, static_cast<int>(e->stepCount) - 1);
+    // The count is never reached: the phase ends through a scan that finds no cell.
+    ASSERT_LT(e->stepCount - 1, 100);
+    ASSERT_EQ(e->blanksLeft, 0);
+  }
+  EXPECT_LE(largest, 12);
+  EXPECT_GE(largest, 9);
+}
+
+TEST(BlankPhase, OneBlankWantedGivesExactlyOne) {
+  auto e = std::make_unique<VelmoraEngine>();
+  PhaseSettings s;
+  s.blanks = 1;
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    applySettings(*e, s);
+    e->seedRandom(seed);
+    e->buildCompleteSquare();
+    e->makePuzzleBlanks();
+    EXPECT_EQ(e->stepCount, 2);
+    checkPuzzle(*e, s);
+  }
+}
+
+TEST(BlankPhase, ACountThatIsNotWholeIsNeverMet) {
+  // 2.5 blanks wanted: the phase runs on until no cell can be blanked, and
+  // makes the very puzzle that 100000 wanted makes.
+  auto a = std::make_unique<VelmoraEngine>();
+  auto b = std::make_unique<VelmoraEngine>();
+  PhaseSettings s;
+  s.blanks = 2.5;
+  applySettings(*a, s);
+  s.blanks = 100000;
+  applySettings(*b, s);
+  a->seedRandom(9);
+  b->seedRandom(9);
+  a->buildCompleteSquare();
+  b->buildCompleteSquare();
+  a->makePuzzleBlanks();
+  b->makePuzzleBlanks();
+  EXPECT_GT(a->stepCount - 1, 2.5);
+  EXPECT_EQ(a->stepCount, b->stepCount);
+  EXPECT_TRUE(a->puzzleGrid == b->puzzleGrid);
+}
+
+// An event hook that records what the phase looks like at each event point
+// and can ask for a stop or a next square there.
+class HookedEngine : public VelmoraEngine {
+ public:
+  void letEventsRun() override {
+    if (!recording) return;  // the square's construction has event points too
+    ++calls;
+    states.push_back(runState);
+    counters.push_back(blanksLeft);
+    flags.push_back(ruleFailed);
+    if (calls == stopAt) runState = RunState::Stop;
+    if (calls == nextSquareAt) runState = RunState::NextSquare;
+    if (clearRunState && calls != stopAt && calls != nextSquareAt) runState = RunState::Running;
+  }
+  bool recording = false;
+  int calls = 0;
+  int stopAt = -1;
+  int nextSquareAt = -1;
+  bool clearRunState = false;
+  std::vector<double> states;
+  std::vector<double> counters;
+  std::vector<std::array<double, kRuleCount + 1>> flags;
+};
+
+TEST(BlankPhase, AStopRequestedAtAnEventPointEndsThePhaseThere) {
+  auto e = std::make_unique<HookedEngine>();
+  PhaseSettings s;
+  s.n = 29;
+  s.allDiagonals = 1;
+  applySettings(*e, s);
+  e->seedRandom(3);
+  e->buildCompleteSquare();
+  e->recording = true;
+  e->stopAt = 5;
+  e->makePuzzleBlanks();
+  EXPECT_EQ(e->calls, 5);
+  EXPECT_EQ(e->runState, RunState::Stop);
+  EXPECT_EQ(e->blanksLeft, 4);  // four passes ran, the fifth did not start
+  EXPECT_LE(e->stepCount, 4);
+  EXPECT_GE(e->stepCount, 1);
+}
+
+TEST(BlankPhase, AStopDuringTheScanPassIsSeenAtTheNextPass) {
+  auto e = std::make_unique<HookedEngine>();
+  PhaseSettings s;
+  applySettings(*e, s);
+  e->seedRandom(3);
+  e->buildCompleteSquare();
+  e->recording = true;
+  e->stopAt = 27;  // pass 26 is the first scan; its event point comes before it
+  e->makePuzzleBlanks();
+  EXPECT_EQ(e->calls, 27);
+  EXPECT_EQ(e->counters[26], 0);  // the scan ran and finished before the stop was seen
+  EXPECT_EQ(e->runState, RunState::Stop);
+}
+
+TEST(BlankPhase, EveryRandomAttemptSetsRunStateAndScansDoNot) {
+  auto e = std::make_unique<HookedEngine>();
+  PhaseSettings s;
+  s.allDiagonals = 1;
+  applySettings(*e, s);
+  e->seedRandom(11);
+  e->buildCompleteSquare();
+  e->recording = true;
+  e->clearRunState = true;
+  e->nextSquareAt = 3;
+  e->makePuzzleBlanks();
+  ASSERT_GT(e->calls, 60);
+  const double n2 = 25;
+  for (int k = 1; k < e->calls; ++k) {
+    // Passes since the start or the last scan: the scan is pass n² + 1.
+    EXPECT_EQ(e->counters[k], k % static_cast<int>(n2 + 1)) << "pass " << k;
+    const bool lastWasScan = e->counters[k] == 0;
+    EXPECT_EQ(e->states[k], lastWasScan ? RunState::Running : RunState::Puzzle) << "pass " << k;
+  }
+  // The −7 of event point 3 was overwritten by the next random attempt.
+  EXPECT_EQ(e->states[3], RunState::Puzzle);
+}
+
+TEST(BlankPhase, FailedFlagsOfTheShapesWaitForTheFirstAcceptedCell) {
+  auto e = std::make_unique<HookedEngine>();
+  PhaseSettings s;
+  applySettings(*e, s);
+  e->seedRandom(5);
+  e->buildCompleteSquare();
+  e->recording = true;
+  e->ruleFailed.fill(1);
+  e->makePuzzleBlanks();
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(e->flags[0][k], 0);
+  for (int k = 5; k <= 24; ++k) EXPECT_EQ(e->flags[0][k], 1);
+  // The first attempt fixed the seed and cleared all 24.
+  for (int k = 1; k <= 24; ++k) EXPECT_EQ(e->flags[1][k], 0);
+}
+
+TEST(BlankPhase, TheFirstAttemptFixesTheSeed) {
+  auto e = std::make_unique<VelmoraEngine>();
+  PhaseSettings s;
+  s.blanks = 1;
+  applySettings(*e, s);
+  e->seedRandom(1);
+  e->buildCompleteSquare();
+  // Cell (2, 4), rule 2 (its column), then anything.
+  ScriptedRandom random({0.3, 0.7, 0.3, 0.5});
+  e->setRandomSource(&random);
+  e->makePuzzleBlanks();
+  EXPECT_EQ(e->refCol, 2);
+  EXPECT_EQ(e->refRow, 4);
+  EXPECT_EQ(e->refRule, 2);
+  EXPECT_EQ(e->puzzleGrid[2][4], e->answerGrid[2][4]);
+  // Every further draw is 0.5: the next attempt blanks (3, 3) by the
+  // anti-diagonal, rule 3; the seed's column stays whole.
+  EXPECT_EQ(e->stepCount, 2);
+  EXPECT_EQ(e->puzzleGrid[3][3], blankMark(3));
+  for (int row = 1; row <= 5; ++row) EXPECT_FALSE(isBlank(e->puzzleGrid[2][row]));
+}
+
+// --- the first-fit scan ---
+
+struct ScanCase {
+  const char* name;
+  std::vector<std::string> grid;
+  double startCol, startRow;
+  int col, row;  // the cell that the scan blanks, 0 when none
+  int rule;
+};
+
+void PrintTo(const ScanCase& c, std::ostream* os) { *os << c.name; }
+
+class Scan : public ::testing::TestWithParam<ScanCase> {};
+
+TEST_P(Scan, BlanksTheFirstCellThatCanBeBlankedFromItsRandomStart) {
+  const ScanCase& c = GetParam();
+  VelmoraEngine e;
+  e.squareSize = 5;
+  testsupport::readGrid(c.grid, e.puzzleGrid);
+  e.mainLinesProperty = 1;
+  e.allDiagonalsProperty = 0;
+  e.crossLinesProperty = c.rule == 0 ? 0 : PropertyLevel::All;
+  // Seed at (1, 1), its row kept whole.
+  e.refCol = 1;
+  e.refRow = 1;
+  e.refRule = 1;
+  ScriptedRandom random({(c.startCol - 0.5) / 5, (c.startRow - 0.5) / 5});
+  e.setRandomSource(&random);
+  const Grid before = e.puzzleGrid;
+  e.scanForBlankCell();
+  EXPECT_EQ(e.prevCol, c.startCol);
+  EXPECT_EQ(e.prevRow, c.startRow);
+  if (c.col == 0) {
+    EXPECT_FALSE(e.scanFoundCell);
+    EXPECT_EQ(e.puzzleGrid, before);
+    // Every cell was tried once, and the scan stopped back at its start.
+    EXPECT_EQ(e.baseCol, c.startCol);
+    EXPECT_EQ(e.baseRow, c.startRow);
+    return;
+  }
+  EXPECT_TRUE(e.scanFoundCell);
+  EXPECT_EQ(e.baseCol, c.col);
+  EXPECT_EQ(e.baseRow, c.row);
+  EXPECT_EQ(e.puzzleGrid[c.col][c.row], blankMark(c.rule));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FiveByFive, Scan,
+    ::testing::Values(
+        ScanCase{"StartCellItself", {".....", ".....", ".....", ".....", "....."}, 4, 3, 4, 3, 1},
+        ScanCase{"WrapsFromTheLastColumnToTheNextRow",
+                 {".....", ".....", "....4", ".....", "....."},
+                 5,
+                 3,
+                 1,
+                 4,
+                 1},
+        ScanCase{
+            "WrapsToRowOneAndSkipsTheSeedRow", {".....", ".....", ".....", ".....", "....4"}, 5, 5, 1, 2, 1},
+        ScanCase{
+            "ColumnWhenTheRowHoldsItsMark", {".....", "1....", ".....", ".....", "....."}, 3, 2, 3, 2, 2},
+        ScanCase{
+            "ShapesForACellOffBothDiagonals", {".....", "1....", ".....", "..2..", "....."}, 3, 2, 3, 2, 15},
+        ScanCase{"NoCellWhenEveryLineHoldsItsOwnMark",
+                 {".....", "1..2.", "21..2", ".21..", "3.214"},
+                 3,
+                 3,
+                 0,
+                 0,
+                 0}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace velmora::testing

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/propagation_solver.h"
+#include "engine/literal_engine.h"
+
+namespace velmora {
+namespace {
+
+using testing::LiteralEngine;
+
+// A 5 × 5 engine with a puzzle grid written as five rows.
+void setUp(VelmoraEngine& e, const std::vector<std::string>& grid) {
+  e.squareSize = static_cast<double>(grid.size());
+  testsupport::readGrid(grid, e.puzzleGrid);
+  e.mainLinesProperty = 1;
+  e.allDiagonalsProperty = 0;
+  e.difficultyLevel = DifficultyLevel::Challenging;
+}
+
+TEST(CandidateEvaluation, ARowWithItsOwnMarkCannotSolveASecondBlank) {
+  VelmoraEngine e;
+  setUp(e, {".....", ".....", "1...2", ".....", "....."});
+  e.baseCol = 2;
+  e.baseRow = 3;
+  e.evaluateCandidateRules();
+  EXPECT_EQ(e.ruleFeasible[1], 0);
+  EXPECT_EQ(e.ruleFailed[1], 1);
+  EXPECT_EQ(e.ruleFeasible[2], 1);
+  EXPECT_EQ(e.ruleFailed[2], 0);
+  // The blank of another code in row 3 is not counted for the column.
+  EXPECT_EQ(e.bestBlankCount, 0);
+  EXPECT_EQ(e.lineBlankCount, 0);
+}
+
+TEST(CandidateEvaluation, BlanksOfOtherCodesOnALineAreCounted) {
+  VelmoraEngine e;
+  setUp(e, {".3...", ".....", "2.4.b", ".....", "....."});
+  e.baseCol = 2;
+  e.baseRow = 3;
+  e.evaluateCandidateRules();
+  EXPECT_EQ(e.ruleFeasible[1], 1);
+  EXPECT_EQ(e.ruleBlankCount[1], 3);
+  EXPECT_EQ(e.ruleFeasible[2], 1);
+  EXPECT_EQ(e.ruleBlankCount[2], 0);  // one blank, below the row's three
+  EXPECT_EQ(e.bestBlankCount, 3);
+}
+
+struct DiagonalFlagCase {
+  const char* name;
+  int col, row;
+  double failed3, failed4;  // after, with both preset to 0 and 1 in turn
+  bool measures4;
+};
+
+void PrintTo(const DiagonalFlagCase& c, std::ostream* os) { *os << c.name; }
+
+class DiagonalFlags : public ::testing::TestWithParam<DiagonalFlagCase> {};
+
+TEST_P(DiagonalFlags, FollowWhichDiagonalRuleApplies) {
+  const DiagonalFlagCase& c = GetParam();
+  for (double preset : {0.0, 1.0}) {
+    VelmoraEngine e;
+    setUp(e, {".....", ".....", ".....", ".....", "....."});
+    e.ruleFailed[3] = preset;
+    e.ruleFailed[4] = preset;
+    e.baseCol = c.col;
+    e.baseRow = c.row;
+    e.evaluateCandidateRules();
+    EXPECT_EQ(e.ruleFailed[3], c.failed3 < 0 ? preset : c.failed3);
+    EXPECT_EQ(e.ruleFailed[4], c.failed4 < 0 ? preset : c.failed4);
+    EXPECT_EQ(e.ruleFeasible[4], c.measures4 ? 1 : 0);
+  }
+}
+
+// −1: left as it was.
+INSTANTIATE_TEST_SUITE_P(AllDiagonalsOff, DiagonalFlags,
+                         ::testing::Values(DiagonalFlagCase{"MainDiagonalOnly", 2, 2, 1, -1, true},
+                                           DiagonalFlagCase{"AntiDiagonalOnly", 1, 5, -1, -1, false},
+                                           DiagonalFlagCase{"Neither", 2, 3, -1, -1, false},
+                                           DiagonalFlagCase{"Both", 3, 3, -1, -1, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(CandidateEvaluation, RowsAndColumnsOffLeaveTheirFlags) {
+  VelmoraEngine e;
+  setUp(e, {"1....", ".....", ".....", ".....", "....."});
+  e.mainLinesProperty = 0;
+  e.allDiagonalsProperty = 1;
+  e.ruleFailed[1] = 0;
+  e.ruleFailed[2] = 1;
+  e.baseCol = 3;
+  e.baseRow = 1;
+  e.evaluateCandidateRules();
+  EXPECT_EQ(e.ruleFailed[1], 0);
+  EXPECT_EQ(e.ruleFailed[2], 1);
+  EXPECT_EQ(e.ruleFeasible[1], 0);
+  EXPECT_EQ(e.ruleFeasible[3], 1);
+  EXPECT_EQ(e.ruleFeasible[4], 1);
+}
+
+// --- the rule draw ---
+
+struct DrawCase {
+  const char* name;
+  double levels[4];
+  std::vector<double> draws;
+  int rule;
+  std::size_t taken;
+};
+
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
+
+class RuleDraw : public ::testing::TestWithParam<DrawCase> {};
+
+// Every rule usable and equally counted: the first trial always passes, so
+// the drawn code follows the table of values and second draws.
+TEST_P(RuleDraw, TurnsTheDrawsIntoTheRuleOfTheTable) {
+  const DrawCase& c = GetParam();
+  VelmoraEngine e;
+  ScriptedRandom random(c.draws);
+  e.setRandomSource(&random);
+  e.crossDiagonalsProperty = c.levels[0];
+  e.scatteredCrossDiagonalsProperty = c.levels[1];
+  e.crossLinesProperty = c.levels[2];
+  e.scatteredCrossLinesProperty = c.levels[3];
+  e.difficultyLevel = DifficultyLevel::Challenging;
+  for (int k = 1; k <= 24; ++k) e.ruleFeasible[k] = 1;
+  e.drawBlankRule();
+  EXPECT_EQ(e.drawnRule, c.rule);
+  EXPECT_EQ(random.taken(), c.taken);
+}
+
+// Draws for randomIndex(m) = v: (v − 0.5) / m.
+constexpr double pick(int v, int m) { return (v - 0.5) / m; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RuleDraw,
+    ::testing::Values(
+        DrawCase{"LinesOnly", {0, 0, 0, 0}, {pick(3, 4)}, 3, 1},
+        DrawCase{"AllFamiliesLastDrawStandsLine", {1, 2, 1, 2}, {0.99, 0.99, 0.99, 0.99, pick(4, 12)}, 4, 5},
+        DrawCase{"AllFamiliesCrossDiagonal", {2, 2, 2, 2}, {0, 0, 0, 0, pick(6, 12), pick(2, 5)}, 6, 6},
+        DrawCase{
+            "AllFamiliesScatteredCrossDiagonal", {2, 2, 2, 2}, {0, 0, 0, 0, pick(7, 12), pick(5, 5)}, 14, 6},
+        DrawCase{"AllFamiliesCrossLine", {2, 2, 2, 2}, {0, 0, 0, 0, pick(10, 12), pick(1, 5)}, 15, 6},
+        DrawCase{
+            "AllFamiliesScatteredCrossLine", {2, 2, 2, 2}, {0, 0, 0, 0, pick(11, 12), pick(3, 5)}, 22, 6},
+        DrawCase{"CrossDiagonalsOnlyRangeSix", {1, 0, 0, 0}, {0.99, pick(5, 6), pick(5, 5)}, 9, 3},
+        DrawCase{
+            "CrossLinesAndScatteredDiagonalsRangeTen", {0, 2, 1, 0}, {0, 0, pick(8, 10), pick(1, 5)}, 10, 4}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(RuleDraw, ValuesOfFamiliesThatAreOffOnlyCostATrial) {
+  // Only the cross-lines on: range 10. Value 6 leads to a cross-diagonal
+  // code, never usable; the next trial draws afresh and takes rule 2.
+  VelmoraEngine e;
+  ScriptedRandom random({0.1, pick(6, 10), pick(3, 5), 0.1, pick(2, 10)});
+  e.setRandomSource(&random);
+  e.crossLinesProperty = PropertyLevel::All;
+  e.difficultyLevel = DifficultyLevel::Easy;
+  for (int k : {1, 2, 3, 4, 15, 16, 17, 18, 19}) e.ruleFeasible[k] = 1;
+  e.drawBlankRule();
+  EXPECT_EQ(e.drawnRule, 2);
+  EXPECT_EQ(random.taken(), 5u);
+}
+
+TEST(RuleDraw, ChallengingTakesOnlyARuleWithTheHighestCount) {
+  // Row with three blanks, column with one; nothing else usable.
+  VelmoraEngine e;
+  setUp(e, {".3...", ".....", "2.4.b", ".....", "....."});
+  e.baseCol = 2;
+  e.baseRow = 3;
+  e.evaluateCandidateRules();
+  ScriptedRandom random({pick(2, 4), pick(4, 4), pick(3, 4), pick(2, 4), pick(1, 4)});
+  e.setRandomSource(&random);
+  e.drawBlankRule();
+  EXPECT_EQ(e.drawnRule, 1);
+  EXPECT_EQ(random.taken(), 5u);
+  // At Easy the column is taken at once.
+  e.difficultyLevel = DifficultyLevel::Easy;
+  ScriptedRandom easy({pick(2, 4)});
+  e.setRandomSource(&easy);
+  e.drawBlankRule();
+  EXPECT_EQ(e.drawnRule, 2);
+}
+
+TEST(RuleDraw, ChallengingTakesEitherOfTwoEqualHighestCounts) {
+  VelmoraEngine e;
+  setUp(e, {".4...", ".....", "2....", ".....", "....."});
+  e.baseCol = 2;
+  e.baseRow = 3;
+  e.evaluateCandidateRules();
+  ASSERT_EQ(e.bestBlankCount, 1);
+  for (int rule : {1, 2}) {
+    ScriptedRandom random({pick(rule, 4)});
+    e.setRandomSource(&random);
+    e.drawBlankRule();
+    EXPECT_EQ(e.drawnRule, rule);
+    EXPECT_EQ(random.taken(), 1u);
+  }
+}
+
+// --- the seed line ---
+
+TEST(SeedLine, AnswersAndLeavesTheWalkerAsTheStepByStepWalk) {
+  for (int n : {5, 7}) {
+    LiteralEngine fast;
+    LiteralEngine literal;
+    fast.squareSize = literal.squareSize = n;
+    const int lastRule = n == 5 ? 24 : 4;
+    for (int rule = 1; rule <= lastRule; ++rule) {
+      for (int refCol = 1; refCol <= n; ++refCol) {
+        for (int refRow = 1; refRow <= n; ++refRow) {
+          fast.refRule = literal.refRule = rule;
+          fast.refCol = literal.refCol = refCol;
+          fast.refRow = literal.refRow = refRow;
+          const auto seedLine = testsupport::ruleCells(rule, refCol, refRow, n);
+          for (int col = 1; col <= n; ++col) {
+            for (int row = 1; row <= n; ++row) {
+              const bool expected =
+                  std::find(seedLine.begin(), seedLine.end(), testsupport::Cell{col, row}) != seedLine.end();
+              ASSERT_EQ(fast.isOnSeedLine(col, row), expected)
+                  << "rule " << rule << " seed " << refCol << "," << refRow << " cell " << col << "," << row;
+              ASSERT_EQ(literal.literalIsOnSeedLine(col, row), expected);
+              ASSERT_EQ(fast.walkCol, literal.walkCol);
+              ASSERT_EQ(fast.walkRow, literal.walkRow);
+              ASSERT_EQ(fast.walkSteps, literal.walkSteps);
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(CheckBlankDependencies, RefusesACandidateOnTheSeedLineWhateverTheRule) {
+  for (int rule = 1; rule <= 24; ++rule) {
+    VelmoraEngine e;
+    setUp(e, {".....", ".....", ".....", ".....", "....."});
+    e.refRule = 4;  // the seed's broken main diagonal: (2, 1), (3, 2), (4, 3), (5, 4), (1, 5)
+    e.refCol = 2;
+    e.refRow = 1;
+    e.baseCol = 5;
+    e.baseRow = 4;
+    e.ruleCode = rule;
+    e.currentCol = 3;
+    e.currentRow = 1;
+    e.checkBlankDependencies();
+    EXPECT_EQ(e.blankOk, 0) << "rule " << rule;
+    EXPECT_EQ(e.baseCol, 5);
+    EXPECT_EQ(e.baseRow, 4);
+    EXPECT_EQ(e.prevCol, 5);
+    EXPECT_EQ(e.prevRow, 4);
+    // The practice selection is not touched.
+    EXPECT_EQ(e.currentCol, 3);
+    EXPECT_EQ(e.currentRow, 1);
+  }
+}
+
+TEST(CheckBlankDependencies, PassesALineWithoutBlanksAndHoldsTheCandidateInPrev) {
+  VelmoraEngine e;
+  setUp(e, {"..1..", ".....", ".....", "..2..", "....."});
+  e.refRule = 1;
+  e.refCol = 1;
+  e.refRow = 1;
+  e.baseCol = 2;
+  e.baseRow = 3;
+  e.ruleCode = 1;
+  e.currentCol = 9;
+  e.checkBlankDependencies();
+  EXPECT_EQ(e.blankOk, 1);
+  EXPECT_EQ(e.curCol, 2);
+  EXPECT_EQ(e.curRow, 3);
+  EXPECT_EQ(e.prevCol, 2);
+  EXPECT_EQ(e.currentCol, 9);
+  // And the same chain that makeblanks rejects is rejected here too.
+  e.puzzleGrid[4][3] = blankMark(1);
+  e.checkBlankDependencies();
+  EXPECT_EQ(e.blankOk, 0);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,314 @@
+// The practice run: its captions and counts, the run menu, what it restores
+// when it ends, the page-fit check, the idle wait and closing the window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <vector>
+
+#include "kept_sheets.h"
+#include "practice_fixture.h"
+#include "shared/number_text.h"
+
+namespace velmora::test {
+namespace {
+
+class PracticeRun : public PracticeTest {
+ protected:
+  void SetUp() override {
+    PracticeTest::SetUp();
+    w().seedRandom(7);
+  }
+};
+
+TEST_F(PracticeRun, CaptionsCountRightAndWrongEntries) {
+  whenWaiting([this] {
+    EXPECT_EQ(w().windowTitle(), scoreCaption(0, 0, 0));
+    const Cell c = blankCells().at(0);
+    const double answer = w().answerGrid[c.col][c.row];
+    clickCell(c);
+    enter(QString::fromStdString(numberText(answer + 1)));
+    EXPECT_EQ(w().windowTitle(), scoreCaption(0, 0, 1));
+    enter(QString::fromStdString(numberText(answer + 2)));
+    EXPECT_EQ(w().windowTitle(), scoreCaption(0, 0, 2));
+    enter(QString::fromStdString(numberText(answer)));
+    EXPECT_EQ(w().windowTitle(), scoreCaption(0, 1, 2));
+    w().qplaying->trigger();
+  });
+  practise();
+  ASSERT_FALSE(captions.isEmpty());
+  EXPECT_EQ(captions.first(), QStringLiteral("Creating (5 by 5) Complete Magic Square (with blanks)"));
+  EXPECT_TRUE(captions.contains(QStringLiteral(
+      "Number of (5 by 5) Complete Magic Square(s) solved: 0 / Numbers correct: 1 / Numbers incorrect: 2")));
+}
+
+TEST_F(PracticeRun, NewSquareDropsTheSquareUncountedAndKeepsTheCounts) {
+  whenWaiting([this] {
+    const Cell c = blankCells().at(0);
+    clickCell(c);
+    enter(QString::fromStdString(numberText(w().answerGrid[c.col][c.row] + 1)));
+    const Cell d = blankCells().at(1);
+    clickCell(d);
+    enter(QString::fromStdString(numberText(w().answerGrid[d.col][d.row])));
+    w().newsquare->trigger();
+  });
+  whenWaiting([this] {
+    // A fresh board: nothing answered on it, nothing solved.
+    EXPECT_EQ(w().windowTitle(), scoreCaption(0, 1, 1));
+    EXPECT_EQ(w().blanksLeft, static_cast<double>(blankCells().size()) + 1);
+    EXPECT_FALSE(w().Text6->isVisible());
+    w().qplaying->trigger();
+  });
+  practise();
+  EXPECT_EQ(captions.count(creatingCaption()), 2);
+}
+
+TEST_F(PracticeRun, StartOverZeroesTheThreeCountsAndBuildsANewSquare) {
+  whenWaiting([this] { answerEveryBlank(); });
+  whenWaiting([this] {
+    EXPECT_EQ(w().squaresDone, 1);
+    const Cell c = blankCells().at(0);
+    clickCell(c);
+    enter(QString::fromStdString(numberText(w().answerGrid[c.col][c.row] + 1)));
+    EXPECT_EQ(w().incorrectCount, 1);
+    w().startover->trigger();
+  });
+  whenWaiting([this] {
+    EXPECT_EQ(w().windowTitle(), scoreCaption(0, 0, 0));
+    w().qplaying->trigger();
+  });
+  practise();
+  EXPECT_EQ(captions.count(creatingCaption()), 3);
+}
+
+TEST_F(PracticeRun, QuitWhileASquareIsBuiltEndsBeforeThePuzzleIsDrawn) {
+  then([this] {
+    if (!building()) return false;
+    w().qplaying->trigger();
+    return true;
+  });
+  practise();
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("Velmora"));
+  const QStringList expected = {creatingCaption(), QStringLiteral("Velmora")};
+  EXPECT_EQ(captions, expected);
+  EXPECT_TRUE(drawn().empty());
+  EXPECT_TRUE(w().Command4->isVisible());
+}
+
+TEST_F(PracticeRun, NewSquareWhileASquareIsBuiltHasNoEffectOnThatSquare) {
+  then([this] {
+    if (!building() || w().runState != RunState::Puzzle) return false;
+    w().newsquare->trigger();
+    return true;
+  });
+  whenWaiting([this] {
+    EXPECT_EQ(captions.count(creatingCaption()), 1);
+    w().qplaying->trigger();
+  });
+  practise();
+}
+
+class PrintModes : public PracticeRun, public ::testing::WithParamInterface<double> {};
+
+TEST_P(PrintModes, PracticeShowsPuzzlesPrintsNothingAndRestoresModeAndStart) {
+  KeptSheets sheets;
+  w().setSheetPrinter(&sheets);
+  w().printMode = GetParam();
+  w().Check1->setChecked(true);
+  retype(w().text4, QStringLiteral("3"));
+  retype(w().Text7, QStringLiteral("1000"));
+  std::vector<double> starts;
+  auto look = [this, &starts] {
+    EXPECT_EQ(w().printMode, PrintMode::Puzzles);
+    EXPECT_FALSE(blankCells().empty());
+    EXPECT_EQ(w().baseStartNumber, 3);
+    starts.push_back(w().startNumber);
+    // The board holds the numbers from the square's own start.
+    double smallest = w().answerGrid[1][1];
+    for (int row = 1; row <= 5; ++row) {
+      for (int col = 1; col <= 5; ++col) smallest = std::min(smallest, w().answerGrid[col][row]);
+    }
+    EXPECT_EQ(smallest, w().startNumber);
+  };
+  whenWaiting([&] {
+    look();
+    w().newsquare->trigger();
+  });
+  whenWaiting([&] {
+    look();
+    w().qplaying->trigger();
+  });
+  practise();
+  w().setSheetPrinter(nullptr);
+  EXPECT_TRUE(sheets.sheets.empty());
+  EXPECT_EQ(w().printMode, GetParam());
+  EXPECT_EQ(w().startNumber, 3);
+  ASSERT_EQ(starts.size(), 2U);
+  for (const double s : starts) EXPECT_GE(s, 3);
+  // Drawn from 1000 starts: two squares with the same start are unlikely
+  // enough for a fixed seed to show the draw.
+  EXPECT_NE(starts[0], starts[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Practice, PrintModes, ::testing::Values(PrintMode::Completed, PrintMode::Both));
+
+TEST_F(PracticeRun, QKeyOnTheWindowEndsPractice) {
+  whenWaiting([this] {
+    EXPECT_TRUE(w().isMaximized());
+    QTest::keyClick(&w(), 'q');
+  });
+  practise();
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("Velmora"));
+  EXPECT_TRUE(w().Command4->isVisible());
+}
+
+struct ButtonsCase {
+  bool createEnabledBefore;
+};
+
+class ButtonsAfterPractice : public PracticeRun, public ::testing::WithParamInterface<ButtonsCase> {};
+
+TEST_P(ButtonsAfterPractice, CreateKeepsItsStateAndPracticeIsEnabled) {
+  w().Command1->setEnabled(GetParam().createEnabledBefore);
+  whenWaiting([this] {
+    EXPECT_FALSE(w().Command1->isVisible());
+    EXPECT_FALSE(w().Command4->isVisible());
+    EXPECT_TRUE(w().newsquare->isVisible());
+    EXPECT_TRUE(w().startover->isVisible());
+    EXPECT_TRUE(w().qplaying->isVisible());
+    EXPECT_FALSE(w().aprinting->isVisible());
+    EXPECT_TRUE(w().options1->menuAction()->isVisible());
+    EXPECT_FALSE(w().size->menuAction()->isVisible());
+    w().qplaying->trigger();
+  });
+  practise();
+  EXPECT_TRUE(w().Command1->isVisible());
+  EXPECT_EQ(w().Command1->isEnabled(), GetParam().createEnabledBefore);
+  EXPECT_TRUE(w().Command4->isVisible());
+  EXPECT_TRUE(w().Command4->isEnabled());
+  EXPECT_FALSE(w().Label19->isVisible());
+  EXPECT_TRUE(w().Check12->isVisible());
+  EXPECT_FALSE(w().options1->menuAction()->isVisible());
+  EXPECT_TRUE(w().size->menuAction()->isVisible());
+  EXPECT_FALSE(w().Text6->isVisible());
+  EXPECT_FALSE(w().Text6->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Practice, ButtonsAfterPractice,
+                         ::testing::Values(ButtonsCase{true}, ButtonsCase{false}));
+
+TEST_F(PracticeRun, SquareThatStopsFittingOnceTheDistanceIsCorrectedIsNotPractised) {
+  // 841 down to 1 in steps of −1 fits in cells of 24; the run's distance 1
+  // gives 841 … 1681, cells of 32, 936 units wide.
+  w().sqr29->trigger();
+  retype(w().text4, QStringLiteral("841"));
+  retype(w().Text5, QStringLiteral("-1"));
+  ASSERT_TRUE(w().Command4->isEnabled());
+  const double printMode = w().printMode;
+  QTest::mouseClick(w().Command4, Qt::LeftButton);
+  EXPECT_EQ(w().practiceActive, 0);
+  EXPECT_EQ(w().printMode, printMode);
+  EXPECT_EQ(w().Text5->text(), QStringLiteral("1"));
+  EXPECT_EQ(w().numberStep, 1);
+  EXPECT_FALSE(w().Command4->isEnabled());
+  EXPECT_TRUE(w().Label19->isVisible());
+  EXPECT_TRUE(w().Command1->isVisible());
+  EXPECT_TRUE(w().Check12->isVisible());
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("Velmora"));
+  EXPECT_TRUE(captions.isEmpty());
+}
+
+TEST_F(PracticeRun, LargestSquareThatFitsIsPractised) {
+  w().sqr29->trigger();
+  whenWaiting([this] {
+    EXPECT_EQ(w().squareSize, 29);
+    EXPECT_EQ(w().cellWidth, 24);
+    const Cell c = blankCells().at(0);
+    clickCell(c);
+    EXPECT_TRUE(boxOpenAt(c));
+    w().qplaying->trigger();
+  });
+  practise(60000);
+}
+
+double processCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+TEST_F(PracticeRun, IdleWaitSleepsUntilTheNextEvent) {
+  // No repeating driver here: it would wake the wait itself. One timer
+  // looks for the waiting board, a second ends the idle second.
+  double cpuStart = 0;
+  double cpuSpent = -1;
+  QElapsedTimer wall;
+  qint64 wallSpent = 0;
+  std::function<void()> look;
+  look = [&] {
+    if (!waiting()) {
+      QTimer::singleShot(50, look);
+      return;
+    }
+    cpuStart = processCpuSeconds();
+    wall.start();
+    QTimer::singleShot(1000, [&] {
+      cpuSpent = processCpuSeconds() - cpuStart;
+      wallSpent = wall.elapsed();
+      w().qplaying->trigger();
+    });
+  };
+  QTimer::singleShot(50, look);
+  QTest::mouseClick(w().Command4, Qt::LeftButton);
+  ASSERT_GE(cpuSpent, 0) << "the board never waited";
+  RecordProperty("idle_cpu_ms", static_cast<int>(cpuSpent * 1000));
+  std::fprintf(stderr, "idle wait: %.1f ms of processor time in %lld ms\n", cpuSpent * 1000,
+               static_cast<long long>(wallSpent));
+  // A wait that polls keeps one core busy for the whole second.
+  EXPECT_LT(cpuSpent, 0.25 * static_cast<double>(wallSpent) / 1000);
+}
+
+// In a child process with the real ending: the practice run, waiting for
+// answers, never continues once the window is closed.
+void closeWhileWaiting() {
+  Velmora window;
+  window.show();
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window)) std::exit(5);
+  std::function<void()> look;
+  look = [&] {
+    if (window.practiceActive == 1 && window.runState == RunState::Puzzle &&
+        window.windowTitle().startsWith(QStringLiteral("Number of"))) {
+      // As the platform delivers a close: an event that the wait runs.
+      QCoreApplication::postEvent(&window, new QCloseEvent);
+      QTimer::singleShot(2000, [] {
+        std::fprintf(stderr, "the practice run continued\n");
+        std::exit(3);
+      });
+      return;
+    }
+    QTimer::singleShot(10, look);
+  };
+  QTimer::singleShot(10, look);
+  window.Command4->click();
+  std::exit(4);
+}
+
+TEST(PracticeClosingDeathTest, ClosingTheWindowWhileWaitingEndsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(closeWhileWaiting(), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace velmora::test
