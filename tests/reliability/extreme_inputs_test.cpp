@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 #include <cmath>
@@ -179,6 +180,44 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"negative_start_with_a_distance_beyond_the_range", "5", "-9E+307", "9E+307", "1", "100",
                 false, false, nullptr, false}),
     [](const ::testing::TestParamInfo<RunCase>& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+class ExtremePractice : public test::WindowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ExtremePractice, NumbersThatWouldPassForBlanksStartNoBoard) {
+  QStringList messages;
+  w().messageHook = [&](const QString& text) { messages << text; };
+  retype(w().text4, QString::fromLatin1(GetParam()));
+  ASSERT_TRUE(w().Command4->isEnabled()) << "the square fits the page";
+  // Should a board come up all the same, the practice run is quit from its
+  // first wait so that the test ends.
+  QTimer quit;
+  quit.setInterval(0);
+  bool boardShown = false;
+  QObject::connect(&quit, &QTimer::timeout, [&] {
+    if (w().practiceActive == 1 && w().runState == RunState::Puzzle &&
+        w().windowTitle() != w().creatingCaption()) {
+      boardShown = true;
+      w().qplaying->trigger();
+    }
+  });
+  quit.start();
+  QTest::mouseClick(w().Command4, Qt::LeftButton);
+  quit.stop();
+  EXPECT_FALSE(boardShown);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages.front().toStdString(), Velmora::kNumbersTooLarge);
+  EXPECT_EQ(w().practiceActive, 0);
+  EXPECT_TRUE(w().Command1->isVisible());
+  EXPECT_EQ(w().printMode, PrintMode::Both);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, ExtremePractice, ::testing::Values("1E+250", "1E+200", "1.7E+308"));
 
 }  // namespace
 }  // namespace velmora
