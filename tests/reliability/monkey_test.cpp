@@ -514,7 +514,10 @@ class Monkey : public ::testing::Test {
       const double v = numberValue(t.text);
       EXPECT_TRUE(std::isfinite(v) && numberText(v) == t.text) << "drawn: " << t.text << "; " << context();
     }
-    if (!fits) return;  // tiles: only their numbers
+    if (!fits) {
+      checkTile(texts);
+      return;
+    }
     const bool puzzleSheet = w().showAnswers == 0 && w().printMode != PrintMode::Completed;
     int squares = 0;
     for (const DrawnPrimitive& p : test::boxesOf(sheet, DrawColour::White)) {
@@ -555,6 +558,29 @@ class Monkey : public ::testing::Test {
     }
     EXPECT_GT(squares, 0) << "a sheet without a square; " << context();
     if (puzzleSheet) checkPuzzleGrid("last puzzle of a sheet");
+  }
+
+  // A tile of a square larger than the page: each number is the one of its
+  // cell of the square (the tile starts at walkCol, walkRow), and the square
+  // itself, still whole in the grids, is checked at its first tile.
+  void checkTile(const std::vector<test::PlacedText>& texts) {
+    const int n = static_cast<int>(w().squareSize);
+    const double cw = w().cellWidth;
+    const bool answers = w().showAnswers == 1;
+    for (const test::PlacedText& t : texts) {
+      const int c = static_cast<int>(w().walkCol) + static_cast<int>((t.x - w().pageX) / cw);
+      const int r = static_cast<int>(w().walkRow) + static_cast<int>((t.y - w().pageY) / 18);
+      ASSERT_TRUE(c >= 1 && c <= n && r >= 1 && r <= n) << t.text << "; " << context();
+      const double v = answers ? w().answerGrid[c][r] : w().puzzleGrid[c][r];
+      EXPECT_FALSE(isBlank(v)) << "a number drawn in a blank cell; " << context();
+      EXPECT_EQ(t.text, numberText(v)) << "tile cell (" << c << ", " << r << "); " << context();
+    }
+    if (w().pageLayout.tileColNo != 1 || w().pageLayout.tileRowNo != 1) return;
+    const std::string square =
+        test::completeSquareProblem(test::gridValues(w().answerGrid, n), n, w().numberStep);
+    EXPECT_EQ(square, "") << "tiled square; " << context();
+    ++squaresChecked_;
+    if (!answers && w().printMode != PrintMode::Completed) checkPuzzleGrid("tiled puzzle");
   }
 
   // --- the record ---
