@@ -52,8 +52,11 @@ memcheck: release
 lint: release
 	scripts/static-analysis build/release
 
+# The engine's benchmarks, then those through the window's event hook and
+# the printer path (offscreen, with the PDF queue as the default printer).
 bench: release
 	./build/release/bench/velmora_bench
+	QT_QPA_PLATFORM=offscreen scripts/with-print-queue ./build/release/bench/velmora_window_bench
 
 clean:
 	rm -rf build

@@ -55,7 +55,10 @@ void BM_batchSquare101_eventsOncePerMillisecond(benchmark::State& state) {
 // The blanks wanted: the start-up 100, and every cell (the phase goes on
 // until no cell can be blanked any more).
 BENCHMARK(BM_batchSquare101_eventsAtEveryPoint)->Arg(100)->Arg(101 * 101)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_batchSquare101_eventsOncePerMillisecond)->Arg(100)->Arg(101 * 101)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_batchSquare101_eventsOncePerMillisecond)
+    ->Arg(100)
+    ->Arg(101 * 101)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -155,7 +155,6 @@ bool VelmoraEngine::rejectThroughLevels(int candCol, int candRow, int code, bool
     if (!closes) return false;
     // Leave the fields as a walk that stops on this blank's line would.
     queueScan = tail;
-    queueHead = tail;
     ruleCode = rule;
     if (holdInPrev) {
       if (geometry::isLineRule(rule)) {

@@ -178,6 +178,7 @@ void VelmoraEngine::dependencyWalk(bool holdInPrev) {
     }
     if (rejectThroughLevels(candCol, candRow, rule, holdInPrev, tail)) {
       rejected |= bit;
+      head = tail;  // the blank that closes the chain is the carrier walked last
       finish();
       return;
     }

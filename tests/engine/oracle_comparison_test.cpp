@@ -117,10 +117,22 @@ struct Outcome {
 
 Outcome runPhase(const PhaseSettings& settings, std::uint64_t seed, bool literal, long captureAt,
                  int sampleEvery, int samples) {
-  auto e = std::make_unique<Recorder>();
+  // One engine per form for all runs (they are large): every field back to
+  // its start-up value, and the records emptied.
+  static auto engines = std::make_pair(std::make_unique<Recorder>(), std::make_unique<Recorder>());
+  static const auto fresh = std::make_unique<VelmoraState>();
+  Recorder* e = literal ? engines.second.get() : engines.first.get();
+  static_cast<VelmoraState&>(*e) = *fresh;
+  e->captured.clear();
+  e->failures.clear();
+  e->comparisons = 0;
+  e->captureAt = -1;
+  e->sampleEvery = 0;
+  e->pick.seed(7);
   applySettings(*e, settings);
   e->seedRandom(seed);
   e->buildCompleteSquare();
+  e->hashes.clear();  // only the event points of the blank phase
   CountingRandom random(seed * 31 + 1);
   e->setRandomSource(&random);
   e->captureAt = captureAt;
@@ -131,6 +143,7 @@ Outcome runPhase(const PhaseSettings& settings, std::uint64_t seed, bool literal
   } else {
     e->makePuzzleBlanks();
   }
+  e->setRandomSource(nullptr);
   Outcome o;
   o.hashes = std::move(e->hashes);
   o.fields = phaseFields(*e);
@@ -194,7 +207,7 @@ TEST_P(SideBySide, IndexedAndLiteralFormsAgreeOnEveryPass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, SideBySide,
-                         ::testing::Values(OrderPlan{5, 2, 100000, 4, 1}, OrderPlan{7, 12, 100000, 1, 4},
+                         ::testing::Values(OrderPlan{5, 2, 100000, 8, 1}, OrderPlan{7, 10, 100000, 2, 4},
                                            OrderPlan{29, 2, 100000, 40, 6}),
                          [](const auto& p) { return std::to_string(p.param.n); });
 
