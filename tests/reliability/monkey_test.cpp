@@ -451,6 +451,13 @@ class Monkey : public ::testing::Test {
     if (mainPage) {
       EXPECT_EQ(w().Command1->isEnabled(), w().squareSize <= 101) << context();
       const double n = w().squareSize;
+      // Practice is offered exactly while one square of the figures shown
+      // fits the page, and the warning says when it does not.
+      const double cw =
+          figures::cellWidthFor(figures::numberWidthOf(n, w().startNumber, w().numberStep).width);
+      const bool fits = figures::squareFitsPage(n, cw, w().pageWidth, w().pageHeight);
+      EXPECT_EQ(w().Command4->isEnabled(), fits) << context();
+      EXPECT_EQ(w().Label19->isVisible(), !fits) << context();
       const double total = figures::magicTotal(n, w().startNumber, w().numberStep);
       const double last = figures::lastNumber(n, w().startNumber, w().numberStep);
       const std::string totalText = numberText(total);
