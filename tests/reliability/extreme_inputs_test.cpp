@@ -15,6 +15,7 @@
 #include "drawing_reading.h"
 #include "gui_support.h"
 #include "kept_sheets.h"
+#include "practice_driver.h"
 #include "shared/number_text.h"
 
 namespace velmora {
@@ -218,6 +219,60 @@ TEST_P(ExtremePractice, NumbersThatWouldPassForBlanksStartNoBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, ExtremePractice, ::testing::Values("1E+250", "1E+200", "1.7E+308"));
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+struct PracticeCase {
+  const char* name;
+  const char* size;
+  const char* start;
+  const char* distance;
+};
+
+void PrintTo(const PracticeCase& c, std::ostream* os) { *os << c.name; }
+
+class ExtremeBoard : public test::WindowTest, public ::testing::WithParamInterface<PracticeCase> {};
+
+// Every number of the board can be typed into the answer box and is taken as
+// right, and the board shows finite numbers only.
+TEST_P(ExtremeBoard, IsSolvedByTypingItsNumbers) {
+  const PracticeCase& c = GetParam();
+  w().eventSlice = EventSlice(std::chrono::nanoseconds(0));
+  retype(w().Text2, QString::fromLatin1(c.size));
+  retype(w().text4, QString::fromLatin1(c.start));
+  retype(w().Text5, QString::fromLatin1(c.distance));
+  ASSERT_TRUE(w().Command4->isEnabled());
+  std::vector<std::string> drawn;
+  QObject::connect(&w(), &QWidget::windowTitleChanged, [&] {
+    for (const test::PlacedText& t : test::textsOf(w().clientDrawing.drawing())) drawn.push_back(t.text);
+  });
+  test::solveOnePracticeSquare(w());
+  EXPECT_EQ(w().squaresDone, 1);
+  EXPECT_GT(w().correctCount, 0);
+  EXPECT_EQ(w().incorrectCount, 0);
+  ASSERT_FALSE(drawn.empty());
+  for (std::string t : drawn) {
+    // A filled-in answer is drawn with a blank on either side.
+    t.erase(0, t.find_first_not_of(' '));
+    t.erase(t.find_last_not_of(' ') + 1);
+    EXPECT_TRUE(isFiniteNumberText(t)) << t;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExtremeBoard,
+                         ::testing::Values(PracticeCase{"nine_digit_start", "5", "123456789", "1"},
+                                           PracticeCase{"nine_digit_negative_start", "5", "-12345678", "9"},
+                                           PracticeCase{"huge_negative_numbers", "5", "-9E+99", "1E+90"},
+                                           PracticeCase{"tiny_fractions", "7", "0.0000001", "0.0000001"},
+                                           PracticeCase{"fractions_across_zero", "11", "-.5", ".25"},
+                                           PracticeCase{"just_below_the_blank_marks", "5", "9E+199", "1"}),
+                         [](const ::testing::TestParamInfo<PracticeCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 }  // namespace
 }  // namespace velmora
