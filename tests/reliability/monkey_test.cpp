@@ -202,7 +202,11 @@ class Monkey : public ::testing::Test {
                                                  : Qt::MiddleButton;
     note("click at (" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ") on " +
          target->objectName().toStdString());
-    QTest::mouseClick(target, button, {}, target->mapFrom(w().clientArea, p));
+    if (chance(0.1)) {
+      QTest::mouseDClick(target, button, {}, target->mapFrom(w().clientArea, p));
+    } else {
+      QTest::mouseClick(target, button, {}, target->mapFrom(w().clientArea, p));
+    }
   }
 
   void pressQ() {
@@ -646,9 +650,14 @@ TEST_F(Monkey, RandomUserActionsKeepTheWindowSound) {
       "boards\n",
       static_cast<unsigned long long>(seed_), actions_, topActions_, inRunActions_, waitActions_, batchRuns_,
       practiceRuns_, printer_.sheets, squaresChecked_, puzzlesChecked_, boardsChecked_);
-  // The end: closing the window ends the program.
+  // The end: "Quit" and closing the window each end the program.
+  if (w().Command1->isVisible()) {
+    w().quit->trigger();
+    EXPECT_EQ(w().endProgramCalls, 1);
+  }
+  const int before = w().endProgramCalls;
   w().close();
-  EXPECT_EQ(w().endProgramCalls, 1);
+  EXPECT_EQ(w().endProgramCalls, before + 1);
 }
 
 }  // namespace
