@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 30
 
-.PHONY: all run test deps release asan fuzz fuzz-run lint bench clean
+.PHONY: all run test deps release asan fuzz fuzz-run lint memcheck bench clean
 
 all: release
 
@@ -41,8 +41,13 @@ run: release
 test: release asan
 	scripts/with-print-queue ctest --test-dir build/release -j $(JOBS) --output-on-failure
 	scripts/with-print-queue ctest --test-dir build/asan -j $(JOBS) --output-on-failure
+	$(MAKE) memcheck
 	$(MAKE) fuzz-run
 	$(MAKE) lint
+
+# One default batch run and one practice square under valgrind's memcheck.
+memcheck: release
+	scripts/memcheck build/release
 
 lint: release
 	scripts/static-analysis build/release

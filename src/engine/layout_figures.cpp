@@ -19,6 +19,11 @@ bool isWhole(double x) { return std::isfinite(x) && std::floor(x) == x; }
 
 double lastNumber(double n, double s, double d) { return (n * n - 1) * d + s; }
 
+bool progressionDrawable(double n, double s, double d) {
+  const double last = lastNumber(n, s, d);
+  return std::isfinite(s) && std::isfinite(last) && s < emptyCell && last < emptyCell;
+}
+
 double magicTotal(double n, double s, double d) {
   const double bracket = n * (n * (n - 1) / 2 + (n + 1) / 2) + (d - 1) * n * (n * (n + 1) / 2 - (n + 1) / 2);
   return (s - 1) * n + bracket;

@@ -17,6 +17,12 @@ double lastNumber(double n, double s, double d);
 // main page has always used.
 double magicTotal(double n, double s, double d);
 
+// True when a square of the progression can be built and drawn: every
+// number s + d·(r − 1) stays finite and below the value that marks a blank
+// cell (1E+200), so no number could pass for a blank. With d > 0 (as every
+// run has it) the last number is the largest.
+bool progressionDrawable(double n, double s, double d);
+
 struct NumberWidth {
   // Characters of the longer of the texts of the first and the last number.
   double endsWidth = 0;

@@ -45,6 +45,13 @@ void Velmora::Command4_Click() {
     refusePractice();
     return;
   }
+  // Numbers from 1E+200 up would pass for blank cells of the board, and
+  // beyond the double range they are no numbers at all.
+  if (!figures::progressionDrawable(squareSize, startNumber, numberStep)) {
+    tellUser(QString::fromStdString(kNumbersTooLarge));
+    refusePractice();
+    return;
+  }
   Text6->resize(static_cast<int>(cellWidth) + 1, 18);
   Text6->setMaxChars(numberDigits);
   computeVisibleTile();

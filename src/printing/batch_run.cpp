@@ -2,6 +2,7 @@
 // turned into puzzles, laid out and printed page by page, with the answer
 // sheet after the puzzle sheet in print mode 2, until the count is printed
 // or the run is stopped.
+#include "engine/layout_figures.h"
 #include "window/velmora.h"
 
 namespace velmora {
@@ -11,6 +12,13 @@ void Velmora::Command1_Click() {
   readShapeOptions();
   mainsub1();
   if (!(printTotal >= 1)) return endBatchRun();
+  // Numbers from 1E+200 up would pass for blank cells, and beyond the
+  // double range they are no numbers at all: such a square cannot be drawn.
+  if (!figures::progressionDrawable(squareSize, startNumber, numberStep)) {
+    tellUser(QString::fromStdString(kNumbersTooLarge));
+    runState = RunState::Stop;
+    return endBatchRun();
+  }
   // Without a printer the run would build and lay out pages for nothing:
   // the user hears why, and the run ends as a stopped one.
   QString problem;

@@ -14,12 +14,19 @@ namespace velmora {
 
 void Velmora::showMagicTotalAndLastNumber() {
   const double n = squareSize;
-  magicTotalText = numberText(figures::magicTotal(n, startNumber, numberStep));
-  writeText(Label11, magicTotalText.size() <= 11 ? "Magic Total = " + magicTotalText
-                                                 : std::string("Magic Total is {very large!}"));
-  const std::string last = numberText(figures::lastNumber(n, startNumber, numberStep));
-  writeText(Label18,
-            last.size() <= 7 ? "Last number equals: " + last : std::string("Last number is {very large!}"));
+  // A total or last number beyond the double range (a typed start or
+  // distance near it) has no number to show: it is very large too, not
+  // "Infinity" or "NaN".
+  const double total = figures::magicTotal(n, startNumber, numberStep);
+  magicTotalText = numberText(total);
+  writeText(Label11, std::isfinite(total) && magicTotalText.size() <= 11
+                         ? "Magic Total = " + magicTotalText
+                         : std::string("Magic Total is {very large!}"));
+  const double lastValue = figures::lastNumber(n, startNumber, numberStep);
+  const std::string last = numberText(lastValue);
+  writeText(Label18, std::isfinite(lastValue) && last.size() <= 7
+                         ? "Last number equals: " + last
+                         : std::string("Last number is {very large!}"));
 }
 
 void Velmora::computeNumberWidth(WidthForm form) {

@@ -3,6 +3,7 @@
 // starts.
 #include <QCheckBox>
 
+#include "engine/input_normalisation.h"
 #include "window/velmora.h"
 #include "window/window_text.h"
 
@@ -10,7 +11,7 @@ namespace velmora {
 
 namespace {
 
-void rewriteAsNumber(QLineEdit* box) { writeNumber(box, valueOf(box)); }
+void rewriteAsNumber(QLineEdit* box) { writeText(box, rewrittenNumberText(box->text().toStdString())); }
 
 }  // namespace
 
@@ -49,16 +50,15 @@ void Velmora::clampRandomStartCount() {
 }
 
 void Velmora::normaliseInputBoxes() {
+  // The print count first: its change handler cuts it to the page capacity
+  // with the widths of the fields as they stand.
   rewriteAsNumber(Text1);
   writeNumber(Text2, squareSize);
-  rewriteAsNumber(Text3);
-  rewriteAsNumber(text4);
-  rewriteAsNumber(Text5);
-  if (valueOf(Text5) == 0) writeText(Text5, "1");
-  if (valueOf(Text3) == 0) writeText(Text3, "1");
-  startNumber = valueOf(text4);
-  if (numberStep <= 0 && valueOf(Text5) <= 0) writeText(Text5, "1");
-  if (valueOf(Text5) > 0) numberStep = valueOf(Text5);
+  RunBoxTexts boxes{Text3->text().toStdString(), text4->text().toStdString(), Text5->text().toStdString()};
+  normaliseRunBoxes(boxes, startNumber, numberStep);
+  writeText(Text3, boxes.blanks);
+  writeText(text4, boxes.start);
+  writeText(Text5, boxes.distance);
 }
 
 void Velmora::readRunCounts() {

@@ -254,6 +254,10 @@ class Velmora : public QMainWindow, public VelmoraEngine {
   // (tests).
   void tellUser(const QString& text);
   std::function<void(const QString&)> messageHook;
+  // What the user is told when a run's numbers would be too large to draw.
+  static constexpr const char* kNumbersTooLarge =
+      "The numbers of these squares would reach 1E+200 or more, more than the program can show. "
+      "Choose a smaller starting number or distance.";
   // Set when a sheet of this run could not be sent: the run then ends as
   // stopped and sends nothing more.
   bool sheetRefused = false;

@@ -1,0 +1,278 @@
+// Inputs at the limits of the boxes: every figure shown and every number
+// drawn on a sheet is a finite number or a "{very large!}" caption, and every
+// run ends.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include "drawing_reading.h"
+#include "gui_support.h"
+#include "kept_sheets.h"
+#include "practice_driver.h"
+#include "shared/number_text.h"
+
+namespace velmora {
+namespace {
+
+// A text the program shows as a number: what numberText writes for a finite
+// value, never "Infinity" or "NaN".
+bool isFiniteNumberText(const std::string& text) {
+  const double v = numberValue(text);
+  return std::isfinite(v) && numberText(v) == text;
+}
+
+struct FigureCase {
+  const char* name;
+  const char* start;
+  const char* distance;
+  const char* total;  // Label11
+  const char* last;   // Label18
+};
+
+void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.name; }
+
+class FiguresBeyondTheDoubleRange : public test::WindowTest,
+                                    public ::testing::WithParamInterface<FigureCase> {};
+
+TEST_P(FiguresBeyondTheDoubleRange, ShowVeryLargeInsteadOfANonNumber) {
+  const FigureCase& c = GetParam();
+  retype(w().text4, QString::fromLatin1(c.start));
+  retype(w().Text5, QString::fromLatin1(c.distance));
+  EXPECT_EQ(test::textOf(w().Label11), c.total);
+  EXPECT_EQ(test::textOf(w().Label18), c.last);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FiguresBeyondTheDoubleRange,
+    ::testing::Values(
+        // The start alone overflows the total (5 · 1.7E+308).
+        FigureCase{"total_overflows", "1.7E+308", "1", "Magic Total is {very large!}",
+                   "Last number is {very large!}"},
+        // A huge start with a huge negative distance typed: the total's two
+        // halves overflow in opposite directions.
+        FigureCase{"total_is_not_a_number", "9E+307", "-9E+307", "Magic Total is {very large!}",
+                   "Last number is {very large!}"},
+        // Just inside: shown as numbers.
+        FigureCase{"large_but_finite", "9E+99", "1", "Magic Total = 4.5E+100", "Last number equals: 9E+99"}),
+    [](const ::testing::TestParamInfo<FigureCase>& param) { return std::string(param.param.name); });
+
+struct RunCase {
+  const char* name;
+  const char* size;
+  const char* start;
+  const char* distance;
+  const char* count;
+  const char* blanks;
+  bool everyRule;  // every line rule, and for 5 × 5 every shape rule (all placements)
+  bool easy;
+  const char* randomCount;  // nullptr: no random starting numbers
+  bool drawable;            // false: the numbers would be too large, no run
+};
+
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
+class ExtremeRun : public test::WindowTest, public ::testing::WithParamInterface<RunCase> {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    w().setSheetPrinter(&printer);
+    w().messageHook = [this](const QString& text) { messages << text; };
+    w().seedRandom(8);
+  }
+
+  // Through the properties page, as the user ticks them.
+  void tickEveryRule() {
+    w().chooseproperties->trigger();
+    for (CheckBox* box : {w().Check3, w().Check5, w().Check7, w().Check9, w().Check11}) {
+      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+      ASSERT_TRUE(box->isChecked());
+    }
+    QTest::mouseClick(w().Command6, Qt::LeftButton);
+    ASSERT_EQ(w().allDiagonalsProperty, 1);
+    ASSERT_EQ(w().mainLinesProperty, 1);
+  }
+
+  test::KeptSheets printer;
+  QStringList messages;
+};
+
+TEST_P(ExtremeRun, EndsWithFiniteNumbersOnEverySheet) {
+  const RunCase& c = GetParam();
+  if (c.everyRule) tickEveryRule();
+  if (c.easy) w().easy->trigger();
+  retype(w().Text2, QString::fromLatin1(c.size));
+  retype(w().text4, QString::fromLatin1(c.start));
+  retype(w().Text5, QString::fromLatin1(c.distance));
+  retype(w().Text1, QString::fromLatin1(c.count));
+  retype(w().Text3, QString::fromLatin1(c.blanks));
+  if (c.randomCount != nullptr) {
+    QTest::mouseClick(w().Check1, Qt::LeftButton, {}, QPoint(4, w().Check1->height() / 2));
+    ASSERT_TRUE(w().Check1->isChecked());
+    retype(w().Text7, QString::fromLatin1(c.randomCount));
+  }
+
+  QTest::mouseClick(w().Command1, Qt::LeftButton);
+
+  // The run has ended: the main page is back.
+  EXPECT_TRUE(w().Command1->isVisible());
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("Velmora"));
+  for (const QLabel* label : {w().Label11, w().Label18}) {
+    EXPECT_FALSE(label->text().contains(QStringLiteral("Infinity")) ||
+                 label->text().contains(QStringLiteral("NaN")))
+        << label->text().toStdString();
+  }
+  if (!c.drawable) {
+    EXPECT_TRUE(printer.sheets.empty());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.front().toStdString(), Velmora::kNumbersTooLarge);
+    return;
+  }
+  EXPECT_TRUE(messages.isEmpty());
+  ASSERT_FALSE(printer.sheets.empty());
+  const bool tiled = w().tileCols < w().squareSize || w().tileRows < w().squareSize;
+  std::size_t numbers = 0;
+  for (const Drawing& sheet : printer.sheets) {
+    std::vector<test::PlacedText> texts = test::textsOf(sheet);
+    // A tile of a square larger than the page is labelled first.
+    if (tiled) texts.erase(texts.begin());
+    for (const test::PlacedText& t : texts) {
+      EXPECT_TRUE(isFiniteNumberText(t.text)) << t.text;
+      ++numbers;
+    }
+  }
+  EXPECT_GT(numbers, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExtremeRun,
+    ::testing::Values(
+        RunCase{"nine_digit_start_and_distance", "5", "123456789", "999999999", "25", "100", false, false,
+                nullptr, true},
+        RunCase{"exponent_start_and_distance", "7", "9E+99", "9E+99", "12", "100", false, false, nullptr,
+                true},
+        RunCase{"negative_exponent_start", "5", "-9E+99", "1", "3", "100", false, false, nullptr, true},
+        RunCase{"tiny_fractions", "11", "-.0000001", "0.0000001", "4", "100", false, false, nullptr, true},
+        RunCase{"fraction_everywhere", "5", "-2.75", ".125", "2.5", "7.5", false, true, nullptr, true},
+        RunCase{"just_below_the_blank_marks", "5", "9E+199", "1", "1", "100", false, false, nullptr, true},
+        RunCase{"random_starts_of_huge_numbers", "5", "9E+99", "1", "5", "100", false, false, "9E+99", true},
+        RunCase{"random_starts_of_nine_digits", "13", "999999999", "1", "4", "100", false, false, "999999999",
+                true},
+        RunCase{"far_more_blanks_than_cells_every_rule", "5", "1", "1", "25", "9E+99", true, false, nullptr,
+                true},
+        RunCase{"far_more_blanks_every_rule_easy", "5", "1", "1", "25", "1E+300", true, true, nullptr, true},
+        RunCase{"order_101_every_rule", "101", "1", "1", "1", "999999999", true, false, nullptr, true},
+        RunCase{"order_101_every_rule_easy", "101", "-9E+99", "9E+90", "1", "9E+99", true, true, nullptr,
+                true},
+        RunCase{"numbers_that_would_pass_for_blanks", "5", "1E+200", "1", "1", "100", false, false, nullptr,
+                false},
+        RunCase{"last_number_reaching_the_blank_marks", "5", "1", "9E+198", "1", "100", false, false, nullptr,
+                false},
+        RunCase{"numbers_beyond_the_double_range", "5", "9E+307", "9E+307", "1", "100", false, false, nullptr,
+                false},
+        RunCase{"a_start_beyond_the_double_range", "7", "1E+999", "1", "1", "100", false, false, nullptr,
+                false},
+        RunCase{"negative_start_with_a_distance_beyond_the_range", "5", "-9E+307", "9E+307", "1", "100",
+                false, false, nullptr, false}),
+    [](const ::testing::TestParamInfo<RunCase>& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+class ExtremePractice : public test::WindowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ExtremePractice, NumbersThatWouldPassForBlanksStartNoBoard) {
+  QStringList messages;
+  w().messageHook = [&](const QString& text) { messages << text; };
+  retype(w().text4, QString::fromLatin1(GetParam()));
+  ASSERT_TRUE(w().Command4->isEnabled()) << "the square fits the page";
+  // Should a board come up all the same, the practice run is quit from its
+  // first wait so that the test ends.
+  QTimer quit;
+  quit.setInterval(0);
+  bool boardShown = false;
+  QObject::connect(&quit, &QTimer::timeout, [&] {
+    if (w().practiceActive == 1 && w().runState == RunState::Puzzle &&
+        w().windowTitle() != w().creatingCaption()) {
+      boardShown = true;
+      w().qplaying->trigger();
+    }
+  });
+  quit.start();
+  QTest::mouseClick(w().Command4, Qt::LeftButton);
+  quit.stop();
+  EXPECT_FALSE(boardShown);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages.front().toStdString(), Velmora::kNumbersTooLarge);
+  EXPECT_EQ(w().practiceActive, 0);
+  EXPECT_TRUE(w().Command1->isVisible());
+  EXPECT_EQ(w().printMode, PrintMode::Both);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, ExtremePractice, ::testing::Values("1E+250", "1E+200", "1.7E+308"));
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+struct PracticeCase {
+  const char* name;
+  const char* size;
+  const char* start;
+  const char* distance;
+};
+
+void PrintTo(const PracticeCase& c, std::ostream* os) { *os << c.name; }
+
+class ExtremeBoard : public test::WindowTest, public ::testing::WithParamInterface<PracticeCase> {};
+
+// Every number of the board can be typed into the answer box and is taken as
+// right, and the board shows finite numbers only.
+TEST_P(ExtremeBoard, IsSolvedByTypingItsNumbers) {
+  const PracticeCase& c = GetParam();
+  w().eventSlice = EventSlice(std::chrono::nanoseconds(0));
+  retype(w().Text2, QString::fromLatin1(c.size));
+  retype(w().text4, QString::fromLatin1(c.start));
+  retype(w().Text5, QString::fromLatin1(c.distance));
+  ASSERT_TRUE(w().Command4->isEnabled());
+  std::vector<std::string> drawn;
+  QObject::connect(&w(), &QWidget::windowTitleChanged, [&] {
+    for (const test::PlacedText& t : test::textsOf(w().clientDrawing.drawing())) drawn.push_back(t.text);
+  });
+  test::solveOnePracticeSquare(w());
+  EXPECT_EQ(w().squaresDone, 1);
+  EXPECT_GT(w().correctCount, 0);
+  EXPECT_EQ(w().incorrectCount, 0);
+  ASSERT_FALSE(drawn.empty());
+  for (std::string t : drawn) {
+    // A filled-in answer is drawn with a blank on either side.
+    t.erase(0, t.find_first_not_of(' '));
+    t.erase(t.find_last_not_of(' ') + 1);
+    EXPECT_TRUE(isFiniteNumberText(t)) << t;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExtremeBoard,
+                         ::testing::Values(PracticeCase{"nine_digit_start", "5", "123456789", "1"},
+                                           PracticeCase{"nine_digit_negative_start", "5", "-12345678", "9"},
+                                           PracticeCase{"huge_negative_numbers", "5", "-9E+99", "1E+90"},
+                                           PracticeCase{"tiny_fractions", "7", "0.0000001", "0.0000001"},
+                                           PracticeCase{"fractions_across_zero", "11", "-.5", ".25"},
+                                           PracticeCase{"just_below_the_blank_marks", "5", "9E+199", "1"}),
+                         [](const ::testing::TestParamInfo<PracticeCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+}  // namespace
+}  // namespace velmora

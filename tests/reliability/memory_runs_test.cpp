@@ -1,0 +1,37 @@
+// The two runs that the memory check watches (scripts/memcheck runs this
+// program under valgrind with only these tests): one batch run with the
+// start-up settings, and one practice square answered to the end.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <chrono>
+
+#include "gui_support.h"
+#include "kept_sheets.h"
+#include "practice_driver.h"
+
+namespace velmora {
+namespace {
+
+class MemoryRuns : public test::WindowTest {};
+
+TEST_F(MemoryRuns, OneDefaultBatchRun) {
+  test::KeptSheets printer;
+  w().setSheetPrinter(&printer);
+  QTest::mouseClick(w().Command1, Qt::LeftButton);
+  EXPECT_EQ(printer.sheets.size(), 2u);
+  EXPECT_EQ(w().squaresDone, 25);
+}
+
+TEST_F(MemoryRuns, OnePracticeSquareSolved) {
+  w().eventSlice = EventSlice(std::chrono::nanoseconds(0));
+  test::solveOnePracticeSquare(w());
+  EXPECT_EQ(w().squaresDone, 1);
+  EXPECT_GT(w().correctCount, 0);
+  EXPECT_EQ(w().incorrectCount, 0);
+  EXPECT_EQ(w().practiceActive, 0);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,655 @@
+// A long random sequence of user actions on the real window, seeded and
+// reproducible: texts typed and pasted into every box, the arrow keys in the
+// size box, every visible menu item, button and check box, clicks anywhere,
+// batch runs and practice runs started and stopped at random event points,
+// answers typed on the practice board, the Q key, and closing at the end.
+// After every action the window must be in a state the program can be in.
+//
+// VELMORA_MONKEY_ACTIONS sets the number of actions (default 20000, the
+// test command's run); VELMORA_MONKEY_SEED the seed (default fixed). A failure
+// names the seed and the last actions, so it can be replayed.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "drawing_reading.h"
+#include "engine/layout_figures.h"
+#include "engine/square_layout.h"
+#include "gui_support.h"
+#include "shared/number_text.h"
+#include "square_checks.h"
+
+namespace velmora {
+namespace {
+
+long envNumber(const char* name, long fallback) {
+  const char* v = std::getenv(name);
+  if (v == nullptr || *v == '\0') return fallback;
+  return std::strtol(v, nullptr, 10);
+}
+
+// The window with the engine's event points open to the test: whatever the
+// test wants to happen "while events run" happens there, as a user's event
+// would, and then the window's own processing follows.
+class MonkeyWindow : public test::TestWindow {
+ public:
+  void letEventsRun() override {
+    if (atEventPoint) atEventPoint();
+    Velmora::letEventsRun();
+  }
+  std::function<void()> atEventPoint;
+};
+
+// Keeps nothing; checks every sheet as it is handed over.
+class CheckingPrinter final : public SheetPrinter {
+ public:
+  bool ready(QString*) override { return true; }
+  bool printSheet(const Drawing& drawing, QWidget*) override {
+    if (onSheet) onSheet(drawing);
+    ++sheets;
+    return true;
+  }
+  std::function<void(const Drawing&)> onSheet;
+  long sheets = 0;
+};
+
+class Monkey : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    seed_ = static_cast<std::uint64_t>(envNumber("VELMORA_MONKEY_SEED", 20261218));
+    budget_ = envNumber("VELMORA_MONKEY_ACTIONS", 20000);
+    rng_.seed(seed_);
+    w_ = std::make_unique<MonkeyWindow>();
+    w_->show();
+    w_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
+    // Every event point processes events, so the run is the same each time.
+    w_->eventSlice = EventSlice(std::chrono::nanoseconds(0));
+    w_->seedRandom(seed_);
+    w_->setSheetPrinter(&printer_);
+    w_->messageHook = [this](const QString& text) { note("told the user: " + text.toStdString()); };
+    printer_.onSheet = [this](const Drawing& d) { checkSheet(d); };
+    w_->atEventPoint = [this] { eventPoint(); };
+    waitTimer_.setInterval(0);
+    QObject::connect(&waitTimer_, &QTimer::timeout, [this] { waitTurn(); });
+    waitTimer_.start();
+  }
+
+  void TearDown() override {
+    waitTimer_.stop();
+    w_->atEventPoint = nullptr;
+    w_.reset();
+  }
+
+  MonkeyWindow& w() { return *w_; }
+
+  // --- random choices ---
+  int below(int m) { return static_cast<int>(std::uniform_int_distribution<int>(0, m - 1)(rng_)); }
+  bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
+
+  QString randomText(int maxLength) {
+    static const char* const kPieces[] = {"0",  "1",   "5", "7", "9",   "13", "25", "29",
+                                          "97", "101", "-", "+", ".",   "E",  "e",  "E+",
+                                          "E-", "D",   " ", "x", "abc", "Q",  "99", "3"};
+    static const char* const kWhole[] = {"9E+99",     "-9E+99",    "999999999", "1E+300", "-1E-300",
+                                         "123456789", "0.0000001", "-.5",       "2.5",    "1E+200",
+                                         "9E+307",    "1E+999",    "",          "0",      "-0",
+                                         "  7 ",      "1,5",       "1e5",       "5d2",    "31"};
+    QString t;
+    switch (below(4)) {
+      case 0:
+        t = QString::fromLatin1(kWhole[below(static_cast<int>(std::size(kWhole)))]);
+        break;
+      case 1:  // digits
+        for (int k = below(10) + 1; k > 0; --k) t += QChar('0' + below(10));
+        break;
+      case 2: {  // pieces of numbers
+        for (int k = below(5) + 1; k > 0; --k) t += QString::fromLatin1(kPieces[below(24)]);
+        break;
+      }
+      default:  // any printable characters
+        for (int k = below(12) + 1; k > 0; --k) t += QChar(32 + below(95));
+        break;
+    }
+    if (maxLength > 0 && t.size() > maxLength) t.truncate(maxLength);
+    return t;
+  }
+
+  // --- the actions ---
+  std::vector<TextBox*> usableBoxes() {
+    std::vector<TextBox*> boxes;
+    for (TextBox* b : {w().Text2, w().text4, w().Text5, w().Text1, w().Text3, w().Text7}) {
+      if (b->isVisible() && b->isEnabled()) boxes.push_back(b);
+    }
+    return boxes;
+  }
+
+  void typeInto(TextBox* box) {
+    const QString text = randomText(box->maxChars() > 0 ? box->maxChars() + 2 : 14);
+    note("type '" + text.toStdString() + "' into " + box->objectName().toStdString());
+    box->setFocus();
+    if (chance(0.6)) {
+      QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(box, Qt::Key_Delete);
+    }
+    QTest::keyClicks(box, text);
+  }
+
+  void pasteInto(TextBox* box) {
+    // Up to the box's maximum length (and a little beyond, which the box
+    // refuses); very long texts for the boxes without a limit.
+    const int limit = box->maxChars();
+    QString text;
+    const int length = limit > 0 ? limit - 1 + below(3) : 1 + below(300);
+    const QString digits = chance(0.5) ? QStringLiteral("9") : QStringLiteral("1234567890E+-.x ");
+    for (int k = 0; k < length; ++k) text += digits[below(static_cast<int>(digits.size()))];
+    note("paste " + std::to_string(text.size()) + " characters into " + box->objectName().toStdString());
+    QApplication::clipboard()->setText(text);
+    box->setFocus();
+    if (chance(0.7)) box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  }
+
+  std::vector<QAction*> usableMenuItems() {
+    std::vector<QAction*> items;
+    for (QAction* top : w().menuBar()->actions()) {
+      if (!top->isVisible() || !top->isEnabled() || top->menu() == nullptr) continue;
+      for (QAction* a : top->menu()->actions()) {
+        if (a->isSeparator() || a->menu() != nullptr || !a->isVisible() || !a->isEnabled()) continue;
+        if (a == w().quit) continue;  // the close at the end ends the program
+        items.push_back(a);
+      }
+    }
+    return items;
+  }
+
+  std::vector<QAbstractButton*> usableButtons() {
+    std::vector<QAbstractButton*> buttons;
+    for (QAbstractButton* b : w().clientArea->findChildren<QAbstractButton*>()) {
+      if (b->isVisible() && b->isEnabled()) buttons.push_back(b);
+    }
+    return buttons;
+  }
+
+  void clickAnywhere() {
+    const QRect area = w().clientArea->rect();
+    const QPoint p(below(area.width()), below(area.height()));
+    QWidget* target = w().clientArea->childAt(p);
+    if (target == nullptr) target = w().clientArea;
+    const Qt::MouseButton button = chance(0.8)   ? Qt::LeftButton
+                                   : chance(0.5) ? Qt::RightButton
+                                                 : Qt::MiddleButton;
+    note("click at (" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ") on " +
+         target->objectName().toStdString());
+    QTest::mouseClick(target, button, {}, target->mapFrom(w().clientArea, p));
+  }
+
+  void pressQ() {
+    QWidget* target = w().Command1->isVisible() && chance(0.3) ? static_cast<QWidget*>(w().Command1) : &w();
+    note("Q on " + target->objectName().toStdString());
+    QTest::keyClick(target, Qt::Key_Q, chance(0.5) ? Qt::ShiftModifier : Qt::NoModifier);
+  }
+
+  // One action of the user on whatever the window shows.
+  void act() {
+    ++actions_;
+    ++topActions_;
+    const int kind = below(100);
+    std::vector<TextBox*> boxes = usableBoxes();
+    if (kind < 30 && !boxes.empty()) {
+      typeInto(boxes[static_cast<std::size_t>(below(static_cast<int>(boxes.size())))]);
+    } else if (kind < 36 && !boxes.empty()) {
+      pasteInto(boxes[static_cast<std::size_t>(below(static_cast<int>(boxes.size())))]);
+    } else if (kind < 46 && w().Text2->isVisible() && w().Text2->isEnabled()) {
+      const bool up = chance(0.5);
+      note(up ? "Up in Text2" : "Down in Text2");
+      QTest::keyClick(w().Text2, up ? Qt::Key_Up : Qt::Key_Down);
+    } else if (kind < 66) {
+      std::vector<QAction*> items = usableMenuItems();
+      if (items.empty()) return;
+      QAction* a = items[static_cast<std::size_t>(below(static_cast<int>(items.size())))];
+      note("menu " + a->objectName().toStdString());
+      a->trigger();
+    } else if (kind < 84) {
+      std::vector<QAbstractButton*> buttons = usableButtons();
+      if (buttons.empty()) return;
+      QAbstractButton* b = buttons[static_cast<std::size_t>(below(static_cast<int>(buttons.size())))];
+      if ((b == w().Command1 || b == w().Command4) && chance(0.5)) keepRunsShort();
+      note("click " + b->objectName().toStdString());
+      runStarted_ = false;
+      QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+    } else if (kind < 95) {
+      clickAnywhere();
+    } else {
+      pressQ();
+    }
+    afterRun();
+    checkInvariants("after: " + lastNote());
+  }
+
+  // Most runs are kept to a few small squares, so that the sequence holds
+  // many runs; the rest take what the boxes say.
+  void keepRunsShort() {
+    if (!w().Text1->isVisible()) return;
+    note("count 1-3, blanks as typed");
+    w().Text1->setFocus();
+    QTest::keyClick(w().Text1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w().Text1, QString::number(1 + below(3)));
+  }
+
+  // A run has returned to the main page (or never started).
+  void afterRun() {
+    if (runStarted_) {
+      EXPECT_LE(maxPointsAfterStop_, 1) << context();
+      runStarted_ = false;
+      pointsInRun_ = 0;
+    }
+    pointsAfterStop_ = 0;
+  }
+
+  // --- inside the runs ---
+  // An event point of the engine (generator, fill, blank phase, answer
+  // sheet): now and then the user does something.
+  void eventPoint() {
+    if (!runStarted_) {
+      runStarted_ = true;
+      ++(w().practiceActive == 1 ? practiceRuns_ : batchRuns_);
+      pointsInRun_ = 0;
+      maxPointsAfterStop_ = 0;
+      actionsInRun_ = 0;
+      stopAtPoint_ = 500 + below(20000);
+      lastRunState_ = RunState::Running;
+    }
+    ++pointsInRun_;
+    // A stop request is honoured at the event point where it was seen.
+    if (w().runState == RunState::Stop) {
+      ++pointsAfterStop_;
+      maxPointsAfterStop_ = std::max(maxPointsAfterStop_, pointsAfterStop_);
+    }
+    // A blank phase has ended when the state goes from 2 back to 0: the
+    // puzzle it made is still in puzzleGrid while the next square is built.
+    if (lastRunState_ == RunState::Puzzle && w().runState == RunState::Running) {
+      checkPuzzleGrid("puzzle of a finished blank phase", false);
+    }
+    lastRunState_ = w().runState;
+    if (w().runState == RunState::Stop) return;
+    if (pointsInRun_ >= stopAtPoint_ || actions_ >= budget_) {
+      requestStop();
+      return;
+    }
+    if (!chance(0.005)) return;
+    ++actions_;
+    inRunAction();
+  }
+
+  void requestStop() {
+    if (w().runState == RunState::Stop) return;
+    ++actions_;
+    const int how = below(3);
+    if (how == 0) {
+      pressQ();
+    } else if (w().practiceActive == 1) {
+      note("Quit playing");
+      w().qplaying->trigger();
+    } else {
+      note("Abort printing");
+      w().aprinting->trigger();
+    }
+    checkInvariants("after the stop: " + lastNote());
+  }
+
+  // What the user can do while a run lets events run.
+  void inRunAction() {
+    ++actionsInRun_;
+    ++inRunActions_;
+    const int kind = below(100);
+    if (kind < 10) {
+      requestStop();
+      return;
+    }
+    if (kind < 35) {
+      std::vector<QAction*> items = usableMenuItems();
+      if (!items.empty()) {
+        QAction* a = items[static_cast<std::size_t>(below(static_cast<int>(items.size())))];
+        note("menu " + a->objectName().toStdString() + " during the run");
+        a->trigger();
+      }
+    } else if (kind < 60 && w().practiceActive == 1) {
+      clickBoard();
+    } else if (kind < 80 && w().Text6->isVisible()) {
+      answer();
+    } else {
+      clickAnywhere();
+    }
+    checkInvariants("after: " + lastNote());
+  }
+
+  // A turn of the practice wait (the timer fires at every turn, and also
+  // at the engine's event points, where it does nothing).
+  void waitTurn() {
+    if (w().practiceActive != 1 || w().runState != RunState::Puzzle ||
+        w().windowTitle() == w().creatingCaption()) {
+      return;
+    }
+    if (w().windowTitle() != shownCaption_ || !inWait_) {
+      // A new board: check it once before anything is answered.
+      if (!inWait_) checkBoard();
+      inWait_ = true;
+    }
+    shownCaption_ = w().windowTitle();
+    ++actions_;
+    if (actions_ >= budget_ || actionsInRun_ > 300) {
+      requestStop();
+      inWait_ = false;
+      return;
+    }
+    ++actionsInRun_;
+    ++waitActions_;
+    const int kind = below(100);
+    if (kind < 3) {
+      requestStop();
+    } else if (kind < 8) {
+      note(chance(0.5) ? "New Square" : "Start Over");
+      (lastNote() == "New Square" ? w().newsquare : w().startover)->trigger();
+    } else if (kind < 50) {
+      clickBoard();
+    } else if (kind < 90 && w().Text6->isVisible()) {
+      answer();
+    } else if (kind < 95) {
+      clickAnywhere();
+    } else {
+      pressQ();
+    }
+    if (w().runState != RunState::Puzzle) inWait_ = false;
+    checkInvariants("in the wait, after: " + lastNote());
+  }
+
+  void clickBoard() {
+    const int n = static_cast<int>(w().squareSize);
+    int col = 1 + below(n);
+    int row = 1 + below(n);
+    // Mostly on blank cells, where the answer box opens.
+    if (chance(0.7)) {
+      std::vector<std::pair<int, int>> blanks;
+      for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= n; ++c) {
+          if (isBlank(w().puzzleGrid[c][r])) blanks.emplace_back(c, r);
+        }
+      }
+      if (!blanks.empty())
+        std::tie(col, row) = blanks[static_cast<std::size_t>(below(static_cast<int>(blanks.size())))];
+    }
+    const QPoint p(static_cast<int>(w().pageX + (col - 1) * w().cellWidth + 3),
+                   static_cast<int>(w().pageY + (row - 1) * 18 + 3));
+    note("board click on (" + std::to_string(col) + ", " + std::to_string(row) + ")");
+    QTest::mouseClick(w().clientArea, Qt::LeftButton, {}, p);
+  }
+
+  void answer() {
+    const int col = static_cast<int>(w().answerBoxCol);
+    const int row = static_cast<int>(w().answerBoxRow);
+    QString text;
+    const int kind = below(10);
+    if (kind < 6 && col >= 1 && row >= 1) {
+      text = QString::fromStdString(numberText(w().answerGrid[col][row]));
+    } else if (kind < 8) {
+      text = QString::number(below(100));
+    } else {
+      text = randomText(w().Text6->maxChars());
+    }
+    note("answer '" + text.toStdString() + "' and Enter");
+    w().Text6->setFocus();
+    QTest::keyClick(w().Text6, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w().Text6, text);
+    QTest::keyClick(w().Text6, Qt::Key_Return);
+  }
+
+  // --- the checks ---
+  void checkInvariants(const std::string& where) {
+    SCOPED_TRACE(where);
+    const auto exactlyOne = [&](std::initializer_list<QAction*> group, const char* name) {
+      int ticked = 0;
+      for (QAction* a : group) ticked += a->isChecked() ? 1 : 0;
+      EXPECT_EQ(ticked, 1) << name << "; " << context();
+    };
+    exactlyOne({w().panswers, w().ppuzzles, w().pboth}, "print options");
+    exactlyOne({w().highlighted, w().nhighlighted}, "highlighting");
+    exactlyOne({w().easy, w().challenging}, "difficulty");
+    exactlyOne(
+        {w().sqr5, w().sqr7, w().sqr11, w().sqr13, w().sqr17, w().sqr19, w().sqr23, w().sqr29, w().larger},
+        "size");
+    // The marks tell the fields (practice keeps its own print mode meanwhile).
+    const double mode = w().practiceActive == 1 ? w().savedPrintMode : w().printMode;
+    EXPECT_EQ(w().pboth->isChecked(), mode == PrintMode::Both) << context();
+    EXPECT_EQ(w().ppuzzles->isChecked(), mode == PrintMode::Puzzles) << context();
+    EXPECT_EQ(w().highlighted->isChecked(), w().highlightAnswers == 1) << context();
+    EXPECT_EQ(w().easy->isChecked(), w().difficultyLevel == DifficultyLevel::Easy) << context();
+    EXPECT_EQ(w().larger->isChecked(), w().squareSize > 29) << context();
+
+    const bool mainPage = w().Command1->isVisible();
+    if (mainPage) {
+      EXPECT_EQ(w().Command1->isEnabled(), w().squareSize <= 101) << context();
+      const double n = w().squareSize;
+      // Practice is offered exactly while one square of the figures shown
+      // fits the page, and the warning says when it does not.
+      const double cw =
+          figures::cellWidthFor(figures::numberWidthOf(n, w().startNumber, w().numberStep).width);
+      const bool fits = figures::squareFitsPage(n, cw, w().pageWidth, w().pageHeight);
+      EXPECT_EQ(w().Command4->isEnabled(), fits) << context();
+      EXPECT_EQ(w().Label19->isVisible(), !fits) << context();
+      const double total = figures::magicTotal(n, w().startNumber, w().numberStep);
+      const double last = figures::lastNumber(n, w().startNumber, w().numberStep);
+      const std::string totalText = numberText(total);
+      const std::string lastText = numberText(last);
+      EXPECT_EQ(test::textOf(w().Label11), std::isfinite(total) && totalText.size() <= 11
+                                               ? "Magic Total = " + totalText
+                                               : std::string("Magic Total is {very large!}"))
+          << context();
+      EXPECT_EQ(test::textOf(w().Label18), std::isfinite(last) && lastText.size() <= 7
+                                               ? "Last number equals: " + lastText
+                                               : std::string("Last number is {very large!}"))
+          << context();
+    }
+    for (const QLabel* label : w().clientArea->findChildren<QLabel*>()) {
+      EXPECT_FALSE(label->text().contains(QStringLiteral("Infinity")) ||
+                   label->text().contains(QStringLiteral("NaN")))
+          << label->objectName().toStdString() << ": " << label->text().toStdString() << "; " << context();
+    }
+    EXPECT_FALSE(w().windowTitle().contains(QStringLiteral("Infinity")) ||
+                 w().windowTitle().contains(QStringLiteral("NaN")))
+        << context();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    if (::testing::Test::HasFailure()) failed_ = true;
+  }
+
+  // withAnswers: answerGrid still holds this puzzle's square (not while the
+  // next square is being built in it).
+  void checkPuzzleGrid(const std::string& what, bool withAnswers = true) {
+    const int n = static_cast<int>(w().squareSize);
+    ++puzzlesChecked_;
+    const std::string problem =
+        test::puzzleProblem(w().puzzleGrid, withAnswers ? &w().answerGrid : nullptr, n);
+    EXPECT_EQ(problem, "") << what << "; " << context();
+    if (!problem.empty()) failed_ = true;
+  }
+
+  // A practice board that waits for its first answer.
+  void checkBoard() {
+    const int n = static_cast<int>(w().squareSize);
+    ++boardsChecked_;
+    const std::string square =
+        test::completeSquareProblem(test::gridValues(w().answerGrid, n), n, w().numberStep);
+    EXPECT_EQ(square, "") << "practice square; " << context();
+    checkPuzzleGrid("practice board");
+    int blanks = 0;
+    for (int r = 1; r <= n; ++r) {
+      for (int c = 1; c <= n; ++c) blanks += isBlank(w().puzzleGrid[c][r]) ? 1 : 0;
+    }
+    EXPECT_EQ(w().blanksLeft, blanks + 1) << context();
+  }
+
+  // Every square of a sheet: finite numbers, a complete square where no cell
+  // is blank, and every puzzle of a puzzle sheet solvable.
+  void checkSheet(const Drawing& sheet) {
+    const int n = static_cast<int>(w().squareSize);
+    const double cw = w().cellWidth;
+    const bool fits = layout::squareFitsPage(w());
+    std::vector<test::PlacedText> texts = test::textsOf(sheet);
+    if (!fits && !texts.empty()) texts.erase(texts.begin());  // the tile label
+    for (const test::PlacedText& t : texts) {
+      const double v = numberValue(t.text);
+      EXPECT_TRUE(std::isfinite(v) && numberText(v) == t.text) << "drawn: " << t.text << "; " << context();
+    }
+    if (!fits) {
+      checkTile(texts);
+      return;
+    }
+    const bool puzzleSheet = w().showAnswers == 0 && w().printMode != PrintMode::Completed;
+    int squares = 0;
+    for (const DrawnPrimitive& p : test::boxesOf(sheet, DrawColour::White)) {
+      if (p.x2 - p.x1 != n * cw || p.y2 - p.y1 != 18 * n) continue;
+      ++squares;
+      const std::vector<std::string> cells = test::squareTexts(sheet, p.x1, p.y1, n, n, cw);
+      bool anyBlank = false;
+      std::vector<double> values;
+      for (const std::string& c : cells) {
+        anyBlank = anyBlank || c.empty();
+        values.push_back(numberValue(c));
+      }
+      if (!anyBlank) {
+        const std::string problem = test::completeSquareProblem(values, n, w().numberStep);
+        EXPECT_EQ(problem, "") << "square at (" << p.x1 << ", " << p.y1 << "); " << context();
+        ++squaresChecked_;
+      }
+      if (puzzleSheet && w().printMode == PrintMode::Both) {
+        // The page buffers hold this page's puzzles with their rules.
+        const int bufCol = 1 + n * static_cast<int>((p.x1 - 8) / (n * cw + cw));
+        const int bufRow = 1 + n * static_cast<int>((p.y1 - 8) / (18 * n + 18));
+        Grid puzzle{};
+        Grid answers{};
+        for (int r = 1; r <= n; ++r) {
+          for (int c = 1; c <= n; ++c) {
+            const auto bc = static_cast<std::size_t>(bufCol + c - 1);
+            const auto br = static_cast<std::size_t>(bufRow + r - 1);
+            puzzle[c][r] = w().pageLayout.pagePuzzles[bc][br];
+            answers[c][r] = w().pageLayout.pageAnswers[bc][br];
+            EXPECT_EQ(cells[static_cast<std::size_t>((r - 1) * n + c - 1)].empty(), isBlank(puzzle[c][r]))
+                << "sheet and page buffer differ; " << context();
+          }
+        }
+        const std::string problem = test::puzzleProblem(puzzle, &answers, n);
+        EXPECT_EQ(problem, "") << "puzzle at (" << p.x1 << ", " << p.y1 << "); " << context();
+        ++puzzlesChecked_;
+      }
+    }
+    EXPECT_GT(squares, 0) << "a sheet without a square; " << context();
+    if (puzzleSheet) checkPuzzleGrid("last puzzle of a sheet");
+  }
+
+  // A tile of a square larger than the page: each number is the one of its
+  // cell of the square (the tile starts at walkCol, walkRow), and the square
+  // itself, still whole in the grids, is checked at its first tile.
+  void checkTile(const std::vector<test::PlacedText>& texts) {
+    const int n = static_cast<int>(w().squareSize);
+    const double cw = w().cellWidth;
+    const bool answers = w().showAnswers == 1;
+    for (const test::PlacedText& t : texts) {
+      const int c = static_cast<int>(w().walkCol) + static_cast<int>((t.x - w().pageX) / cw);
+      const int r = static_cast<int>(w().walkRow) + static_cast<int>((t.y - w().pageY) / 18);
+      ASSERT_TRUE(c >= 1 && c <= n && r >= 1 && r <= n) << t.text << "; " << context();
+      const double v = answers ? w().answerGrid[c][r] : w().puzzleGrid[c][r];
+      EXPECT_FALSE(isBlank(v)) << "a number drawn in a blank cell; " << context();
+      EXPECT_EQ(t.text, numberText(v)) << "tile cell (" << c << ", " << r << "); " << context();
+    }
+    if (w().pageLayout.tileColNo != 1 || w().pageLayout.tileRowNo != 1) return;
+    const std::string square =
+        test::completeSquareProblem(test::gridValues(w().answerGrid, n), n, w().numberStep);
+    EXPECT_EQ(square, "") << "tiled square; " << context();
+    ++squaresChecked_;
+    if (!answers && w().printMode != PrintMode::Completed) checkPuzzleGrid("tiled puzzle");
+  }
+
+  // --- the record ---
+  void note(const std::string& what) {
+    recent_.push_back(std::to_string(actions_) + ": " + what);
+    if (recent_.size() > 30) recent_.pop_front();
+  }
+  std::string lastNote() const {
+    return recent_.empty() ? std::string() : recent_.back().substr(recent_.back().find(": ") + 2);
+  }
+  std::string context() const {
+    std::string s = "seed " + std::to_string(seed_) + ", last actions:";
+    for (const std::string& r : recent_) s += "\n  " + r;
+    return s;
+  }
+
+  std::uint64_t seed_ = 0;
+  long budget_ = 0;
+  long actions_ = 0;
+  std::mt19937_64 rng_;
+  std::unique_ptr<MonkeyWindow> w_;
+  CheckingPrinter printer_;
+  QTimer waitTimer_;
+  std::deque<std::string> recent_;
+  bool failed_ = false;
+
+  bool runStarted_ = false;
+  long pointsInRun_ = 0;
+  long stopAtPoint_ = 0;
+  int pointsAfterStop_ = 0;
+  int maxPointsAfterStop_ = 0;
+  long actionsInRun_ = 0;
+  double lastRunState_ = 0;
+  bool inWait_ = false;
+  QString shownCaption_;
+
+  long topActions_ = 0;
+  long inRunActions_ = 0;
+  long waitActions_ = 0;
+  long batchRuns_ = 0;
+  long practiceRuns_ = 0;
+  long puzzlesChecked_ = 0;
+  long squaresChecked_ = 0;
+  long boardsChecked_ = 0;
+};
+
+TEST_F(Monkey, RandomUserActionsKeepTheWindowSound) {
+  checkInvariants("at start-up");
+  while (actions_ < budget_ && !failed_) {
+    act();
+    if (HasFatalFailure()) return;
+  }
+  std::printf(
+      "monkey: seed %llu, %ld actions (%ld on the pages, %ld during runs, %ld in practice waits), %ld batch "
+      "runs, %ld practice runs, %ld sheets, %ld complete squares and %ld puzzles checked, %ld practice "
+      "boards\n",
+      static_cast<unsigned long long>(seed_), actions_, topActions_, inRunActions_, waitActions_, batchRuns_,
+      practiceRuns_, printer_.sheets, squaresChecked_, puzzlesChecked_, boardsChecked_);
+  // The end: closing the window ends the program.
+  w().close();
+  EXPECT_EQ(w().endProgramCalls, 1);
+}
+
+}  // namespace
+}  // namespace velmora
