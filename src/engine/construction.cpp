@@ -1,6 +1,7 @@
 // Construction of one random complete magic square of prime order n: two
 // knight-step generator lines through a random origin carry the two base-n
 // digits of every rank, and every other cell combines one digit of each.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/engine.h"
@@ -41,17 +42,31 @@ void VelmoraEngine::buildCompleteSquare() {
   applyStartAndDistance();
 }
 
-void VelmoraEngine::chooseRandomStartNumber() {
-  if (!randomStartTicked()) return;
-  const double n = squareSize;
-  const double c = numberValue(randomStartCountText());
+double randomStartRoom(double n, double base, double d, int digits) {
   // From 15 characters on the numbers are written in exponent form and a
   // power of ten with that many digits says nothing about their width; the
   // limit stays at 10^15, the largest whole-number range the texts show
   // digit for digit, which keeps every step finite.
-  const int w = numberDigits < 15 ? numberDigits : 15;
+  const int w = digits < 15 ? digits : 15;
   const double p = std::pow(10.0, w);
-  const double span = p - (baseStartNumber + numberStep * n * n);
+  return p - (base + d * n * n);
+}
+
+RandomStartRange randomStartRange(double n, double base, double d, int digits, double count) {
+  const double span = randomStartRoom(n, base, d, digits);
+  // The start is base + floor(draw × x), draw in [0, 1): x is the count when
+  // it is below the room, else the room less one.
+  const double x = count < span ? count : span - 1;
+  RandomStartRange range;
+  range.low = base + std::min(0.0, std::floor(x));
+  range.high = base + std::max(0.0, std::ceil(x) - 1);
+  return range;
+}
+
+void VelmoraEngine::chooseRandomStartNumber() {
+  if (!randomStartTicked()) return;
+  const double c = numberValue(randomStartCountText());
+  const double span = randomStartRoom(squareSize, baseStartNumber, numberStep, numberDigits);
   double s = baseStartNumber + std::floor(randomDraw() * (span - 1));
   if (c < span) s = baseStartNumber + std::floor(randomDraw() * c);
   startNumber = s;

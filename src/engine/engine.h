@@ -13,6 +13,16 @@
 
 namespace velmora {
 
+// The room that a random start leaves under 10^digits (digits: the width of
+// the run's first and last number), and the lowest and highest start that a
+// random start can draw for a given count of starting numbers.
+double randomStartRoom(double n, double base, double d, int digits);
+struct RandomStartRange {
+  double low = 0;
+  double high = 0;
+};
+RandomStartRange randomStartRange(double n, double base, double d, int digits, double count);
+
 class VelmoraEngine : public VelmoraState {
  public:
   VelmoraEngine();

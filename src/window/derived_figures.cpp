@@ -2,9 +2,11 @@
 // and the distance, and the two widths that fix how squares are drawn.
 #include <QCheckBox>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/layout_figures.h"
+#include "shared/number_text.h"
 #include "window/velmora.h"
 #include "window/window_text.h"
 
@@ -31,6 +33,18 @@ void Velmora::computeNumberWidth(WidthForm form) {
   const figures::NumberWidth w = figures::numberWidthOf(squareSize, startNumber, numberStep);
   if (form == WidthForm::Run) numberDigits = static_cast<std::int16_t>(w.endsWidth);
   numberWidth = w.width;
+  // Random starts move a fractional progression by whole steps, up to the
+  // room under 10^numberDigits: their numbers keep the fractions but may
+  // gain digits before the point, so the run sizes its cells for the lowest
+  // and the highest start it can draw as well.
+  const bool fractional = std::floor(startNumber) != startNumber || std::floor(numberStep) != numberStep;
+  if (form == WidthForm::Run && fractional && randomStartTicked()) {
+    const RandomStartRange range = randomStartRange(squareSize, startNumber, numberStep, numberDigits,
+                                                    numberValue(randomStartCountText()));
+    for (const double start : {range.low, range.high}) {
+      numberWidth = std::max(numberWidth, figures::numberWidthOf(squareSize, start, numberStep).width);
+    }
+  }
 }
 
 void Velmora::computeCellWidth() { cellWidth = figures::cellWidthFor(numberWidth); }

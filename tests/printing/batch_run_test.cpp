@@ -3,6 +3,8 @@
 
 #include <QSignalBlocker>
 
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -438,8 +440,11 @@ TEST(BatchRunClose, ClosingTheWindowDuringARunEndsTheProgramThere) {
     }
   };
   const auto closeDuringThirdSquare = [] {
-    Velmora window;
+    auto owned = std::make_unique<Velmora>();
+    Velmora& window = *owned;
     window.show();
+    // Without a window manager (Xvfb) nothing activates a shown window.
+    window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     ReportingPrinter printer;
     window.setSheetPrinter(&printer);

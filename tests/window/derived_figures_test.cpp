@@ -9,6 +9,8 @@
 #include <string>
 
 #include "gui_support.h"
+#include "shared/number_text.h"
+#include "shared/random.h"
 
 namespace velmora::test {
 namespace {
@@ -84,6 +86,37 @@ TEST_F(WindowTest, RunFormKeepsTheDigitsWithoutTheSign) {
     w().numberDigits = 0;
     w().computeNumberWidth();
     EXPECT_EQ(w().numberDigits, 0) << "the layout form leaves the digits alone";
+  }
+}
+
+// Random starts shift a fractional progression by whole steps: every square a
+// run can draw must fit the cells the run sized at its start.
+TEST_F(WindowTest, RunFormSizesCellsForEveryRandomStartOfAFractionalProgression) {
+  const struct {
+    int n;
+    double s, d;
+    const char* count;
+  } table[] = {{5, 0.5, 0.25, "1000"}, {5, 0.5, 0.25, "10"}, {7, -3.5, 0.5, "100000"}, {5, 1, 0.1, "50"}};
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.count);
+    w().squareSize = row.n;
+    w().startNumber = row.s;
+    w().numberStep = row.d;
+    w().Check1->setChecked(true);
+    w().Text7->setText(QString::fromLatin1(row.count));
+    w().computeNumberWidth(Velmora::WidthForm::Run);
+    w().baseStartNumber = row.s;
+    for (const double draw : {0.0, 0.5, 0.9999999}) {
+      ScriptedRandom draws({draw, draw});
+      w().setRandomSource(&draws);
+      w().chooseRandomStartNumber();
+      w().setRandomSource(nullptr);
+      for (int k = 0; k < row.n * row.n; ++k) {
+        const std::string text = numberText(w().startNumber + row.d * k);
+        ASSERT_LE(static_cast<double>(text.size()), w().numberWidth)
+            << text << " from the start " << numberText(w().startNumber);
+      }
+    }
   }
 }
 

@@ -95,6 +95,14 @@ TEST_F(FontFit, NumbersFitTheirCells) {
     for (const std::string& text : widest) {
       EXPECT_LE(2 + m.horizontalAdvance(QString::fromStdString(text)), cell) << text;
     }
+    // A square that holds negative numbers writes all its numbers 3 pixels
+    // further right; the width then counts the minus sign, so the longest
+    // text is a negative number of k characters or a positive one of k − 1.
+    if (k >= 2) {
+      for (const std::string& text : {std::string("-").append(digits(k - 1)), digits(k - 1)}) {
+        EXPECT_LE(5 + m.horizontalAdvance(QString::fromStdString(text)), cell) << "shifted " << text;
+      }
+    }
   }
 }
 
