@@ -3,6 +3,7 @@
 // digits of every rank, and every other cell combines one digit of each.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/engine.h"
 #include "shared/number_text.h"
@@ -43,12 +44,21 @@ void VelmoraEngine::buildCompleteSquare() {
 }
 
 double randomStartRoom(double n, double base, double d, int digits) {
-  // From 15 characters on the numbers are written in exponent form and a
-  // power of ten with that many digits says nothing about their width; the
-  // limit stays at 10^15, the largest whole-number range the texts show
-  // digit for digit, which keeps every step finite.
-  const int w = digits < 15 ? digits : 15;
-  const double p = std::pow(10.0, w);
+  // The limit is the next power of ten above the run's numbers. While they
+  // are written digit for digit (below 1E+15, at most 14 characters) that is
+  // 10^digits. A text in exponent form, or a long fraction, has a character
+  // count that says nothing about its magnitude ("1.5E+20" has 7), so there
+  // the limit is the power of ten above the larger of the two ends; beyond
+  // the double range it stays at the largest finite number.
+  const double last = base + d * (n * n - 1);
+  const double magnitude = std::max(std::fabs(base), std::fabs(last));
+  double p = 0;
+  if (digits < 15 && magnitude < 1e15) {
+    p = std::pow(10.0, digits);
+  } else {
+    p = magnitude > 0 ? std::pow(10.0, std::floor(std::log10(magnitude)) + 1) : 1;
+    if (!std::isfinite(p)) p = std::numeric_limits<double>::max();
+  }
   return p - (base + d * n * n);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -271,14 +272,29 @@ TEST(RandomStart, UntickedBoxLeavesTheStartAlone) {
   EXPECT_EQ(e->startNumber, 42);
 }
 
-TEST(RandomStart, ExponentWidthsStayFiniteAndEnd) {
-  auto e = engineFor(5, 1e20, 1e18, 4);
-  e->baseStartNumber = 1e20;
-  e->numberDigits = 20;
-  e->randomStartTickedValue = true;
-  e->randomStartCountTextValue = "10";
-  e->buildCompleteSquare();
-  EXPECT_TRUE(std::isfinite(e->startNumber));
+// Numbers in exponent form or long fractions: the room lies under the power
+// of ten above the numbers, so a random start stays at or above the entered
+// number whatever the width of its text.
+TEST(RandomStart, ExponentFormsAndLongFractionsStartAtOrAboveTheEnteredNumber) {
+  const struct {
+    double s, d;
+    std::int16_t digits;
+  } table[] = {
+      {1e20, 1e18, 7},    {1.5e20, 1, 7}, {-2e16, 1e14, 6}, {1e300, 1e298, 6}, {0.123456789012345, 0.1, 17},
+      {1.7e308, 1e300, 8}};
+  for (const auto& row : table) {
+    auto e = engineFor(5, row.s, row.d, 4);
+    e->baseStartNumber = row.s;
+    e->numberDigits = row.digits;
+    e->randomStartTickedValue = true;
+    e->randomStartCountTextValue = "10";
+    for (int k = 0; k < 50; ++k) {
+      e->buildCompleteSquare();
+      ASSERT_TRUE(std::isfinite(e->startNumber)) << row.s;
+      ASSERT_GE(e->startNumber, row.s);
+      ASSERT_LE(e->startNumber, row.s + 9);
+    }
+  }
 }
 
 }  // namespace
