@@ -207,13 +207,18 @@ void VelmoraEngine::fillFromGeneratorLines() {
 }
 
 void VelmoraEngine::applyStartAndDistance() {
-  const int n = idx(squareSize);
-  for (int row = 1; row <= n; ++row) {
-    for (int col = 1; col <= n; ++col) {
+  const double n = squareSize;
+  // The walk runs on the shared cursor, row by row, and leaves it at the
+  // first column below the last row.
+  for (curRow = 1; curRow <= n; curRow = curRow + 1) {
+    for (curCol = 1; curCol <= n; curCol = curCol + 1) {
+      const int col = idx(curCol);
+      const int row = idx(curRow);
       puzzleGrid[col][row] = startNumber + numberStep * (answerGrid[col][row] - 1);
       answerGrid[col][row] = puzzleGrid[col][row];
     }
   }
+  curCol = 1;
 }
 
 }  // namespace velmora

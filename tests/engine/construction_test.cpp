@@ -85,7 +85,16 @@ TEST(BuildCompleteSquare, EveryPrimeOrderGivesACompleteSquareOfItsProgression) {
       EXPECT_EQ(e->answerGrid[static_cast<int>(e->pathCol[1])][static_cast<int>(e->pathRow[1])],
                 static_cast<double>(p.s));
       EXPECT_NE(e->stepDir, e->stepDirPrev);
+      // What a completed construction leaves in its counters and cursors:
+      // the fill's pass counter and line-1 index, the cursor below the last
+      // row, and the last filled cell one line-1 step after the one before.
       EXPECT_EQ(e->stepCount, n * n + 1.0);
+      EXPECT_EQ(e->pathIndex, n + 1.0);
+      EXPECT_EQ(e->curCol, 1);
+      EXPECT_EQ(e->curRow, n + 1.0);
+      EXPECT_EQ(e->answerGrid[static_cast<int>(e->baseCol)][static_cast<int>(e->baseRow)] -
+                    e->answerGrid[static_cast<int>(e->prevCol)][static_cast<int>(e->prevRow)],
+                (e->pathValue[n] - e->pathValue[n - 1]) * static_cast<double>(p.d));
     }
   }
 }
