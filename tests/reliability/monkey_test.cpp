@@ -171,15 +171,25 @@ class Monkey : public ::testing::Test {
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
   }
 
+  // Every item a user can choose: the items of the visible, enabled menus
+  // and, through their visible and enabled parents, of the submenus
+  // ("Highlight Answers?", "Difficulty").
   std::vector<QAction*> usableMenuItems() {
     std::vector<QAction*> items;
-    for (QAction* top : w().menuBar()->actions()) {
-      if (!top->isVisible() || !top->isEnabled() || top->menu() == nullptr) continue;
-      for (QAction* a : top->menu()->actions()) {
-        if (a->isSeparator() || a->menu() != nullptr || !a->isVisible() || !a->isEnabled()) continue;
+    const std::function<void(QMenu*)> collect = [&](QMenu* menu) {
+      for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
+        if (a->menu() != nullptr) {
+          collect(a->menu());
+          continue;
+        }
         if (a == w().quit) continue;  // the close at the end ends the program
         items.push_back(a);
       }
+    };
+    for (QAction* top : w().menuBar()->actions()) {
+      if (!top->isVisible() || !top->isEnabled() || top->menu() == nullptr) continue;
+      collect(top->menu());
     }
     return items;
   }
