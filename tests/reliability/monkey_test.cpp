@@ -474,6 +474,15 @@ class Monkey : public ::testing::Test {
       EXPECT_EQ(w().Label19->isVisible(), !fits) << context();
       const double total = figures::magicTotal(n, w().startNumber, w().numberStep);
       const double last = figures::lastNumber(n, w().startNumber, w().numberStep);
+      // Against their closed forms, where whole numbers keep every double
+      // exact: n·s + d·n·(n² − 1)/2 and s + d·(n² − 1).
+      const double s0 = w().startNumber;
+      const double d0 = w().numberStep;
+      if (n <= 1000 && std::floor(s0) == s0 && std::floor(d0) == d0 && std::fabs(s0) <= 1e6 &&
+          std::fabs(d0) <= 1e6) {
+        EXPECT_EQ(total, n * s0 + d0 * n * (n * n - 1) / 2) << context();
+        EXPECT_EQ(last, s0 + d0 * (n * n - 1)) << context();
+      }
       const std::string totalText = numberText(total);
       const std::string lastText = numberText(last);
       EXPECT_EQ(test::textOf(w().Label11), std::isfinite(total) && totalText.size() <= 11
