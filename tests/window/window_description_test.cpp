@@ -3,6 +3,8 @@
 // marks, the tab order and the focus.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
@@ -10,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -264,18 +267,32 @@ TEST_F(WindowDescriptionTest, TabOrderFromTheFocusAtStart) {
 }
 
 TEST_F(WindowDescriptionTest, ClosingEndsTheProgramOnEveryPage) {
-  w().close();
-  EXPECT_EQ(w().endProgramCalls, 1);
-  w().hideMainPage(Velmora::MainPageForm::SidePage);
-  w().showInfoPage();
+  // A real close event on the main page, the information page and the
+  // properties page, each opened as the user opens it.
+  const std::function<void()> openPage[] = {[] {},
+                                            [this] { QTest::mouseClick(w().Command2, Qt::LeftButton); },
+                                            [this] {
+                                              w().Command3->click();
+                                              w().chooseproperties->trigger();
+                                            }};
+  int calls = 0;
+  for (const auto& open : openPage) {
+    open();
+    w().show();
+    w().close();
+    EXPECT_EQ(w().endProgramCalls, ++calls);
+  }
+  EXPECT_TRUE(w().Check2->isVisible() || w().Check2->isVisibleTo(w().clientArea))
+      << "the last close came from the properties page";
   int cancel = 0;
   w().Form_Unload(cancel);
-  EXPECT_EQ(cancel, 0);
-  EXPECT_EQ(w().endProgramCalls, 2);
+  EXPECT_EQ(cancel, 0) << "closing never asks to stay open";
+  EXPECT_EQ(w().endProgramCalls, ++calls);
+  w().Command6_Click();
   w().quit->trigger();
-  EXPECT_EQ(w().endProgramCalls, 3);
+  EXPECT_EQ(w().endProgramCalls, ++calls);
   w().Form_Terminate();
-  EXPECT_EQ(w().endProgramCalls, 4);
+  EXPECT_EQ(w().endProgramCalls, ++calls);
 }
 
 TEST_F(WindowDescriptionTest, ControlsUseTheLoadedScalableFace) {
