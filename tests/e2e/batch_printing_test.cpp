@@ -18,6 +18,7 @@
 #include "gui_support.h"
 #include "pdf_sheets.h"
 #include "printing/sheet_printer.h"
+#include "square_checks.h"
 
 namespace velmora {
 namespace {
@@ -92,23 +93,10 @@ Squares squaresOf(const std::vector<Word>& words, const std::vector<double>& col
 }
 
 void expectCompleteSquare(const std::vector<long long>& v) {
-  std::vector<long long> sorted = v;
-  std::sort(sorted.begin(), sorted.end());
-  for (int k = 0; k < 25; ++k) ASSERT_EQ(sorted[static_cast<std::size_t>(k)], k + 1);
-  const auto at = [&](int c, int r) { return v[static_cast<std::size_t>((r + 5) % 5 * 5 + (c + 5) % 5)]; };
-  for (int i = 0; i < 5; ++i) {
-    long long row = 0, col = 0, diag = 0, anti = 0;
-    for (int k = 0; k < 5; ++k) {
-      row += at(k, i);
-      col += at(i, k);
-      diag += at(i + k, k);
-      anti += at(i - k, k);
-    }
-    EXPECT_EQ(row, 65);
-    EXPECT_EQ(col, 65);
-    EXPECT_EQ(diag, 65);
-    EXPECT_EQ(anti, 65);
-  }
+  const std::vector<double> values(v.begin(), v.end());
+  ASSERT_FALSE(values.empty());
+  EXPECT_EQ(*std::min_element(values.begin(), values.end()), 1);
+  EXPECT_EQ(test::completeSquareProblem(values, 5, 1), "");
 }
 
 class PrintedBatch : public test::WindowTest {};

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +25,7 @@
 #include "gui_support.h"
 #include "kept_sheets.h"
 #include "shared/number_text.h"
+#include "square_checks.h"
 #include "window/velmora.h"
 
 namespace velmora {
@@ -62,28 +64,11 @@ std::vector<SheetSquare> squaresOn(const Drawing& sheet, int n, double cellWidth
 // Every row, column and broken diagonal of both directions adds up to the
 // magic total, and the numbers are 1 … n² once each.
 void expectCompleteSquareOfOneToNSquared(const std::vector<std::string>& cells, int n) {
-  std::vector<long long> v;
-  for (const std::string& c : cells) v.push_back(std::stoll(c));
-  std::vector<long long> sorted = v;
-  std::sort(sorted.begin(), sorted.end());
-  for (int k = 0; k < n * n; ++k) ASSERT_EQ(sorted[static_cast<std::size_t>(k)], k + 1);
-  const long long total = static_cast<long long>(n) * (n * n + 1) / 2;
-  const auto at = [&](int c, int r) {
-    return v[static_cast<std::size_t>(((r % n + n) % n) * n + (c % n + n) % n)];
-  };
-  for (int i = 0; i < n; ++i) {
-    long long row = 0, col = 0, diag = 0, anti = 0;
-    for (int k = 0; k < n; ++k) {
-      row += at(k, i);
-      col += at(i, k);
-      diag += at(i + k, k);
-      anti += at(i - k, k);
-    }
-    EXPECT_EQ(row, total);
-    EXPECT_EQ(col, total);
-    EXPECT_EQ(diag, total);
-    EXPECT_EQ(anti, total);
-  }
+  std::vector<double> v;
+  for (const std::string& c : cells) v.push_back(std::stod(c));
+  ASSERT_FALSE(v.empty());
+  EXPECT_EQ(*std::min_element(v.begin(), v.end()), 1);
+  EXPECT_EQ(test::completeSquareProblem(v, n, 1), "");
 }
 
 std::vector<std::pair<double, double>> placesOf(const std::vector<SheetSquare>& squares) {
