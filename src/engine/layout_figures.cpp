@@ -25,8 +25,11 @@ bool progressionDrawable(double n, double s, double d) {
 }
 
 double magicTotal(double n, double s, double d) {
-  const double bracket = n * (n * (n - 1) / 2 + (n + 1) / 2) + (d - 1) * n * (n * (n + 1) / 2 - (n + 1) / 2);
-  return (s - 1) * n + bracket;
+  // n·(n² − 1)/2 is whole for every odd order, so for whole inputs this is
+  // exact as far as doubles are; and unlike a sum of large terms that cancel,
+  // a small total of small numbers (0.06 for a distance of 0.001) keeps its
+  // digits.
+  return n * s + d * (n * (n * n - 1) / 2);
 }
 
 NumberWidth numberWidthOf(double n, double s, double d) {

@@ -13,8 +13,8 @@ namespace velmora::figures {
 // minus 1, times d, plus s.
 double lastNumber(double n, double s, double d);
 
-// The magic total n·s + d·n·(n² − 1)/2, in the bracketed evaluation order the
-// main page has always used.
+// The magic total n·s + d·n·(n² − 1)/2, the sum of every row, column and
+// diagonal.
 double magicTotal(double n, double s, double d);
 
 // True when a square of the progression can be built and drawn: every

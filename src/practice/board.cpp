@@ -62,6 +62,9 @@ void Velmora::openAnswerBox(int col, int row) {
 }
 
 void Velmora::closeAnswerBox() {
+  // The keyboard goes back to the window, where Q ends practice, rather
+  // than on along the tab order to a box of no page.
+  if (Text6->hasFocus()) focusRunScreen();
   Text6->setEnabled(false);
   Text6->setVisible(false);
 }

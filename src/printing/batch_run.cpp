@@ -77,6 +77,7 @@ void Velmora::advanceLayoutCursor() { layout::advanceLayoutCursor(*this); }
 
 void Velmora::endBatchRun() {
   startNumber = baseStartNumber;
+  batchRunActive = false;
   restoreTitleCaption();
   showMainPage(MainPageForm::BatchRun);
 }

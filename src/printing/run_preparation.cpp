@@ -24,6 +24,7 @@ void Velmora::mainsub1() {
   // the whole part of it, and a count below 1 starts no run at all.
   printTotal = std::floor(printTotal);
   showProgressCaption();
+  batchRunActive = true;
   hideMainPage(MainPageForm::BatchRun);
   showRunMenu(RunMenuForm::Printing);
   maximiseWindow();

@@ -128,11 +128,21 @@ void PictureBox::setPicture(const QImage& picture) {
 
 void PictureBox::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
-  if (picture_.isNull()) return;
-  QPainter painter(this);
+  QStylePainter painter(this);
   const QRect inside = contentsRect();
-  painter.setClipRect(inside);
-  painter.drawImage(inside.topLeft(), picture_);
+  if (!picture_.isNull()) {
+    painter.setClipRect(inside);
+    painter.drawImage(inside.topLeft(), picture_);
+  }
+  // A picture box is a stop of the tab order; the user sees when it has the
+  // keyboard.
+  if (hasFocus()) {
+    painter.setClipping(false);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = inside;
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
 }
 
 int keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers) {

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -54,6 +56,7 @@ void Velmora::hideMainPage(MainPageForm form) {
   }
   for (QWidget* w : Widgets{Label3, Label4, Label5, Label6, Label7, Label2}) w->setVisible(false);
   hideDisabled(Text2);
+  if (form == MainPageForm::BatchRun || form == MainPageForm::Practice) focusRunScreen();
 }
 
 void Velmora::showMainPage(MainPageForm form) {
@@ -82,6 +85,7 @@ void Velmora::showMainPage(MainPageForm form) {
     computeCellWidth();
     applyPageFitTest();
   }
+  focusFirstControlOf(Page::Main);
 }
 
 void Velmora::showRunMenu(RunMenuForm form) {
@@ -95,6 +99,7 @@ void Velmora::showRunMenu(RunMenuForm form) {
 
 void Velmora::showPropertiesPage() {
   for (QWidget* w : propertiesPageControls()) w->setVisible(true);
+  focusFirstControlOf(Page::Properties);
 }
 
 void Velmora::hidePropertiesPage() {
@@ -106,6 +111,7 @@ void Velmora::showInfoPage() {
     w->setVisible(true);
   }
   showEnabled(Command3);
+  focusFirstControlOf(Page::Info);
 }
 
 void Velmora::hideInfoPage() {
@@ -119,6 +125,23 @@ std::vector<QWidget*> Velmora::propertiesPageControls() const {
   return {Command6, Label21, Label22, Check2,  Check3,   Check4,   Check5,   Check6,  Check7,
           Check8,   Check9,  Check10, Check11, Picture3, Picture4, Picture5, Picture6};
 }
+
+void Velmora::focusFirstControlOf(Page page) {
+  for (const char* name : windowTabOrder()) {
+    const auto row =
+        std::find_if(windowControls().begin(), windowControls().end(),
+                     [name](const ControlDescription& d) { return std::strcmp(d.name, name) == 0; });
+    if (row == windowControls().end() || row->page != page) continue;
+    auto* control = clientArea->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    if (control == nullptr || qobject_cast<PictureBox*>(control) != nullptr) continue;
+    if (control->isVisibleTo(this) && control->isEnabled()) {
+      control->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+void Velmora::focusRunScreen() { setFocus(Qt::OtherFocusReason); }
 
 void Velmora::restoreTitleCaption() {
   pageX = 8;

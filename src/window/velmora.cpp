@@ -25,7 +25,10 @@ Velmora::Velmora(QWidget* parent) : QMainWindow(parent) {
   loadPictures();
   // The client area is 792 × 403 below the menu bar in the normal state.
   resize(792, 403 + menuBar()->sizeHint().height());
-  setFocusPolicy(Qt::StrongFocus);
+  // The window is no stop of the tab order and a click on the drawing does
+  // not take the keyboard from a control; a run gives the window the focus
+  // itself.
+  setFocusPolicy(Qt::NoFocus);
   Text34->setFocus(Qt::OtherFocusReason);
 }
 
@@ -75,6 +78,14 @@ bool Velmora::eventFilter(QObject* watched, QEvent* e) {
     }
   }
   return QMainWindow::eventFilter(watched, e);
+}
+
+bool Velmora::focusNextPrevChild(bool next) {
+  // A run's screen has no control to move to: the open answer box keeps the
+  // keyboard, and otherwise the window keeps it for the Q key. The boxes that
+  // belong to no page would swallow the keys unseen.
+  if (batchRunActive || practiceActive == 1) return true;
+  return QMainWindow::focusNextPrevChild(next);
 }
 
 void Velmora::Form_Activate() {

@@ -18,6 +18,7 @@
 #include "printing/client_drawing.h"
 #include "printing/sheet_printer.h"
 #include "window/controls.h"
+#include "window/window_description.h"
 
 class QAction;
 class QMenu;
@@ -149,6 +150,14 @@ class Velmora : public QMainWindow, public VelmoraEngine {
   void hidePropertiesPage();
   void restoreTitleCaption();
   std::vector<QWidget*> propertiesPageControls() const;
+  // After a page is shown the keyboard goes to its first control in the tab
+  // order (pictures left out: they take the focus but offer nothing to do).
+  void focusFirstControlOf(Page page);
+  // While a run shows its screen the window itself takes the keyboard, so
+  // that the Q key reaches it.
+  void focusRunScreen();
+  // A batch run is between its start and its end.
+  bool batchRunActive = false;
 
   // --- handlers and drawing built by the other groups; the window routes the
   // events to them (placeholder bodies in pending_*.cpp until they land) ---
@@ -195,6 +204,7 @@ class Velmora : public QMainWindow, public VelmoraEngine {
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void buildControls();

@@ -26,6 +26,23 @@ TEST(MagicTotalAndLastNumber, StartUpAndLargeOrders) {
   }
 }
 
+// Small distances give small totals, written as such: no large terms that
+// cancel leave their rounding error in the digits shown.
+TEST(MagicTotalAndLastNumber, SmallTotalsKeepTheirDigits) {
+  // clang-format off
+  const struct { double n, s, d; const char* text; } table[] = {
+    {5, 0, 0.001, "0.06"},
+    {5, 0, 1e-20, "6E-19"},
+    {5, 0, 1e-15, "6E-14"},
+    {7, 0.5, 0.1, "20.3"},
+    {5, -0.012, 0.001, "0"},
+  };
+  // clang-format on
+  for (const auto& row : table) {
+    EXPECT_EQ(numberText(magicTotal(row.n, row.s, row.d)), row.text) << row.n << " " << row.s << " " << row.d;
+  }
+}
+
 struct WidthCase {
   double n, s, d;
   double ends, width, cell;

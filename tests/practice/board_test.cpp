@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,7 +120,7 @@ TEST_F(SeededBoard, ClicksBesideTheBoardChangeNothing) {
     const Cell open = blanks[0];
     clickCell(open);
     ASSERT_TRUE(boxOpenAt(open));
-    QTest::keyClicks(w().Text6, QStringLiteral("1"));
+    typeIntoFocus(QStringLiteral("1"));
     // The board covers x 8 … 127 and y 8 … 97 (five cells of 24 × 18).
     const QPoint outside[] = {{7, 50}, {60, 7}, {128, 50}, {60, 98}, {7, 7}, {128, 98}, {400, 300}};
     for (const QPoint p : outside) {
@@ -126,6 +128,7 @@ TEST_F(SeededBoard, ClicksBesideTheBoardChangeNothing) {
       EXPECT_EQ(w().currentCol, open.col) << p.x() << "," << p.y();
       EXPECT_EQ(w().currentRow, open.row) << p.x() << "," << p.y();
       EXPECT_TRUE(boxOpenAt(open)) << p.x() << "," << p.y();
+      EXPECT_TRUE(w().Text6->hasFocus()) << p.x() << "," << p.y();
       EXPECT_EQ(w().Text6->text(), QStringLiteral("1"));
     }
     // The edges themselves belong to the board.
@@ -145,9 +148,10 @@ TEST_F(SeededBoard, ClickOnTheOpenCellKeepsTheTextAndAnotherBlankMovesAndEmpties
     const std::vector<Cell> blanks = blankCells();
     ASSERT_GE(blanks.size(), 2U);
     clickCell(blanks[0]);
-    QTest::keyClicks(w().Text6, QStringLiteral("9"));
+    typeIntoFocus(QStringLiteral("9"));
     clickCell(blanks[0]);
     EXPECT_TRUE(boxOpenAt(blanks[0]));
+    EXPECT_TRUE(w().Text6->hasFocus());
     EXPECT_EQ(w().Text6->text(), QStringLiteral("9"));
     clickCell(blanks[1]);
     EXPECT_TRUE(boxOpenAt(blanks[1]));
@@ -168,6 +172,7 @@ TEST_F(SeededBoard, EntryAnswersTheBlankUnderTheBoxAfterAClickOnAFilledCell) {
     clickCell(filled);
     EXPECT_EQ(w().currentCol, filled.col);
     EXPECT_TRUE(boxOpenAt(blank));
+    EXPECT_TRUE(w().Text6->hasFocus());
     const std::size_t blanksBefore = blankCells().size();
     enter(QString::fromStdString(numberText(w().answerGrid[blank.col][blank.row])));
     EXPECT_EQ(w().puzzleGrid[blank.col][blank.row], w().answerGrid[blank.col][blank.row]);
@@ -210,6 +215,57 @@ TEST_F(SeededBoard, ClicksWhileASquareIsBuiltNeverOpenTheBox) {
   });
   practise();
   EXPECT_GT(clicks, 0);
+}
+
+// A click that does not move the box leaves it the keyboard: what is typed
+// next is judged for the cell under the box.
+TEST_F(SeededBoard, KeysTypedAfterAClickBesideTheBoardOrOnAFilledCellAreJudged) {
+  whenWaiting([this] {
+    std::vector<Cell> blanks = blankCells();
+    ASSERT_GE(blanks.size(), 2U);
+    Cell filled{1, 1};
+    while (isBlank(w().puzzleGrid[filled.col][filled.row])) ++filled.col;
+    const QPoint elsewhere[] = {{300, 200}, cellCentre(filled)};
+    for (std::size_t k = 0; k < std::size(elsewhere); ++k) {
+      const Cell c = blanks[k];
+      clickCell(c);
+      ASSERT_TRUE(boxOpenAt(c));
+      clickAt(elsewhere[k]);
+      EXPECT_TRUE(w().Text6->hasFocus())
+          << "after a click at " << elsewhere[k].x() << "," << elsewhere[k].y();
+      enter(QString::fromStdString(numberText(w().answerGrid[c.col][c.row])));
+      EXPECT_EQ(w().puzzleGrid[c.col][c.row], w().answerGrid[c.col][c.row]);
+      EXPECT_EQ(w().correctCount, static_cast<double>(k + 1));
+    }
+    EXPECT_EQ(w().practiceActive, 1) << "a typed key ended practice";
+    w().qplaying->trigger();
+  });
+  practise();
+}
+
+// Tab and Backtab in the open box keep the focus in the box, the only
+// control of the board; a right answer then closes it and the window takes
+// the keyboard again, where Q ends practice.
+TEST_F(SeededBoard, TabKeepsTheFocusInTheOpenBoxAndQAfterwardsEndsPractice) {
+  whenWaiting([this] {
+    const Cell c = blankCells().at(0);
+    clickCell(c);
+    typeIntoFocus(QStringLiteral("1"));
+    keyIntoFocus(Qt::Key_Tab);
+    EXPECT_TRUE(w().Text6->hasFocus());
+    keyIntoFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(w().Text6->hasFocus());
+    EXPECT_EQ(w().Text6->text(), QStringLiteral("1"));
+    w().Text6->clear();
+    enter(QString::fromStdString(numberText(w().answerGrid[c.col][c.row])));
+    EXPECT_FALSE(w().Text6->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &w());
+    keyIntoFocus(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &w()) << "Tab left the board for a control of no page";
+    keyIntoFocus(Qt::Key_Q);
+  });
+  practise();
+  EXPECT_EQ(w().correctCount, 1);
 }
 
 // An entry over a blank with a given answer, on a board of the numbers
@@ -289,7 +345,7 @@ TEST_F(SeededBoard, EnterOnAnEmptyBoxIsNotJudged) {
       return false;
     }
     clickCell(c);
-    QTest::keyClick(w().Text6, Qt::Key_Return);
+    keyIntoFocus(Qt::Key_Return);
     EXPECT_TRUE(boxOpenAt(c));
     EXPECT_TRUE(isBlank(w().puzzleGrid[c.col][c.row]));
     EXPECT_EQ(w().correctCount, 0);

@@ -104,11 +104,11 @@ QPoint PracticeTest::cellCentre(Cell c) {
   return cellCorner(c) + QPoint(static_cast<int>(w().cellWidth) / 2, 9);
 }
 
-void PracticeTest::clickAt(QPoint p) { QTest::mouseClick(w().clientArea, Qt::LeftButton, {}, p); }
+void PracticeTest::clickAt(QPoint p) { clickClientAt(p); }
 
 void PracticeTest::enter(const QString& text) {
-  QTest::keyClicks(w().Text6, text);
-  QTest::keyClick(w().Text6, Qt::Key_Return);
+  typeIntoFocus(text);
+  keyIntoFocus(Qt::Key_Return);
 }
 
 void PracticeTest::answerEveryBlank() {

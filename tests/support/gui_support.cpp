@@ -45,6 +45,25 @@ void WindowTest::type(QLineEdit* box, const QString& text) {
 
 void WindowTest::key(QWidget* target, Qt::Key k) { QTest::keyClick(target, k); }
 
+void WindowTest::typeIntoFocus(const QString& text) {
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr) << "nothing has the keyboard focus to type \"" << text.toStdString() << "\"";
+  QTest::keyClicks(focus, text);
+}
+
+void WindowTest::keyIntoFocus(Qt::Key k, Qt::KeyboardModifiers modifiers) {
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr) << "nothing has the keyboard focus for a key press";
+  QTest::keyClick(focus, k, modifiers);
+}
+
+void WindowTest::clickClientAt(QPoint place) {
+  QWidget* area = w().clientArea;
+  QWidget* target = area->childAt(place);
+  if (target == nullptr) target = area;
+  QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(area, place));
+}
+
 std::string textOf(const QWidget* widget) {
   if (const auto* l = qobject_cast<const QLabel*>(widget)) return l->text().toStdString();
   if (const auto* e = qobject_cast<const QLineEdit*>(widget)) return e->text().toStdString();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
 #include <QString>
 #include <memory>
 
@@ -40,6 +41,14 @@ class WindowTest : public ::testing::Test {
   void type(QLineEdit* box, const QString& text);
   // Presses and releases one key in the box.
   void key(QWidget* target, Qt::Key key);
+
+  // What a user does without aiming at a widget: keys go to whatever has the
+  // keyboard focus (a test fails when nothing has it), and a click goes to
+  // whatever widget lies at that place of the client area, so that a lost
+  // focus or a widget in the way shows.
+  void typeIntoFocus(const QString& text);
+  void keyIntoFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void clickClientAt(QPoint place);
 
  private:
   std::unique_ptr<TestWindow> window_;

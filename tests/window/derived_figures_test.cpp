@@ -70,7 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"inner fraction longest", 5, 0.5, 0.25, "Magic Total = 17.5", "Last number equals: 6.5", 4,
                    32, true, 20},
         FigureCase{"thousand at 29", 29, 1000, 1, "Magic Total = 41180", "Last number equals: 1840", 4, 32,
-                   false, 1}));
+                   false, 1},
+        FigureCase{"thousandths from zero", 5, 0, 0.001, "Magic Total = 0.06", "Last number equals: 0.024", 5,
+                   40, true, 15},
+        FigureCase{"distance of 1E-20", 5, 0, 1e-20, "Magic Total = 6E-19", "Last number equals: 2.4E-19", 7,
+                   56, true, 10},
+        FigureCase{"distance of 1E-15", 5, 0, 1e-15, "Magic Total = 6E-14", "Last number equals: 2.4E-14", 7,
+                   56, true, 10}));
 
 TEST_F(WindowTest, RunFormKeepsTheDigitsWithoutTheSign) {
   const struct {

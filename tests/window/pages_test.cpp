@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -192,6 +195,86 @@ TEST_F(Pages, PracticeKeepsCreateDisabled) {
   w().showMainPage(Form::Practice);
   EXPECT_FALSE(w().Command1->isEnabled());
 }
+
+// The keyboard on every page: where the focus is once the page is shown,
+// and the stops that real Tab presses visit from there, all the way round,
+// then the same stops backwards with Backtab.
+class KeyboardFocus;
+
+struct FocusCase {
+  const char* name;
+  std::function<void(KeyboardFocus&)> open;
+  const char* focusAfterOpening;
+  std::vector<std::string> tabStops;  // from the focus after opening
+};
+
+void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.name; }
+
+class KeyboardFocus : public WindowTest, public ::testing::WithParamInterface<FocusCase> {
+ public:
+  Velmora& window() { return w(); }
+  // A click in the middle of the control, on whatever lies there.
+  void clickControl(QWidget* control) { clickClientAt(control->geometry().center()); }
+
+ protected:
+  std::string focusName() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus == nullptr ? std::string("(nothing)") : focus->objectName().toStdString();
+  }
+};
+
+TEST_P(KeyboardFocus, TabVisitsExactlyTheListedStopsOfThePage) {
+  const FocusCase& c = GetParam();
+  c.open(*this);
+  EXPECT_EQ(focusName(), c.focusAfterOpening);
+  std::vector<std::string> forward;
+  for (std::size_t k = 0; k < c.tabStops.size(); ++k) {
+    forward.push_back(focusName());
+    keyIntoFocus(Qt::Key_Tab);
+  }
+  EXPECT_EQ(forward, c.tabStops);
+  EXPECT_EQ(focusName(), c.focusAfterOpening) << "the stops do not come round";
+  std::vector<std::string> backward;
+  for (std::size_t k = 0; k < c.tabStops.size(); ++k) {
+    keyIntoFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+    backward.push_back(focusName());
+  }
+  EXPECT_EQ(backward, std::vector<std::string>(c.tabStops.rbegin(), c.tabStops.rend()));
+}
+
+const std::vector<std::string> kMainStops = {"Text34", "Text35", "Command1", "Command2", "Command4",
+                                             "Text2",  "Text1",  "Text3",    "text4",    "Text5",
+                                             "Check1", "Text7",  "Check12"};
+const std::vector<std::string> kMainStopsFromCreate = {"Command1", "Command2", "Command4", "Text2",  "Text1",
+                                                       "Text3",    "text4",    "Text5",    "Check1", "Text7",
+                                                       "Check12",  "Text34",   "Text35"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, KeyboardFocus,
+    ::testing::Values(FocusCase{"main_page_at_start", [](KeyboardFocus&) {}, "Text34", kMainStops},
+                      FocusCase{"information_page",
+                                [](KeyboardFocus& f) { f.clickControl(f.window().Command2); },
+                                "Command3",
+                                {"Command3", "Text34", "Text35", "Picture1", "Picture2"}},
+                      FocusCase{"properties_page",
+                                [](KeyboardFocus& f) { f.window().chooseproperties->trigger(); },
+                                "Check4",
+                                {"Check4", "Check5", "Check6", "Check7", "Check8", "Check9", "Check10",
+                                 "Check11", "Check2", "Check3", "Command6", "Picture3", "Picture4",
+                                 "Picture5", "Picture6", "Text34", "Text35"}},
+                      FocusCase{"main_page_back_from_information",
+                                [](KeyboardFocus& f) {
+                                  f.clickControl(f.window().Command2);
+                                  f.clickControl(f.window().Command3);
+                                },
+                                "Command1", kMainStopsFromCreate},
+                      FocusCase{"main_page_back_from_properties",
+                                [](KeyboardFocus& f) {
+                                  f.window().chooseproperties->trigger();
+                                  f.clickControl(f.window().Command6);
+                                },
+                                "Command1", kMainStopsFromCreate}),
+    [](const ::testing::TestParamInfo<FocusCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace velmora::test
