@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QPrinterInfo>
 #include <QString>
 
@@ -55,6 +57,58 @@ void BM_batchRun101BothSheetsToPrinter(benchmark::State& state) {
   runToPrinter(state, QStringLiteral("101"), QStringLiteral("1"));
 }
 BENCHMARK(BM_batchRun101BothSheetsToPrinter)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Q pressed while the tiles of a 101 × 101 square print (print mode 2, 48
+// sheets in all): the time from the key to the main page back, and the
+// sheets still sent after it (counter sheets_after_q).
+class StoppingAfterSheet final : public velmora::SheetPrinter {
+ public:
+  StoppingAfterSheet(velmora::Velmora& window, int sheet) : window_(window), sheet_(sheet) {}
+  bool ready(QString* problem) override { return system_.ready(problem); }
+  bool printSheet(const velmora::Drawing& drawing, QWidget* client) override {
+    const bool sent = system_.printSheet(drawing, client);
+    if (++sheets == sheet_) {
+      QWidget* focus = QApplication::focusWidget();
+      QCoreApplication::postEvent(
+          focus != nullptr ? focus : &window_,
+          new QKeyEvent(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q")));
+      pressed.start();
+    }
+    return sent;
+  }
+  int sheets = 0;
+  QElapsedTimer pressed;
+
+ private:
+  velmora::SystemSheetPrinter system_{QStringLiteral("Velmora benchmark stop")};
+  velmora::Velmora& window_;
+  int sheet_;
+};
+
+void BM_stopDuringTileSheetsToMainPage(benchmark::State& state) {
+  if (!pdfQueueIsTheDefault(state)) return;
+  velmora::Velmora window;
+  window.show();
+  QApplication::processEvents();
+  if (!window.activated) window.Form_Activate();
+  window.seedRandom(5);
+  window.Text2->setText(QStringLiteral("101"));
+  window.Text2_KeyUp(0, 0);
+  window.Text1->setText(QStringLiteral("1"));
+  constexpr int kQAfterSheet = 3;
+  double after = 0;
+  for (auto _ : state) {
+    StoppingAfterSheet printer(window, kQAfterSheet);
+    window.setSheetPrinter(&printer);
+    window.Command1_Click();
+    state.SetIterationTime(static_cast<double>(printer.pressed.nsecsElapsed()) * 1e-9);
+    after += printer.sheets - kQAfterSheet;
+    window.setSheetPrinter(nullptr);
+    if (window.runState != velmora::RunState::Stop) state.SkipWithError("Q did not stop the run");
+  }
+  state.counters["sheets_after_q"] = benchmark::Counter(after, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_stopDuringTileSheetsToMainPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // One full sheet of 25 answer squares: rendered and sent.
 void BM_sendOneSheetToPrinter(benchmark::State& state) {

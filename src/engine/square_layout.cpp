@@ -170,6 +170,9 @@ void showsquare(VelmoraState& s, PageLayoutFields& page, DrawingSurface& surface
     s.tileRows = page.tileRowsSaved;
     if (fits) return;
     printPage();
+    // The run lets events run between sheets: a stop taken there ends the
+    // square, with no further tile drawn.
+    if (s.runState == RunState::Stop) return;
     if (s.curCol == n + 1 && s.curRow == n) return;
     if (tooWide && s.curCol <= n) {
       page.tileColNo += 1;

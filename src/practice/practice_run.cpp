@@ -48,8 +48,8 @@ void Velmora::Command4_Click() {
   // Numbers from 1E+200 up would pass for blank cells of the board, and
   // beyond the double range they are no numbers at all.
   if (!figures::progressionDrawable(squareSize, startNumber, numberStep)) {
-    tellUser(QString::fromStdString(kNumbersTooLarge));
     refusePractice();
+    tellUser(QString::fromStdString(kNumbersTooLarge));
     return;
   }
   Text6->resize(static_cast<int>(cellWidth) + 1, 18);
@@ -134,6 +134,10 @@ void Velmora::waitForAnswers() {
 }
 
 void Velmora::leavePractice() {
+  // Clicks and keys made on the board since the last turn belong to it, not
+  // to the main page's menus that come back below.
+  eventSlice.restart();
+  letEventsRun();
   startNumber = baseStartNumber;
   closeAnswerBox();
   practiceActive = 0;

@@ -2,6 +2,8 @@
 // turned into puzzles, laid out and printed page by page, with the answer
 // sheet after the puzzle sheet in print mode 2, until the count is printed
 // or the run is stopped.
+#include <cmath>
+
 #include "engine/layout_figures.h"
 #include "window/velmora.h"
 
@@ -15,21 +17,22 @@ void Velmora::Command1_Click() {
   // Numbers from 1E+200 up would pass for blank cells, and beyond the
   // double range they are no numbers at all: such a square cannot be drawn.
   if (!figures::progressionDrawable(squareSize, startNumber, numberStep)) {
-    tellUser(QString::fromStdString(kNumbersTooLarge));
+    runEndMessage = QString::fromStdString(kNumbersTooLarge);
     runState = RunState::Stop;
     return endBatchRun();
   }
   // Without a printer the run would build and lay out pages for nothing:
-  // the user hears why, and the run ends as a stopped one.
+  // the run ends as a stopped one and the user hears why.
   QString problem;
   if (!sheetPrinter().ready(&problem)) {
-    tellUser(problem);
+    runEndMessage = problem;
     runState = RunState::Stop;
     return endBatchRun();
   }
 
   const bool bothSheets = printMode == PrintMode::Both;
   const bool fits = layout::squareFitsPage(*this);
+  sheetsOfRun = countSheetsOfRun();
   for (;;) {
     buildCompleteSquare();
     if (constructionStopped || runState == RunState::Stop) return endBatchRun();
@@ -41,15 +44,17 @@ void Velmora::Command1_Click() {
       if (runState == RunState::Stop) return endBatchRun();
       showsquare();
     }
-    if (sheetRefused) return endBatchRun();
+    if (runState == RunState::Stop) return endBatchRun();
     if (bothSheets && fits) copyToPageBuffers();
     runState = RunState::Running;
     advanceLayoutCursor();
 
     const double n = squareSize;
     if (pageY + 18 * n > pageHeight || squaresDone + 1 == printTotal) {
-      if (fits) printPage();
-      if (sheetRefused) return endBatchRun();
+      if (fits) {
+        sendSheet();
+        if (runState == RunState::Stop) return endBatchRun();
+      }
       pageLayout.lastPageX = pageX;
       pageLayout.lastPageY = pageY;
       resetLayoutCursor();
@@ -60,9 +65,9 @@ void Velmora::Command1_Click() {
         } else {
           drawAnswerPage();
           if (runState == RunState::Stop) return endBatchRun();
-          printPage();
+          sendSheet();
         }
-        if (sheetRefused) return endBatchRun();
+        if (runState == RunState::Stop) return endBatchRun();
       }
       resetLayoutCursor();
     }
@@ -73,13 +78,42 @@ void Velmora::Command1_Click() {
   }
 }
 
+int Velmora::countSheetsOfRun() const {
+  const int perPage = printMode == PrintMode::Both ? 2 : 1;
+  if (!layout::squareFitsPage(*this)) {
+    const double tiles = std::ceil(squareSize / tileCols) * std::ceil(squareSize / tileRows);
+    return static_cast<int>(printTotal * tiles) * perPage;
+  }
+  const double capacity = figures::countSquaresOnPage(squareSize, cellWidth, pageWidth, pageHeight).capacity;
+  return static_cast<int>(std::ceil(printTotal / capacity)) * perPage;
+}
+
+void Velmora::sendSheet() {
+  printPage();
+  // A sheet keeps the printer busy for tens of milliseconds and a square
+  // larger than the page makes dozens of them: between two sheets the
+  // window repaints, and a stop or a close is taken at once.
+  letEventsRun();
+}
+
 void Velmora::advanceLayoutCursor() { layout::advanceLayoutCursor(*this); }
 
 void Velmora::endBatchRun() {
+  // Clicks and keys made while the run screen was up, during a sheet or after
+  // the last event point, belong to that screen: they run now, before the
+  // main page's menus take the place of the run menu.
+  eventSlice.restart();
+  letEventsRun();
   startNumber = baseStartNumber;
   batchRunActive = false;
   restoreTitleCaption();
   showMainPage(MainPageForm::BatchRun);
+  // The user is told why a run ended early once the main page is back.
+  if (!runEndMessage.isEmpty()) {
+    const QString message = runEndMessage;
+    runEndMessage.clear();
+    tellUser(message);
+  }
 }
 
 void Velmora::aprinting_Click() { runState = RunState::Stop; }

@@ -31,6 +31,9 @@ void Velmora::mainsub1() {
   resetLayoutCursor();
   baseStartNumber = startNumber;
   sheetRefused = false;
+  sheetsSent = 0;
+  sheetsOfRun = 0;
+  runEndMessage.clear();
   eventSlice.restart();
 }
 

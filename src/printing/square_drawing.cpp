@@ -17,7 +17,7 @@ void Velmora::paintClientArea(QPainter& painter) { replayDrawing(painter, client
 void Velmora::clearDrawing() { drawingSurface().clearDrawing(); }
 
 void Velmora::showsquare() {
-  layout::showsquare(*this, pageLayout, drawingSurface(), [this] { printPage(); });
+  layout::showsquare(*this, pageLayout, drawingSurface(), [this] { sendSheet(); });
 }
 
 SheetPrinter& Velmora::sheetPrinter() {
@@ -29,13 +29,20 @@ SheetPrinter& Velmora::sheetPrinter() {
 void Velmora::printPage() {
   maximiseWindow();
   // After one refused sheet nothing more is sent: the run ends as stopped at
-  // its next step, and the user has been told once.
-  if (!sheetRefused && !sheetPrinter().printSheet(clientDrawing.drawing(), clientArea)) {
-    sheetRefused = true;
-    runState = RunState::Stop;
-    QString problem;
-    if (sheetPrinter().ready(&problem)) problem = QStringLiteral("The printer did not accept the sheet.");
-    tellUser(problem);
+  // its next step, and the user is told once, when it has ended.
+  if (!sheetRefused) {
+    sheetsSent += 1;
+    if (!sheetPrinter().printSheet(clientDrawing.drawing(), clientArea)) {
+      sheetRefused = true;
+      runState = RunState::Stop;
+      QString problem;
+      if (sheetPrinter().ready(&problem)) problem = QStringLiteral("The printer did not accept the sheet.");
+      runEndMessage =
+          QStringLiteral("Sheet %1 of %2 could not be printed: %3\nThe rest of the run was stopped.")
+              .arg(sheetsSent)
+              .arg(sheetsOfRun)
+              .arg(problem);
+    }
   }
   clearDrawing();
 }

@@ -61,6 +61,8 @@ void Velmora::hideMainPage(MainPageForm form) {
 
 void Velmora::showMainPage(MainPageForm form) {
   if (form == MainPageForm::BatchRun || form == MainPageForm::Practice) {
+    // A run menu opened at the run's last event point closes with the run.
+    options1->close();
     showMenu(options1, false);
     showMenu(printoptions, true);
     showMenu(puzzlemode, true);

@@ -248,6 +248,15 @@ class Velmora : public QMainWindow, public VelmoraEngine {
 
   // --- batch run ---
   void advanceLayoutCursor();
+  // One sheet to the printer, then an event point.
+  void sendSheet();
+  // The sheets the run sends when it is not stopped: pages (or tiles) of
+  // squares, twice over in print mode 2.
+  int countSheetsOfRun() const;
+  int sheetsOfRun = 0;
+  int sheetsSent = 0;
+  // What the user is told once a run has ended early (empty: nothing).
+  QString runEndMessage;
   // Step 5 of the run, after its last square or at once on a stop request.
   void endBatchRun();
 

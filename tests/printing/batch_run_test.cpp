@@ -124,6 +124,16 @@ class BatchRun : public test::WindowTest {
     EXPECT_EQ(w().startNumber, w().baseStartNumber);
   }
 
+  // A fresh window's grids are empty until a run builds its first square.
+  bool noSquareBuilt() {
+    for (int r = 1; r <= 5; ++r) {
+      for (int c = 1; c <= 5; ++c) {
+        if (w().answerGrid[c][r] != 0 || w().puzzleGrid[c][r] != 0) return false;
+      }
+    }
+    return true;
+  }
+
   test::KeptSheets printer;
   QStringList messages;
 };
@@ -363,11 +373,10 @@ TEST_F(BatchRun, CountsBelowOneStartNoRun) {
   for (const char* count : {"0", "-3", "0.5"}) {
     SCOPED_TRACE(count);
     retype(w().Text1, QString::fromLatin1(count));
-    int eventPoints = 0;
-    run([&] { ++eventPoints; });
+    run();
     EXPECT_TRUE(printer.sheets.empty());
     EXPECT_EQ(w().squaresDone, 0);
-    EXPECT_EQ(eventPoints, 0) << "no square is built";
+    EXPECT_TRUE(noSquareBuilt()) << "no square is built";
     EXPECT_TRUE(messages.isEmpty());
     expectMainPageBack();
   }
@@ -375,11 +384,16 @@ TEST_F(BatchRun, CountsBelowOneStartNoRun) {
 
 TEST_F(BatchRun, WithoutAPrinterTheUserIsToldOnceAndTheRunEndsStopped) {
   printer.available = false;
-  int eventPoints = 0;
-  run([&] { ++eventPoints; });
+  bool mainPageBackWhenTold = false;
+  w().messageHook = [&](const QString& text) {
+    messages << text;
+    mainPageBackWhenTold = w().Command1->isVisible() && w().windowTitle() == QStringLiteral("Velmora");
+  };
+  run();
   EXPECT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages.front().contains(QStringLiteral("no printer")));
-  EXPECT_EQ(eventPoints, 0) << "no square is built";
+  EXPECT_TRUE(mainPageBackWhenTold) << "the run ends first, then the user is told";
+  EXPECT_TRUE(noSquareBuilt()) << "no square is built";
   EXPECT_EQ(w().squaresDone, 0);
   EXPECT_EQ(w().runState, RunState::Stop);
   expectMainPageBack();
@@ -408,6 +422,50 @@ TEST_F(BatchRun, ARefusedSheetIsReportedOnceAndNothingMoreIsSent) {
     EXPECT_EQ(refusing.attempts, 1);
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(w().runState, RunState::Stop);
+    expectMainPageBack();
+  }
+}
+
+// A printer that takes the first sheets and then fails, as one does whose
+// print system goes away in the middle of a run.
+class FailingAtSheet final : public SheetPrinter {
+ public:
+  explicit FailingAtSheet(int failing) : failing_(failing) {}
+  bool ready(QString*) override { return true; }
+  bool printSheet(const Drawing&, QWidget*) override { return ++attempts < failing_; }
+  int attempts = 0;
+
+ private:
+  int failing_;
+};
+
+TEST_F(BatchRun, ASheetThatFailsMidRunIsNamedWithItsNumberOnceTheRunHasEnded) {
+  // clang-format off
+  const struct { const char* size; const char* count; int failing; const char* told; } table[] = {
+    {"5",  "25", 2, "Sheet 2 of 2 could not be printed"},
+    {"5",  "3",  1, "Sheet 1 of 2 could not be printed"},
+    {"37", "1",  3, "Sheet 3 of 8 could not be printed"},
+  };
+  // clang-format on
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.size);
+    FailingAtSheet failing(row.failing);
+    w().setSheetPrinter(&failing);
+    messages.clear();
+    bool mainPageBackWhenTold = false;
+    w().messageHook = [&](const QString& text) {
+      messages << text;
+      mainPageBackWhenTold = w().Command1->isVisible() && w().clientDrawing.drawing().empty() &&
+                             w().windowTitle() == QStringLiteral("Velmora");
+    };
+    retype(w().Text2, QString::fromLatin1(row.size));
+    retype(w().Text1, QString::fromLatin1(row.count));
+    run();
+    EXPECT_EQ(failing.attempts, row.failing) << "no sheet is sent after the failed one";
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().startsWith(QString::fromLatin1(row.told))) << messages.front().toStdString();
+    EXPECT_TRUE(messages.front().contains(QStringLiteral("The rest of the run was stopped.")));
+    EXPECT_TRUE(mainPageBackWhenTold) << "the run ends first, then the user is told";
     expectMainPageBack();
   }
 }

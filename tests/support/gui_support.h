@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "window/velmora.h"
@@ -22,8 +23,14 @@ void installQuietMessageHandler();
 // ending the test program.
 class TestWindow : public Velmora {
  public:
-  void endProgram() override { ++endProgramCalls; }
+  void endProgram() override {
+    ++endProgramCalls;
+    if (onEndProgram) onEndProgram();
+  }
   int endProgramCalls = 0;
+  // Runs where the program would have ended (a test may stop a run there,
+  // as the end of the program would).
+  std::function<void()> onEndProgram;
 };
 
 // A fresh window, shown and activated, so that Form_Activate has run as at
