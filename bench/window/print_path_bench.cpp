@@ -85,7 +85,8 @@ void BM_sendOneSheetToPrinter(benchmark::State& state) {
   }
   velmora::SystemSheetPrinter printer(QStringLiteral("Velmora benchmark sheet"));
   for (auto _ : state) {
-    if (!printer.printSheet(sheet, nullptr)) state.SkipWithError("the sheet was not accepted");
+    QString problem;
+    if (!printer.printSheet(sheet, nullptr, &problem)) state.SkipWithError(problem.toStdString().c_str());
   }
 }
 BENCHMARK(BM_sendOneSheetToPrinter)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -30,7 +30,7 @@ void Velmora::printPage() {
   maximiseWindow();
   // After one refused sheet nothing more is sent: the run ends as stopped at
   // its next step, and the user has been told once.
-  if (!sheetRefused && !sheetPrinter().printSheet(clientDrawing.drawing(), clientArea)) {
+  if (!sheetRefused && !sheetPrinter().printSheet(clientDrawing.drawing(), clientArea, nullptr)) {
     sheetRefused = true;
     runState = RunState::Stop;
     QString problem;

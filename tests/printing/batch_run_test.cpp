@@ -389,7 +389,7 @@ TEST_F(BatchRun, WithoutAPrinterTheUserIsToldOnceAndTheRunEndsStopped) {
 class RefusingPrinter final : public SheetPrinter {
  public:
   bool ready(QString*) override { return true; }
-  bool printSheet(const Drawing&, QWidget*) override {
+  bool printSheet(const Drawing&, QWidget*, QString*) override {
     ++attempts;
     return false;
   }
@@ -419,7 +419,7 @@ TEST(BatchRunClose, ClosingTheWindowDuringARunEndsTheProgramThere) {
   class ReportingPrinter final : public SheetPrinter {
    public:
     bool ready(QString*) override { return true; }
-    bool printSheet(const Drawing&, QWidget*) override {
+    bool printSheet(const Drawing&, QWidget*, QString*) override {
       std::fprintf(stderr, "SHEET SENT\n");
       return true;
     }
