@@ -65,8 +65,8 @@ class StoppingAfterSheet final : public velmora::SheetPrinter {
  public:
   StoppingAfterSheet(velmora::Velmora& window, int sheet) : window_(window), sheet_(sheet) {}
   bool ready(QString* problem) override { return system_.ready(problem); }
-  bool printSheet(const velmora::Drawing& drawing, QWidget* client) override {
-    const bool sent = system_.printSheet(drawing, client);
+  bool printSheet(const velmora::Drawing& drawing, QWidget* client, QString* problem) override {
+    const bool sent = system_.printSheet(drawing, client, problem);
     if (++sheets == sheet_) {
       QWidget* focus = QApplication::focusWidget();
       QCoreApplication::postEvent(
@@ -139,7 +139,8 @@ void BM_sendOneSheetToPrinter(benchmark::State& state) {
   }
   velmora::SystemSheetPrinter printer(QStringLiteral("Velmora benchmark sheet"));
   for (auto _ : state) {
-    if (!printer.printSheet(sheet, nullptr)) state.SkipWithError("the sheet was not accepted");
+    QString problem;
+    if (!printer.printSheet(sheet, nullptr, &problem)) state.SkipWithError(problem.toStdString().c_str());
   }
 }
 BENCHMARK(BM_sendOneSheetToPrinter)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -1,5 +1,6 @@
 // Where the batch run sends its finished sheets. The window prints to the
-// system's default printer; tests keep the sheets to look at them.
+// system's default printer through CUPS; tests keep the sheets to look at
+// them.
 #pragma once
 
 #include <QRect>
@@ -23,13 +24,14 @@ inline constexpr QRect kSheetRegion{0, 0, 792, 538};
 class SheetPrinter {
  public:
   virtual ~SheetPrinter() = default;
-  // True when sheets can be sent; otherwise `problem` says why, in words for
-  // the user.
+  // True when sheets can be sent; otherwise `problem` (may be null) says why,
+  // in words for the user.
   virtual bool ready(QString* problem) = 0;
   // Sends one sheet: the drawing and the visible controls of `client` (the
   // client area the drawing lies on; may be null) over kSheetRegion. False
-  // when the sheet could not be sent.
-  virtual bool printSheet(const Drawing& drawing, QWidget* client) = 0;
+  // when the sheet could not be sent; `problem` (may be null) then says why,
+  // in words for the user, and nothing of the sheet is left waiting to print.
+  virtual bool printSheet(const Drawing& drawing, QWidget* client, QString* problem) = 0;
 };
 
 // Paints a sheet into a target area of `size` device units at the painter's
@@ -38,15 +40,22 @@ class SheetPrinter {
 // controls of `client` over it.
 void paintSheet(QPainter& painter, QSizeF size, const Drawing& drawing, QWidget* client);
 
-// One print job per sheet on the system's default printer, at the printer's
-// full resolution, in the orientation that suits the region (landscape).
+// One print job per sheet on the default printer of CUPS (the server that
+// libcups is pointed at): a PDF page of the printer's default page size, at
+// its full resolution, in the orientation that suits the region (landscape).
+// Each sheet goes to the scheduler in a single request together with its
+// document, so a job exists only once its whole sheet has arrived: a sheet
+// cut off on the way (the scheduler stopping, or refusing the document)
+// leaves no empty or partial job behind.
 class SystemSheetPrinter final : public SheetPrinter {
  public:
   // The name under which the jobs appear in the printer's queue.
   explicit SystemSheetPrinter(QString documentName = QStringLiteral("Velmora"))
       : documentName_(std::move(documentName)) {}
+  // Tells apart a print system that cannot be reached, one without any
+  // printer, and one whose printers include no default printer.
   bool ready(QString* problem) override;
-  bool printSheet(const Drawing& drawing, QWidget* client) override;
+  bool printSheet(const Drawing& drawing, QWidget* client, QString* problem) override;
 
  private:
   QString documentName_;

@@ -32,16 +32,15 @@ void Velmora::printPage() {
   // its next step, and the user is told once, when it has ended.
   if (!sheetRefused) {
     sheetsSent += 1;
-    if (!sheetPrinter().printSheet(clientDrawing.drawing(), clientArea)) {
+    QString problem;
+    if (!sheetPrinter().printSheet(clientDrawing.drawing(), clientArea, &problem)) {
       sheetRefused = true;
       runState = RunState::Stop;
-      QString problem;
-      if (sheetPrinter().ready(&problem)) problem = QStringLiteral("The printer did not accept the sheet.");
-      runEndMessage =
-          QStringLiteral("Sheet %1 of %2 could not be printed: %3\nThe rest of the run was stopped.")
-              .arg(sheetsSent)
-              .arg(sheetsOfRun)
-              .arg(problem);
+      if (problem.isEmpty()) problem = QStringLiteral("The printer did not accept the sheet.");
+      runEndMessage = QStringLiteral("Sheet %1 of %2 could not be printed. %3\nThe rest of the run was stopped.")
+                          .arg(sheetsSent)
+                          .arg(sheetsOfRun)
+                          .arg(problem);
     }
   }
   clearDrawing();

@@ -57,8 +57,8 @@ TEST(SystemSheetPrinter, SendsEachSheetAsOnePageWithItsNumbersAsText) {
   layout::showsquare(*s, page, second, [] {});
 
   const QStringList before = test::pdfSheets(job);
-  ASSERT_TRUE(printer.printSheet(first, nullptr));
-  ASSERT_TRUE(printer.printSheet(second, nullptr));
+  ASSERT_TRUE(printer.printSheet(first, nullptr, &problem)) << problem.toStdString();
+  ASSERT_TRUE(printer.printSheet(second, nullptr, &problem)) << problem.toStdString();
   ASSERT_TRUE(test::waitForPrintedSheets(job, 2, before));
   const QStringList sheets = test::newSheets(job, before);
   ASSERT_EQ(sheets.size(), 2);

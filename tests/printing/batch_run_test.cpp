@@ -403,7 +403,7 @@ TEST_F(BatchRun, WithoutAPrinterTheUserIsToldOnceAndTheRunEndsStopped) {
 class RefusingPrinter final : public SheetPrinter {
  public:
   bool ready(QString*) override { return true; }
-  bool printSheet(const Drawing&, QWidget*) override {
+  bool printSheet(const Drawing&, QWidget*, QString*) override {
     ++attempts;
     return false;
   }
@@ -426,19 +426,6 @@ TEST_F(BatchRun, ARefusedSheetIsReportedOnceAndNothingMoreIsSent) {
   }
 }
 
-// A printer that takes the first sheets and then fails, as one does whose
-// print system goes away in the middle of a run.
-class FailingAtSheet final : public SheetPrinter {
- public:
-  explicit FailingAtSheet(int failing) : failing_(failing) {}
-  bool ready(QString*) override { return true; }
-  bool printSheet(const Drawing&, QWidget*) override { return ++attempts < failing_; }
-  int attempts = 0;
-
- private:
-  int failing_;
-};
-
 TEST_F(BatchRun, ASheetThatFailsMidRunIsNamedWithItsNumberOnceTheRunHasEnded) {
   // clang-format off
   const struct { const char* size; const char* count; int failing; const char* told; } table[] = {
@@ -449,7 +436,11 @@ TEST_F(BatchRun, ASheetThatFailsMidRunIsNamedWithItsNumberOnceTheRunHasEnded) {
   // clang-format on
   for (const auto& row : table) {
     SCOPED_TRACE(row.size);
-    FailingAtSheet failing(row.failing);
+    // The printer takes the first sheets and then fails, as one does whose
+    // print system goes away in the middle of a run.
+    test::KeptSheets failing;
+    failing.failFromSheet = row.failing;
+    failing.failure = QStringLiteral("The print system went away.");
     w().setSheetPrinter(&failing);
     messages.clear();
     bool mainPageBackWhenTold = false;
@@ -464,6 +455,7 @@ TEST_F(BatchRun, ASheetThatFailsMidRunIsNamedWithItsNumberOnceTheRunHasEnded) {
     EXPECT_EQ(failing.attempts, row.failing) << "no sheet is sent after the failed one";
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.front().startsWith(QString::fromLatin1(row.told))) << messages.front().toStdString();
+    EXPECT_TRUE(messages.front().contains(failing.failure)) << "the printer's own reason";
     EXPECT_TRUE(messages.front().contains(QStringLiteral("The rest of the run was stopped.")));
     EXPECT_TRUE(mainPageBackWhenTold) << "the run ends first, then the user is told";
     expectMainPageBack();
@@ -477,7 +469,7 @@ TEST(BatchRunClose, ClosingTheWindowDuringARunEndsTheProgramThere) {
   class ReportingPrinter final : public SheetPrinter {
    public:
     bool ready(QString*) override { return true; }
-    bool printSheet(const Drawing&, QWidget*) override {
+    bool printSheet(const Drawing&, QWidget*, QString*) override {
       std::fprintf(stderr, "SHEET SENT\n");
       return true;
     }

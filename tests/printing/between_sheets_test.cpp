@@ -27,9 +27,9 @@ namespace {
 class SlowSheets final : public SheetPrinter {
  public:
   bool ready(QString* problem) override { return kept.ready(problem); }
-  bool printSheet(const Drawing& drawing, QWidget* client) override {
+  bool printSheet(const Drawing& drawing, QWidget* client, QString* problem) override {
     QThread::msleep(30);
-    const bool sent = kept.printSheet(drawing, client);
+    const bool sent = kept.printSheet(drawing, client, problem);
     if (afterSheet) afterSheet(kept.sheets.size());
     return sent;
   }

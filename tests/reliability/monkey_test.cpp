@@ -65,7 +65,7 @@ class MonkeyWindow : public test::TestWindow {
 class CheckingPrinter final : public SheetPrinter {
  public:
   bool ready(QString*) override { return true; }
-  bool printSheet(const Drawing& drawing, QWidget*) override {
+  bool printSheet(const Drawing& drawing, QWidget*, QString*) override {
     if (onSheet) onSheet(drawing);
     ++sheets;
     return true;

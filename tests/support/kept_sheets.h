@@ -1,8 +1,12 @@
-// A sheet printer for tests: keeps every sheet's drawing, in the order sent.
+// Sheet printers for tests: one that keeps every sheet's drawing, in the
+// order sent, and one that hands each sheet on to another printer with a
+// hook after it.
 #pragma once
 
 #include <QString>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "printing/sheet_printer.h"
@@ -15,14 +19,47 @@ class KeptSheets final : public SheetPrinter {
     if (!available && problem != nullptr) *problem = QStringLiteral("no printer");
     return available;
   }
-  bool printSheet(const Drawing& drawing, QWidget*) override {
-    if (!available) return false;
+  bool printSheet(const Drawing& drawing, QWidget*, QString* problem) override {
+    ++attempts;
+    if (!available || (failFromSheet > 0 && attempts >= failFromSheet)) {
+      if (problem != nullptr) *problem = available ? failure : QStringLiteral("no printer");
+      return false;
+    }
     sheets.push_back(drawing);
     return true;
   }
 
   bool available = true;
+  // The sheet, counting from 1, from which on every sheet fails with
+  // `failure` as its reason, as when the printer goes away in the middle of
+  // a run; 0: none fails.
+  int failFromSheet = 0;
+  QString failure = QStringLiteral("the printer went away");
+  // Every sheet handed over, kept or not.
+  int attempts = 0;
   std::vector<Drawing> sheets;
+};
+
+// Hands every sheet on to `target` and then calls `afterSheet` with the
+// sheet's number (counting from 1) and whether it was printed: a run-level
+// test stops a private scheduler there, between two sheets of a real run.
+class ForwardingSheetPrinter final : public SheetPrinter {
+ public:
+  ForwardingSheetPrinter(SheetPrinter& target, std::function<void(int sheet, bool printed)> afterSheet)
+      : target_(target), afterSheet_(std::move(afterSheet)) {}
+  bool ready(QString* problem) override { return target_.ready(problem); }
+  bool printSheet(const Drawing& drawing, QWidget* client, QString* problem) override {
+    const bool printed = target_.printSheet(drawing, client, problem);
+    ++sheets_;
+    if (afterSheet_) afterSheet_(sheets_, printed);
+    return printed;
+  }
+  int sheets() const { return sheets_; }
+
+ private:
+  SheetPrinter& target_;
+  std::function<void(int sheet, bool printed)> afterSheet_;
+  int sheets_ = 0;
 };
 
 }  // namespace velmora::test
