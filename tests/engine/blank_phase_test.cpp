@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "core/propagation_solver.h"
 #include "engine/engine.h"
 #include "engine/phase_support.h"
@@ -111,7 +112,7 @@ TEST_P(PuzzleProperties, HoldForEveryCombinationOfRulesLevelsAndDifficulty) {
 INSTANTIATE_TEST_SUITE_P(Orders, PuzzleProperties,
                          ::testing::Values(PropertyPlan{5, 3}, PropertyPlan{7, 20}, PropertyPlan{29, 3},
                                            PropertyPlan{101, 1}),
-                         [](const auto& p) { return std::to_string(p.param.n); });
+                         [](const auto& p) { return "order_" + std::to_string(p.param.n); });
 
 TEST(BlankPhase, StartUpSettingsNeverGiveMoreThanTwelveBlanks) {
   auto e = std::make_unique<VelmoraEngine>();
@@ -352,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  0,
                  0}),
-    [](const auto& p) { return std::string(p.param.name); });
+    test::CaseName());
 
 }  // namespace
 }  // namespace velmora::testing

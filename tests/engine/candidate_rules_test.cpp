@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "core/propagation_solver.h"
 #include "engine/literal_engine.h"
 
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(AllDiagonalsOff, DiagonalFlags,
                                            DiagonalFlagCase{"AntiDiagonalOnly", 1, 5, -1, -1, false},
                                            DiagonalFlagCase{"Neither", 2, 3, -1, -1, false},
                                            DiagonalFlagCase{"Both", 3, 3, -1, -1, true}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         test::CaseName());
 
 TEST(CandidateEvaluation, RowsAndColumnsOffLeaveTheirFlags) {
   VelmoraEngine e;
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"CrossDiagonalsOnlyRangeSix", {1, 0, 0, 0}, {0.99, pick(5, 6), pick(5, 5)}, 9, 3},
         DrawCase{
             "CrossLinesAndScatteredDiagonalsRangeTen", {0, 2, 1, 0}, {0, 0, pick(8, 10), pick(1, 5)}, 10, 4}),
-    [](const auto& p) { return std::string(p.param.name); });
+    test::CaseName());
 
 TEST(RuleDraw, ValuesOfFamiliesThatAreOffOnlyCostATrial) {
   // Only the cross-lines on: range 10. Value 6 leads to a cross-diagonal

@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "case_names.h"
 #include "engine/engine.h"
 
 namespace velmora {
@@ -256,9 +257,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RandomStart,
                                            RandomStartCase{"NoRoomLeft", 7, 51, 1, 2, "10", 50, 51, false},
                                            RandomStartCase{"NegativeStart", 5, -5, 1, 2, "10", -5, 4},
                                            RandomStartCase{"FractionalCount", 5, 1, 1, 2, "3.5", 1, 4}),
-                         [](const ::testing::TestParamInfo<RandomStartCase>& caseInfo) {
-                           return std::string(caseInfo.param.name);
-                         });
+                         test::CaseName());
 
 TEST(RandomStart, LastNumberStaysBelowTheLimit) {
   auto e = engineFor(5, 1, 1, 4);

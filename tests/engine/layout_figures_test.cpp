@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "case_names.h"
 #include "shared/number_text.h"
 
 namespace velmora::figures {
@@ -27,15 +28,16 @@ TEST(MagicTotalAndLastNumber, StartUpAndLargeOrders) {
 }
 
 struct WidthCase {
+  const char* name;
   double n, s, d;
   double ends, width, cell;
 };
 
-void PrintTo(const WidthCase& c, std::ostream* os) { *os << "n " << c.n << " s " << c.s << " d " << c.d; }
+void PrintTo(const WidthCase& c, std::ostream* os) { *os << c.name; }
 
 class NumberWidthTable : public ::testing::TestWithParam<WidthCase> {};
 
-TEST_P(NumberWidthTable, WidthAndCell) {
+TEST_P(NumberWidthTable, CountsTheLongestNumberAndSizesTheCell) {
   const WidthCase& c = GetParam();
   const NumberWidth w = numberWidthOf(c.n, c.s, c.d);
   EXPECT_EQ(w.endsWidth, c.ends);
@@ -43,25 +45,25 @@ TEST_P(NumberWidthTable, WidthAndCell) {
   EXPECT_EQ(cellWidthFor(w.width), c.cell);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NumberWidthTable,
-                         ::testing::Values(WidthCase{5, 1, 1, 2, 2, 24},          // start-up
-                                           WidthCase{29, 1, 1, 3, 3, 24},         // 841
-                                           WidthCase{5, 123456789, 1, 9, 9, 72},  // nine-digit start
-                                           WidthCase{5, -5, 1, 2, 3, 24},  // −5 … 19: the sign adds one
-                                           WidthCase{5, -100, 10, 4, 4,
-                                                     32},  // −100 … 140: positive end shorter
-                                           WidthCase{5, -50, 1, 3, 3, 24},  // −50 … −26: no positive end
-                                           WidthCase{5, -24, 1, 3, 3, 24},  // −24 … 0: zero is not positive
-                                           WidthCase{5, 1000, 1, 4, 4, 32},  // 1000 … 1024
-                                           WidthCase{37, 1, 1, 4, 4, 32},    // 1369
-                                           WidthCase{101, 1, 1, 5, 5, 40},   // 10201
-                                           // A fraction inside the progression is longer than both ends:
-                                           // 0.5 … 6.5 in steps of 0.25 holds 0.75 and 6.25.
-                                           WidthCase{5, 0.5, 0.25, 3, 4, 32},
-                                           // −1.5 … 4.5 in steps of 0.25 holds −1.25 (5 characters).
-                                           WidthCase{5, -1.5, 0.25, 4, 5, 40},
-                                           // Ends of the tenths are widest already.
-                                           WidthCase{5, 0.1, 0.1, 3, 3, 24}));
+// A fraction inside the progression can be longer than both ends: 0.5 … 6.5
+// in steps of 0.25 holds 0.75 and 6.25, −1.5 … 4.5 holds −1.25 (5 characters).
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, NumberWidthTable, ::testing::Values(
+    WidthCase{"start_up",                            5,   1,         1,    2, 2, 24},
+    WidthCase{"order_29_ends_at_841",                29,  1,         1,    3, 3, 24},
+    WidthCase{"nine_digit_start",                    5,   123456789, 1,    9, 9, 72},
+    WidthCase{"sign_of_minus_5_adds_one",            5,   -5,        1,    2, 3, 24},
+    WidthCase{"positive_end_140_shorter",            5,   -100,      10,   4, 4, 32},
+    WidthCase{"no_positive_end",                     5,   -50,       1,    3, 3, 24},
+    WidthCase{"zero_is_not_positive",                5,   -24,       1,    3, 3, 24},
+    WidthCase{"four_digits_from_1000",               5,   1000,      1,    4, 4, 32},
+    WidthCase{"order_37_ends_at_1369",               37,  1,         1,    4, 4, 32},
+    WidthCase{"order_101_ends_at_10201",             101, 1,         1,    5, 5, 40},
+    WidthCase{"inner_quarter_longer_than_the_ends",  5,   0.5,       0.25, 3, 4, 32},
+    WidthCase{"inner_negative_quarter_longest",      5,   -1.5,      0.25, 4, 5, 40},
+    WidthCase{"tenths_widest_at_the_ends",           5,   0.1,       0.1,  3, 3, 24}),
+    test::CaseName());
+// clang-format on
 
 TEST(NumberWidth, WholeNumbersNeedNoScan) {
   // For whole numbers an inner number is never longer than the longer end, so

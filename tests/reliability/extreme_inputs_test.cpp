@@ -12,6 +12,7 @@
 #include <cmath>
 #include <string>
 
+#include "case_names.h"
 #include "drawing_reading.h"
 #include "gui_support.h"
 #include "kept_sheets.h"
@@ -49,19 +50,17 @@ TEST_P(FiguresBeyondTheDoubleRange, ShowVeryLargeInsteadOfANonNumber) {
   EXPECT_EQ(test::textOf(w().Label18), c.last);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FiguresBeyondTheDoubleRange,
-    ::testing::Values(
-        // The start alone overflows the total (5 · 1.7E+308).
-        FigureCase{"total_overflows", "1.7E+308", "1", "Magic Total is {very large!}",
-                   "Last number is {very large!}"},
-        // A huge start with a huge negative distance typed: the total's two
-        // halves overflow in opposite directions.
-        FigureCase{"total_is_not_a_number", "9E+307", "-9E+307", "Magic Total is {very large!}",
-                   "Last number is {very large!}"},
-        // Just inside: shown as numbers.
-        FigureCase{"large_but_finite", "9E+99", "1", "Magic Total = 4.5E+100", "Last number equals: 9E+99"}),
-    [](const ::testing::TestParamInfo<FigureCase>& param) { return std::string(param.param.name); });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, FiguresBeyondTheDoubleRange, ::testing::Values(
+    // The start alone overflows the total (5 · 1.7E+308).
+    FigureCase{"total_overflows",       "1.7E+308", "1",       "Magic Total is {very large!}", "Last number is {very large!}"},
+    // A huge start with a huge negative distance typed: the total's two
+    // halves overflow in opposite directions.
+    FigureCase{"total_is_not_a_number", "9E+307",   "-9E+307", "Magic Total is {very large!}", "Last number is {very large!}"},
+    // Just inside: shown as numbers.
+    FigureCase{"large_but_finite",      "9E+99",    "1",       "Magic Total = 4.5E+100",       "Last number equals: 9E+99"}),
+    test::CaseName());
+// clang-format on
 
 struct RunCase {
   const char* name;
@@ -180,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                 false},
         RunCase{"negative_start_with_a_distance_beyond_the_range", "5", "-9E+307", "9E+307", "1", "100",
                 false, false, nullptr, false}),
-    [](const ::testing::TestParamInfo<RunCase>& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 }  // namespace
 }  // namespace velmora
@@ -218,7 +217,8 @@ TEST_P(ExtremePractice, NumbersThatWouldPassForBlanksStartNoBoard) {
   EXPECT_EQ(w().printMode, PrintMode::Both);
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, ExtremePractice, ::testing::Values("1E+250", "1E+200", "1.7E+308"));
+INSTANTIATE_TEST_SUITE_P(Starts, ExtremePractice, ::testing::Values("1E+250", "1E+200", "1.7E+308"),
+                         [](const auto& p) { return "start_" + test::nameOfText(p.param); });
 
 }  // namespace
 }  // namespace velmora
@@ -270,9 +270,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExtremeBoard,
                                            PracticeCase{"tiny_fractions", "7", "0.0000001", "0.0000001"},
                                            PracticeCase{"fractions_across_zero", "11", "-.5", ".25"},
                                            PracticeCase{"just_below_the_blank_marks", "5", "9E+199", "1"}),
-                         [](const ::testing::TestParamInfo<PracticeCase>& param) {
-                           return std::string(param.param.name);
-                         });
+                         test::CaseName());
 
 }  // namespace
 }  // namespace velmora

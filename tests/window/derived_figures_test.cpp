@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "case_names.h"
 #include "gui_support.h"
 #include "shared/number_text.h"
 #include "shared/random.h"
@@ -16,7 +17,7 @@ namespace velmora::test {
 namespace {
 
 struct FigureCase {
-  const char* what;
+  const char* name;
   double n, s, d;
   const char* magicLabel;
   const char* lastLabel;
@@ -25,11 +26,11 @@ struct FigureCase {
   double capacity;
 };
 
-void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.name; }
 
 class DerivedFigures : public WindowTest, public ::testing::WithParamInterface<FigureCase> {};
 
-TEST_P(DerivedFigures, LabelsWidthsFitAndCapacity) {
+TEST_P(DerivedFigures, LabelsWidthsFitAndCapacityFollowTheSquare) {
   const FigureCase& c = GetParam();
   w().squareSize = c.n;
   w().startNumber = c.s;
@@ -48,29 +49,22 @@ TEST_P(DerivedFigures, LabelsWidthsFitAndCapacity) {
   EXPECT_EQ(w().pageCapacity, c.capacity);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DerivedFigures,
-    ::testing::Values(
-        FigureCase{"start-up", 5, 1, 1, "Magic Total = 65", "Last number equals: 25", 2, 24, true, 25},
-        FigureCase{"order 29", 29, 1, 1, "Magic Total = 12209", "Last number equals: 841", 3, 24, true, 1},
-        FigureCase{"order 31", 31, 1, 1, "Magic Total = 14911", "Last number equals: 961", 3, 24, false, 1},
-        FigureCase{"nine-digit start", 5, 123456789, 1, "Magic Total = 617284005",
-                   "Last number is {very large!}", 9, 72, true, 5},
-        FigureCase{"seven-character last number", 5, 1234500, 1, "Magic Total = 6172560",
-                   "Last number equals: 1234524", 7, 56, true, 10},
-        FigureCase{"total of 11 characters", 5, 2e9, 1, "Magic Total = 10000000060",
-                   "Last number is {very large!}", 10, 80, true, 5},
-        FigureCase{"total of 12 characters", 5, 2e10, 1, "Magic Total is {very large!}",
-                   "Last number is {very large!}", 11, 88, true, 5},
-        FigureCase{"minus five", 5, -5, 1, "Magic Total = 35", "Last number equals: 19", 3, 24, true, 25},
-        FigureCase{"minus hundred by ten", 5, -100, 10, "Magic Total = 100", "Last number equals: 140", 4, 32,
-                   true, 20},
-        FigureCase{"both ends negative", 5, -50, 1, "Magic Total = -190", "Last number equals: -26", 3, 24,
-                   true, 25},
-        FigureCase{"inner fraction longest", 5, 0.5, 0.25, "Magic Total = 17.5", "Last number equals: 6.5", 4,
-                   32, true, 20},
-        FigureCase{"thousand at 29", 29, 1000, 1, "Magic Total = 41180", "Last number equals: 1840", 4, 32,
-                   false, 1}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, DerivedFigures, ::testing::Values(
+    FigureCase{"start_up",                    5,  1,         1,    "Magic Total = 65",             "Last number equals: 25",       2,  24, true,  25},
+    FigureCase{"order_29",                    29, 1,         1,    "Magic Total = 12209",          "Last number equals: 841",      3,  24, true,  1},
+    FigureCase{"order_31",                    31, 1,         1,    "Magic Total = 14911",          "Last number equals: 961",      3,  24, false, 1},
+    FigureCase{"nine_digit_start",            5,  123456789, 1,    "Magic Total = 617284005",      "Last number is {very large!}", 9,  72, true,  5},
+    FigureCase{"seven_character_last_number", 5,  1234500,   1,    "Magic Total = 6172560",        "Last number equals: 1234524",  7,  56, true,  10},
+    FigureCase{"total_of_11_characters",      5,  2e9,       1,    "Magic Total = 10000000060",    "Last number is {very large!}", 10, 80, true,  5},
+    FigureCase{"total_of_12_characters",      5,  2e10,      1,    "Magic Total is {very large!}", "Last number is {very large!}", 11, 88, true,  5},
+    FigureCase{"minus_five",                  5,  -5,        1,    "Magic Total = 35",             "Last number equals: 19",       3,  24, true,  25},
+    FigureCase{"minus_hundred_by_ten",        5,  -100,      10,   "Magic Total = 100",            "Last number equals: 140",      4,  32, true,  20},
+    FigureCase{"both_ends_negative",          5,  -50,       1,    "Magic Total = -190",           "Last number equals: -26",      3,  24, true,  25},
+    FigureCase{"inner_fraction_longest",      5,  0.5,       0.25, "Magic Total = 17.5",           "Last number equals: 6.5",      4,  32, true,  20},
+    FigureCase{"thousand_at_29",              29, 1000,      1,    "Magic Total = 41180",          "Last number equals: 1840",     4,  32, false, 1}),
+    test::CaseName());
+// clang-format on
 
 TEST_F(WindowTest, RunFormKeepsTheDigitsWithoutTheSign) {
   const struct {
@@ -239,7 +233,7 @@ class CodeWrites : public WindowTest, public ::testing::WithParamInterface<bool>
   }
 };
 
-TEST_P(CodeWrites, SameCountAndTick) {
+TEST_P(CodeWrites, LeaveTheSameCountAndTick) {
   retype(w().Text1, "10");
   expect("10", false);
   step([&] { w().sqr7->trigger(); });
@@ -256,7 +250,8 @@ TEST_P(CodeWrites, SameCountAndTick) {
   expect("9", true);
 }
 
-INSTANTIATE_TEST_SUITE_P(RaisedOrNot, CodeWrites, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(RaisedOrNot, CodeWrites, ::testing::Bool(),
+                         [](const auto& p) { return std::string(p.param ? "Silent" : "Raised"); });
 
 }  // namespace
 }  // namespace velmora::test

@@ -225,7 +225,7 @@ class PageBoxes : public WindowTest {
 class CheckBoxTest : public PageBoxes,
                      public ::testing::WithParamInterface<std::tuple<BoxCase, CodeTicks>> {};
 
-TEST_P(CheckBoxTest, TicksAndFields) {
+TEST_P(CheckBoxTest, ClicksLeaveTheseTicksAndFields) {
   const auto& [c, mode] = GetParam();
   w().chooseproperties->trigger();
   for (int number : c.clicks) userClicks(number, mode);

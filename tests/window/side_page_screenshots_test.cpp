@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "gui_support.h"
 #include "window/picture_images.h"
 
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(TwoPages, SidePageScreenshotTest,
                                                      {&Velmora::Picture6, 6},
                                                      {&Velmora::Picture5, 5},
                                                      {&Velmora::Picture4, 4}}}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         test::CaseName());
 
 }  // namespace
 }  // namespace velmora::test
