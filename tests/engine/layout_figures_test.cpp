@@ -92,8 +92,25 @@ TEST(CellWidth, LargestFittingOrderFallsWithTheWidth) {
   const struct {
     double width;
     double largest;
-  } table[] = {{1, 29}, {2, 29}, {3, 29}, {4, 23}, {5, 17}, {6, 13}, {7, 13}, {8, 11},
-               {9, 7},  {10, 7}, {13, 7}, {14, 5}, {18, 5}, {19, 0}, {25, 0}};
+  } table[] = {
+      // clang-format off
+      {1,  29},
+      {2,  29},
+      {3,  29},
+      {4,  23},
+      {5,  17},
+      {6,  13},
+      {7,  13},
+      {8,  11},
+      {9,  7},
+      {10, 7},
+      {13, 7},
+      {14, 5},
+      {18, 5},
+      {19, 0},
+      {25, 0},
+      // clang-format on
+  };
   const double primes[] = {5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 97, 101};
   for (const auto& row : table) {
     double largest = 0;
@@ -109,9 +126,27 @@ TEST(CellWidth, LargestFittingOrderFallsWithTheWidth) {
 TEST(PageCapacity, CountsAsTheBatchRunLaysOut) {
   const struct {
     double n, cell, capacity;
-  } table[] = {{5, 24, 25}, {7, 24, 12}, {11, 24, 4}, {13, 24, 4},  {17, 24, 1}, {19, 24, 1},
-               {23, 24, 1}, {29, 24, 1}, {31, 24, 1}, {101, 40, 1}, {5, 32, 20}, {5, 40, 15},
-               {5, 48, 10}, {5, 56, 10}, {5, 64, 10}, {5, 72, 5},   {5, 80, 5}};
+  } table[] = {
+      // clang-format off
+      {5,   24, 25},
+      {7,   24, 12},
+      {11,  24, 4},
+      {13,  24, 4},
+      {17,  24, 1},
+      {19,  24, 1},
+      {23,  24, 1},
+      {29,  24, 1},
+      {31,  24, 1},
+      {101, 40, 1},
+      {5,   32, 20},
+      {5,   40, 15},
+      {5,   48, 10},
+      {5,   56, 10},
+      {5,   64, 10},
+      {5,   72, 5},
+      {5,   80, 5},
+      // clang-format on
+  };
   for (const auto& row : table) {
     EXPECT_EQ(countSquaresOnPage(row.n, row.cell, 753, 530).capacity, row.capacity)
         << "n " << row.n << " cell " << row.cell;
@@ -201,27 +236,31 @@ TEST(ArrowStep, UpAndDownTable) {
     double from;
     bool up;
     double to;
-  } table[] = {{5, true, 7},
-               {29, true, 31},
-               {97, true, 101},
-               {101, true, 103},
-               {103, false, 101},
-               {7, false, 5},
-               {6, false, 5},
-               {5, false, 5},
-               {2, false, 2},
-               {0, true, 5},
-               {2, true, 5},
-               {-3, true, 5},
-               {-1e99, true, 5},
-               {12, true, 13},
-               {12, false, 11},
-               {7.4, true, 7.4},
-               {7.4, false, 7.4},
-               {2147483647, true, 2147483647},
-               {9e99, false, 2147483647},
-               {2147483648.0, false, 2147483647},
-               {999983, true, 1000003}};
+  } table[] = {
+      // clang-format off
+      {5,            true,  7},
+      {29,           true,  31},
+      {97,           true,  101},
+      {101,          true,  103},
+      {103,          false, 101},
+      {7,            false, 5},
+      {6,            false, 5},
+      {5,            false, 5},
+      {2,            false, 2},
+      {0,            true,  5},
+      {2,            true,  5},
+      {-3,           true,  5},
+      {-1e99,        true,  5},
+      {12,           true,  13},
+      {12,           false, 11},
+      {7.4,          true,  7.4},
+      {7.4,          false, 7.4},
+      {2147483647,   true,  2147483647},
+      {9e99,         false, 2147483647},
+      {2147483648.0, false, 2147483647},
+      {999983,       true,  1000003},
+      // clang-format on
+  };
   for (const auto& row : table) {
     EXPECT_EQ(steppedSize(row.from, row.up), row.to) << row.from << (row.up ? " up" : " down");
   }

@@ -272,28 +272,13 @@ TEST_P(Tiling, ALargerSquareGoesOutAsLabelledTilesInBandOrder) {
   EXPECT_EQ(s->pageY, 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Squares, Tiling,
-    ::testing::Values(
-        TilingCase{"n31_two_bands", 31, 24, 1, 31, 29, 758, {{"1,1", 1, 31, 1, 29}, {"1,2", 1, 31, 30, 31}}},
-        TilingCase{
-            "n37_four_tiles",
-            37,
-            32,
-            1,
-            23,
-            29,
-            750,
-            {{"1,1", 1, 23, 1, 29}, {"2,1", 24, 37, 1, 29}, {"1,2", 1, 23, 30, 37}, {"2,2", 24, 37, 30, 37}}},
-        TilingCase{"n19_five_characters",
-                   19,
-                   40,
-                   10000,
-                   18,
-                   19,
-                   734,
-                   {{"1,1", 1, 18, 1, 19}, {"2,1", 19, 19, 1, 19}}}),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Squares, Tiling, ::testing::Values(
+    TilingCase{"n31_two_bands",       31, 24, 1,     31, 29, 758, {{"1,1", 1, 31, 1, 29}, {"1,2", 1, 31, 30, 31}}},
+    TilingCase{"n37_four_tiles",      37, 32, 1,     23, 29, 750, {{"1,1", 1, 23, 1, 29}, {"2,1", 24, 37, 1, 29}, {"1,2", 1, 23, 30, 37}, {"2,2", 24, 37, 30, 37}}},
+    TilingCase{"n19_five_characters", 19, 40, 10000, 18, 19, 734, {{"1,1", 1, 18, 1, 19}, {"2,1", 19, 19, 1, 19}}}),
     test::CaseName());
+// clang-format on
 
 TEST_F(SquareDrawing, AnswerTilesShadeTheCellsThatWereBlank) {
   setSquare(31, 24);

@@ -69,7 +69,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, DerivedFigures, ::testing::Values(
 TEST_F(WindowTest, RunFormKeepsTheDigitsWithoutTheSign) {
   const struct {
     double s, d, digits, width;
-  } table[] = {{-5, 1, 2, 3}, {1000, 1, 4, 4}, {0.5, 0.25, 3, 4}, {1, 1, 2, 2}};
+  } table[] = {
+      // clang-format off
+      {-5,   1,    2, 3},
+      {1000, 1,    4, 4},
+      {0.5,  0.25, 3, 4},
+      {1,    1,    2, 2},
+      // clang-format on
+  };
   for (const auto& row : table) {
     w().startNumber = row.s;
     w().numberStep = row.d;
@@ -90,7 +97,14 @@ TEST_F(WindowTest, RunFormSizesCellsForEveryRandomStartOfAFractionalProgression)
     int n;
     double s, d;
     const char* count;
-  } table[] = {{5, 0.5, 0.25, "1000"}, {5, 0.5, 0.25, "10"}, {7, -3.5, 0.5, "100000"}, {5, 1, 0.1, "50"}};
+  } table[] = {
+      // clang-format off
+      {5, 0.5,  0.25, "1000"},
+      {5, 0.5,  0.25, "10"},
+      {7, -3.5, 0.5,  "100000"},
+      {5, 1,    0.1,  "50"},
+      // clang-format on
+  };
   for (const auto& row : table) {
     SCOPED_TRACE(row.count);
     w().squareSize = row.n;

@@ -140,9 +140,18 @@ TEST_F(SizeSelection, MenuEntriesWriteTheBoxAndTickThemselves) {
     QAction* Velmora::*entry;
     const char* order;
     double capacity;
-  } table[] = {{&Velmora::sqr5, "5", 25},  {&Velmora::sqr7, "7", 12},  {&Velmora::sqr11, "11", 4},
-               {&Velmora::sqr13, "13", 4}, {&Velmora::sqr17, "17", 1}, {&Velmora::sqr19, "19", 1},
-               {&Velmora::sqr23, "23", 1}, {&Velmora::sqr29, "29", 1}};
+  } table[] = {
+      // clang-format off
+      {&Velmora::sqr5,  "5",  25},
+      {&Velmora::sqr7,  "7",  12},
+      {&Velmora::sqr11, "11", 4},
+      {&Velmora::sqr13, "13", 4},
+      {&Velmora::sqr17, "17", 1},
+      {&Velmora::sqr19, "19", 1},
+      {&Velmora::sqr23, "23", 1},
+      {&Velmora::sqr29, "29", 1},
+      // clang-format on
+  };
   for (const auto& row : table) {
     QAction* entry = w().*row.entry;
     entry->trigger();
