@@ -12,7 +12,7 @@
 namespace velmora::figures {
 namespace {
 
-TEST(MagicTotalAndLastNumber, StartUpAndLargeOrders) {
+TEST(MagicTotalAndLastNumber, FollowTheirClosedFormsFromStartUpToLargeOrders) {
   EXPECT_EQ(magicTotal(5, 1, 1), 65);
   EXPECT_EQ(lastNumber(5, 1, 1), 25);
   EXPECT_EQ(lastNumber(29, 1, 1), 841);
@@ -163,7 +163,7 @@ TEST(PageCapacity, StaysFiniteForAnyArgument) {
   EXPECT_EQ(countSquaresOnPage(0, 0, 753, 530).capacity, 1);
 }
 
-TEST(CountingTexts, FixedTextsOfFive) {
+TEST(CountingTexts, FiveGivesTheFixedTexts) {
   const CountingTexts t = countingTexts(5);
   EXPECT_EQ(t.label4, "How many (5 by 5) \"Complete\" Magic Squares are there?:");
   EXPECT_EQ(t.label3, "There are 576 fundamental squares.");
@@ -173,7 +173,7 @@ TEST(CountingTexts, FixedTextsOfFive) {
   EXPECT_EQ(t.label7, "Therefore, there are exactly 28800 \"Complete\" Magic Squares of (5 by 5).");
 }
 
-TEST(CountingTexts, SevenWrittenOutInFull) {
+TEST(CountingTexts, SevenIsWrittenOutInFull) {
   // X = (6!)² = 518400.
   const CountingTexts t = countingTexts(7);
   EXPECT_EQ(t.label4, "How many (7 by 7) \"Complete\" Magic Squares are there?:");
@@ -187,7 +187,7 @@ TEST(CountingTexts, SevenWrittenOutInFull) {
   EXPECT_EQ(t.factorialCounter, 1);
 }
 
-TEST(CountingTexts, ElevenInExponentForm) {
+TEST(CountingTexts, ElevenGoesIntoExponentForm) {
   const CountingTexts t = countingTexts(11);
   EXPECT_EQ(t.label3, "There are 39504568320000 fundamental squares.");
   EXPECT_EQ(t.label5,
@@ -231,7 +231,7 @@ TEST(PrimeTest, AcceptsOnlyWholePrimesFromFive) {
   EXPECT_EQ(divisor, 1);
 }
 
-TEST(ArrowStep, UpAndDownTable) {
+TEST(ArrowStep, StepsToTheNextPrimeUpOrDown) {
   const struct {
     double from;
     bool up;

@@ -128,7 +128,7 @@ TEST_F(WindowTest, RunFormSizesCellsForEveryRandomStartOfAFractionalProgression)
   }
 }
 
-TEST_F(WindowTest, CountingTextsByOrder) {
+TEST_F(WindowTest, CountingTextsFollowTheOrder) {
   w().squareSize = 7;
   w().showCountingTexts();
   EXPECT_EQ(textOf(w().Label4), "How many (7 by 7) \"Complete\" Magic Squares are there?:");
@@ -159,7 +159,7 @@ TEST_F(WindowTest, CountingTextsByOrder) {
   EXPECT_EQ(textOf(w().Label4), "How many (5 by 5) \"Complete\" Magic Squares are there?:");
 }
 
-TEST_F(WindowTest, FillPageUntickedAndTickedAtStart) {
+TEST_F(WindowTest, FillPageClickedOffAndOnKeepsTheCount) {
   w().Check12->click();
   EXPECT_FALSE(w().Check12->isChecked());
   EXPECT_EQ(textOf(w().Text1), "25");

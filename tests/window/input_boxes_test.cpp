@@ -67,7 +67,7 @@ TEST_F(InputBoxes, DistanceZeroInTheBoxBecomesOneAtRunStart) {
   EXPECT_EQ(w().numberStep, 1);
 }
 
-TEST_F(InputBoxes, PrintCountCutToTheCapacity) {
+TEST_F(InputBoxes, PrintCountIsCutToTheCapacity) {
   retype(w().Text1, "30");
   EXPECT_EQ(textOf(w().Text1), "25");
   EXPECT_TRUE(w().Check12->isChecked());

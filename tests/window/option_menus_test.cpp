@@ -48,7 +48,7 @@ void clickWithMouse(QWidget* widget) {
   QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
-TEST_F(OptionsTest, StartUpMarksTicksAndFields) {
+TEST_F(OptionsTest, StartUpTicksTheDefaultsAndSetsTheirFields) {
   EXPECT_TRUE(w().pboth->isChecked());
   EXPECT_FALSE(w().panswers->isChecked());
   EXPECT_FALSE(w().ppuzzles->isChecked());
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, RadioMenuTest, ::testing::Values(
     [](const auto& p) { return std::string(p.param.item); });
 // clang-format on
 
-TEST_F(OptionsTest, EasyTwice) {
+TEST_F(OptionsTest, EasyChosenTwiceStaysChosen) {
   w().easy->trigger();
   w().easy->trigger();
   EXPECT_EQ(w().difficultyLevel, DifficultyLevel::Easy);

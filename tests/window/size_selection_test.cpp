@@ -27,7 +27,7 @@ std::string tickedSize(Velmora& v) {
   return ticked;
 }
 
-TEST_F(SizeSelection, TypingOneThenThree) {
+TEST_F(SizeSelection, TypingOneThenThreeSelectsThirteen) {
   retype(w().Text2, "1");
   EXPECT_EQ(w().squareSize, 5);
   EXPECT_EQ(tickedSize(w()), "5 by 5");
@@ -49,7 +49,7 @@ TEST_F(SizeSelection, CompositeSizesChangeNothing) {
   }
 }
 
-TEST_F(SizeSelection, SevenPointFourKeyByKey) {
+TEST_F(SizeSelection, SevenPointFourTypedKeyByKeyKeepsSeven) {
   retype(w().Text2, "7");
   EXPECT_EQ(w().squareSize, 7);
   type(w().Text2, ".");

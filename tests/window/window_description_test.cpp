@@ -360,7 +360,7 @@ TEST_F(WindowDescriptionTest, StartUpSetsTheFieldsAndMaximisesTheWindow) {
   EXPECT_EQ(w().cellWidth, 0);
 }
 
-TEST_F(WindowDescriptionTest, ClientAreaInTheNormalState) {
+TEST_F(WindowDescriptionTest, ClientAreaHasTheDesignSizeInTheNormalState) {
   w().showNormal();
   QApplication::processEvents();
   EXPECT_EQ(w().clientArea->size(), QSize(792, 403));
