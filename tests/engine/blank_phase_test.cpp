@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "core/propagation_solver.h"
 #include "engine/engine.h"
 #include "engine/phase_support.h"
@@ -79,93 +80,6 @@ void checkPuzzle(const VelmoraEngine& e, const PhaseSettings& s) {
   EXPECT_TRUE(solved.allSolved()) << solved.stuck.size() << " blanks cannot be worked out";
 }
 
-struct PropertyPlan {
-  int n;
-  int seeds;
-};
-
-class PuzzleProperties : public ::testing::TestWithParam<PropertyPlan> {};
-
-TEST_P(PuzzleProperties, HoldForEveryCombinationOfRulesLevelsAndDifficulty) {
-  const PropertyPlan& p = GetParam();
-  auto e = std::make_unique<VelmoraEngine>();
-  std::uint64_t seed = 500 + static_cast<std::uint64_t>(p.n);
-  int runs = 0;
-  for (double blanks : {100000.0, 7.0}) {
-    for (const PhaseSettings& s : allSettings(p.n, blanks)) {
-      for (int k = 0; k < p.seeds; ++k) {
-        SCOPED_TRACE(describe(s, ++seed));
-        applySettings(*e, s);
-        e->seedRandom(seed);
-        e->buildCompleteSquare();
-        e->makePuzzleBlanks();
-        checkPuzzle(*e, s);
-        if (HasFatalFailure()) return;
-        ++runs;
-      }
-    }
-  }
-  EXPECT_GT(runs, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Orders, PuzzleProperties,
-                         ::testing::Values(PropertyPlan{5, 3}, PropertyPlan{7, 20}, PropertyPlan{29, 3},
-                                           PropertyPlan{101, 1}),
-                         [](const auto& p) { return std::to_string(p.param.n); });
-
-TEST(BlankPhase, StartUpSettingsNeverGiveMoreThanTwelveBlanks) {
-  auto e = std::make_unique<VelmoraEngine>();
-  PhaseSettings s;  // 5 × 5, rows, columns and main diagonals, Challenging, 100 wanted
-  int largest = 0;
-  for (std::uint64_t seed = 1; seed <= 400; ++seed) {
-    applySettings(*e, s);
-    e->seedRandom(seed);
-    e->buildCompleteSquare();
-    e->makePuzzleBlanks();
-    largest = std::max(largest, static_cast<int>(e->stepCount) - 1);
-    // The count is never reached: the phase ends through a scan that finds no cell.
-    ASSERT_LT(e->stepCount - 1, 100);
-    ASSERT_EQ(e->blanksLeft, 0);
-  }
-  EXPECT_LE(largest, 12);
-  EXPECT_GE(largest, 9);
-}
-
-TEST(BlankPhase, OneBlankWantedGivesExactlyOne) {
-  auto e = std::make_unique<VelmoraEngine>();
-  PhaseSettings s;
-  s.blanks = 1;
-  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-    applySettings(*e, s);
-    e->seedRandom(seed);
-    e->buildCompleteSquare();
-    e->makePuzzleBlanks();
-    EXPECT_EQ(e->stepCount, 2);
-    checkPuzzle(*e, s);
-  }
-}
-
-TEST(BlankPhase, ACountThatIsNotWholeIsNeverMet) {
-  // 2.5 blanks wanted: the phase runs on until no cell can be blanked, and
-  // makes the very puzzle that 100000 wanted makes.
-  auto a = std::make_unique<VelmoraEngine>();
-  auto b = std::make_unique<VelmoraEngine>();
-  PhaseSettings s;
-  s.blanks = 2.5;
-  applySettings(*a, s);
-  s.blanks = 100000;
-  applySettings(*b, s);
-  a->seedRandom(9);
-  b->seedRandom(9);
-  a->buildCompleteSquare();
-  b->buildCompleteSquare();
-  a->makePuzzleBlanks();
-  b->makePuzzleBlanks();
-  EXPECT_GT(a->stepCount - 1, 2.5);
-  EXPECT_EQ(a->stepCount, b->stepCount);
-  EXPECT_TRUE(a->puzzleGrid == b->puzzleGrid);
-}
-
 // An event hook that records what the phase looks like at each event point
 // and can ask for a stop or a next square there.
 class HookedEngine : public VelmoraEngine {
@@ -190,17 +104,104 @@ class HookedEngine : public VelmoraEngine {
   std::vector<std::array<double, kRuleCount + 1>> flags;
 };
 
-TEST(BlankPhase, AStopRequestedAtAnEventPointEndsThePhaseThere) {
-  auto e = std::make_unique<HookedEngine>();
-  PhaseSettings s;
-  s.n = 29;
-  s.allDiagonals = 1;
-  applySettings(*e, s);
-  e->seedRandom(3);
-  e->buildCompleteSquare();
-  e->recording = true;
+// A complete square built from a seed with the settings, ready for its
+// blank phase; the engine records the phase's event points once asked to.
+class BlankPhase : public ::testing::Test {
+ protected:
+  static void buildSquare(VelmoraEngine& engine, const PhaseSettings& s, std::uint64_t seed) {
+    applySettings(engine, s);
+    engine.seedRandom(seed);
+    engine.buildCompleteSquare();
+  }
+  // The square and its puzzle; the number of blanks made.
+  static int makePuzzle(VelmoraEngine& engine, const PhaseSettings& s, std::uint64_t seed) {
+    buildSquare(engine, s, seed);
+    engine.makePuzzleBlanks();
+    return static_cast<int>(engine.stepCount) - 1;
+  }
+  // The square, then its phase with every event point recorded.
+  void recordPhase(std::uint64_t seed) {
+    buildSquare(*e, settings, seed);
+    e->recording = true;
+    e->makePuzzleBlanks();
+  }
+
+  PhaseSettings settings;  // 5 × 5, rows, columns and main diagonals, Challenging, 100 wanted
+  std::unique_ptr<HookedEngine> e = std::make_unique<HookedEngine>();
+};
+
+struct PropertyPlan {
+  int n;
+  int seeds;
+};
+
+class PuzzleProperties : public BlankPhase, public ::testing::WithParamInterface<PropertyPlan> {};
+
+TEST_P(PuzzleProperties, HoldForEveryCombinationOfRulesLevelsAndDifficulty) {
+  const PropertyPlan& p = GetParam();
+  std::uint64_t seed = 500 + static_cast<std::uint64_t>(p.n);
+  int runs = 0;
+  for (double blanks : {100000.0, 7.0}) {
+    for (const PhaseSettings& s : allSettings(p.n, blanks)) {
+      for (int k = 0; k < p.seeds; ++k) {
+        SCOPED_TRACE(describe(s, ++seed));
+        makePuzzle(*e, s, seed);
+        checkPuzzle(*e, s);
+        if (HasFatalFailure()) return;
+        ++runs;
+      }
+    }
+  }
+  EXPECT_GT(runs, 0);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Orders, PuzzleProperties, ::testing::Values(
+    PropertyPlan{5,   3},
+    PropertyPlan{7,   20},
+    PropertyPlan{29,  3},
+    PropertyPlan{101, 1}),
+    [](const auto& p) { return "order_" + std::to_string(p.param.n); });
+// clang-format on
+
+TEST_F(BlankPhase, StartUpSettingsNeverGiveMoreThanTwelveBlanks) {
+  int largest = 0;
+  for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+    const int blanks = makePuzzle(*e, settings, seed);
+    largest = std::max(largest, blanks);
+    // The count is never reached: the phase ends through a scan that finds no cell.
+    ASSERT_LT(blanks, 100);
+    ASSERT_EQ(e->blanksLeft, 0);
+  }
+  EXPECT_LE(largest, 12);
+  EXPECT_GE(largest, 9);
+}
+
+TEST_F(BlankPhase, OneBlankWantedGivesExactlyOne) {
+  settings.blanks = 1;
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    EXPECT_EQ(makePuzzle(*e, settings, seed), 1);
+    checkPuzzle(*e, settings);
+  }
+}
+
+TEST_F(BlankPhase, ACountThatIsNotWholeIsNeverMet) {
+  // 2.5 blanks wanted: the phase runs on until no cell can be blanked, and
+  // makes the very puzzle that 100000 wanted makes.
+  settings.blanks = 2.5;
+  const int blanks = makePuzzle(*e, settings, 9);
+  auto manyWanted = std::make_unique<VelmoraEngine>();
+  settings.blanks = 100000;
+  EXPECT_GT(blanks, 2.5);
+  EXPECT_EQ(makePuzzle(*manyWanted, settings, 9), blanks);
+  EXPECT_TRUE(e->puzzleGrid == manyWanted->puzzleGrid);
+}
+
+TEST_F(BlankPhase, AStopRequestedAtAnEventPointEndsThePhaseThere) {
+  settings.n = 29;
+  settings.allDiagonals = 1;
   e->stopAt = 5;
-  e->makePuzzleBlanks();
+  recordPhase(3);
   EXPECT_EQ(e->calls, 5);
   EXPECT_EQ(e->runState, RunState::Stop);
   EXPECT_EQ(e->blanksLeft, 4);  // four passes ran, the fifth did not start
@@ -208,31 +209,19 @@ TEST(BlankPhase, AStopRequestedAtAnEventPointEndsThePhaseThere) {
   EXPECT_GE(e->stepCount, 1);
 }
 
-TEST(BlankPhase, AStopDuringTheScanPassIsSeenAtTheNextPass) {
-  auto e = std::make_unique<HookedEngine>();
-  PhaseSettings s;
-  applySettings(*e, s);
-  e->seedRandom(3);
-  e->buildCompleteSquare();
-  e->recording = true;
+TEST_F(BlankPhase, AStopDuringTheScanPassIsSeenAtTheNextPass) {
   e->stopAt = 27;  // pass 26 is the first scan; its event point comes before it
-  e->makePuzzleBlanks();
+  recordPhase(3);
   EXPECT_EQ(e->calls, 27);
   EXPECT_EQ(e->counters[26], 0);  // the scan ran and finished before the stop was seen
   EXPECT_EQ(e->runState, RunState::Stop);
 }
 
-TEST(BlankPhase, EveryRandomAttemptSetsRunStateAndScansDoNot) {
-  auto e = std::make_unique<HookedEngine>();
-  PhaseSettings s;
-  s.allDiagonals = 1;
-  applySettings(*e, s);
-  e->seedRandom(11);
-  e->buildCompleteSquare();
-  e->recording = true;
+TEST_F(BlankPhase, EveryRandomAttemptSetsRunStateAndScansDoNot) {
+  settings.allDiagonals = 1;
   e->clearRunState = true;
   e->nextSquareAt = 3;
-  e->makePuzzleBlanks();
+  recordPhase(11);
   ASSERT_GT(e->calls, 60);
   const double n2 = 25;
   for (int k = 1; k < e->calls; ++k) {
@@ -245,12 +234,8 @@ TEST(BlankPhase, EveryRandomAttemptSetsRunStateAndScansDoNot) {
   EXPECT_EQ(e->states[3], RunState::Puzzle);
 }
 
-TEST(BlankPhase, FailedFlagsOfTheShapesWaitForTheFirstAcceptedCell) {
-  auto e = std::make_unique<HookedEngine>();
-  PhaseSettings s;
-  applySettings(*e, s);
-  e->seedRandom(5);
-  e->buildCompleteSquare();
+TEST_F(BlankPhase, FailedFlagsOfTheShapesWaitForTheFirstAcceptedCell) {
+  buildSquare(*e, settings, 5);
   e->recording = true;
   e->ruleFailed.fill(1);
   e->makePuzzleBlanks();
@@ -260,13 +245,9 @@ TEST(BlankPhase, FailedFlagsOfTheShapesWaitForTheFirstAcceptedCell) {
   for (int k = 1; k <= 24; ++k) EXPECT_EQ(e->flags[1][k], 0);
 }
 
-TEST(BlankPhase, TheFirstAttemptFixesTheSeed) {
-  auto e = std::make_unique<VelmoraEngine>();
-  PhaseSettings s;
-  s.blanks = 1;
-  applySettings(*e, s);
-  e->seedRandom(1);
-  e->buildCompleteSquare();
+TEST_F(BlankPhase, TheFirstAttemptFixesTheSeed) {
+  settings.blanks = 1;
+  buildSquare(*e, settings, 1);
   // Cell (2, 4), rule 2 (its column), then anything.
   ScriptedRandom random({0.3, 0.7, 0.3, 0.5});
   e->setRandomSource(&random);
@@ -328,31 +309,16 @@ TEST_P(Scan, BlanksTheFirstCellThatCanBeBlankedFromItsRandomStart) {
   EXPECT_EQ(e.puzzleGrid[c.col][c.row], blankMark(c.rule));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FiveByFive, Scan,
-    ::testing::Values(
-        ScanCase{"StartCellItself", {".....", ".....", ".....", ".....", "....."}, 4, 3, 4, 3, 1},
-        ScanCase{"WrapsFromTheLastColumnToTheNextRow",
-                 {".....", ".....", "....4", ".....", "....."},
-                 5,
-                 3,
-                 1,
-                 4,
-                 1},
-        ScanCase{
-            "WrapsToRowOneAndSkipsTheSeedRow", {".....", ".....", ".....", ".....", "....4"}, 5, 5, 1, 2, 1},
-        ScanCase{
-            "ColumnWhenTheRowHoldsItsMark", {".....", "1....", ".....", ".....", "....."}, 3, 2, 3, 2, 2},
-        ScanCase{
-            "ShapesForACellOffBothDiagonals", {".....", "1....", ".....", "..2..", "....."}, 3, 2, 3, 2, 15},
-        ScanCase{"NoCellWhenEveryLineHoldsItsOwnMark",
-                 {".....", "1..2.", "21..2", ".21..", "3.214"},
-                 3,
-                 3,
-                 0,
-                 0,
-                 0}),
-    [](const auto& p) { return std::string(p.param.name); });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(FiveByFive, Scan, ::testing::Values(
+    ScanCase{"StartCellItself",                    {".....", ".....", ".....", ".....", "....."}, 4, 3, 4, 3, 1},
+    ScanCase{"WrapsFromTheLastColumnToTheNextRow", {".....", ".....", "....4", ".....", "....."}, 5, 3, 1, 4, 1},
+    ScanCase{"WrapsToRowOneAndSkipsTheSeedRow",    {".....", ".....", ".....", ".....", "....4"}, 5, 5, 1, 2, 1},
+    ScanCase{"ColumnWhenTheRowHoldsItsMark",       {".....", "1....", ".....", ".....", "....."}, 3, 2, 3, 2, 2},
+    ScanCase{"ShapesForACellOffBothDiagonals",     {".....", "1....", ".....", "..2..", "....."}, 3, 2, 3, 2, 15},
+    ScanCase{"NoCellWhenEveryLineHoldsItsOwnMark", {".....", "1..2.", "21..2", ".21..", "3.214"}, 3, 3, 0, 0, 0}),
+    test::CaseName());
+// clang-format on
 
 }  // namespace
 }  // namespace velmora::testing

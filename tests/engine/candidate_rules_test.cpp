@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "core/propagation_solver.h"
 #include "engine/literal_engine.h"
 
@@ -77,12 +78,14 @@ TEST_P(DiagonalFlags, FollowWhichDiagonalRuleApplies) {
 }
 
 // −1: left as it was.
-INSTANTIATE_TEST_SUITE_P(AllDiagonalsOff, DiagonalFlags,
-                         ::testing::Values(DiagonalFlagCase{"MainDiagonalOnly", 2, 2, 1, -1, true},
-                                           DiagonalFlagCase{"AntiDiagonalOnly", 1, 5, -1, -1, false},
-                                           DiagonalFlagCase{"Neither", 2, 3, -1, -1, false},
-                                           DiagonalFlagCase{"Both", 3, 3, -1, -1, true}),
-                         [](const auto& p) { return std::string(p.param.name); });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(AllDiagonalsOff, DiagonalFlags, ::testing::Values(
+    DiagonalFlagCase{"MainDiagonalOnly", 2, 2, 1,  -1, true},
+    DiagonalFlagCase{"AntiDiagonalOnly", 1, 5, -1, -1, false},
+    DiagonalFlagCase{"Neither",          2, 3, -1, -1, false},
+    DiagonalFlagCase{"Both",             3, 3, -1, -1, true}),
+    test::CaseName());
+// clang-format on
 
 TEST(CandidateEvaluation, RowsAndColumnsOffLeaveTheirFlags) {
   VelmoraEngine e;
@@ -136,21 +139,18 @@ TEST_P(RuleDraw, TurnsTheDrawsIntoTheRuleOfTheTable) {
 // Draws for randomIndex(m) = v: (v − 0.5) / m.
 constexpr double pick(int v, int m) { return (v - 0.5) / m; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RuleDraw,
-    ::testing::Values(
-        DrawCase{"LinesOnly", {0, 0, 0, 0}, {pick(3, 4)}, 3, 1},
-        DrawCase{"AllFamiliesLastDrawStandsLine", {1, 2, 1, 2}, {0.99, 0.99, 0.99, 0.99, pick(4, 12)}, 4, 5},
-        DrawCase{"AllFamiliesCrossDiagonal", {2, 2, 2, 2}, {0, 0, 0, 0, pick(6, 12), pick(2, 5)}, 6, 6},
-        DrawCase{
-            "AllFamiliesScatteredCrossDiagonal", {2, 2, 2, 2}, {0, 0, 0, 0, pick(7, 12), pick(5, 5)}, 14, 6},
-        DrawCase{"AllFamiliesCrossLine", {2, 2, 2, 2}, {0, 0, 0, 0, pick(10, 12), pick(1, 5)}, 15, 6},
-        DrawCase{
-            "AllFamiliesScatteredCrossLine", {2, 2, 2, 2}, {0, 0, 0, 0, pick(11, 12), pick(3, 5)}, 22, 6},
-        DrawCase{"CrossDiagonalsOnlyRangeSix", {1, 0, 0, 0}, {0.99, pick(5, 6), pick(5, 5)}, 9, 3},
-        DrawCase{
-            "CrossLinesAndScatteredDiagonalsRangeTen", {0, 2, 1, 0}, {0, 0, pick(8, 10), pick(1, 5)}, 10, 4}),
-    [](const auto& p) { return std::string(p.param.name); });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, RuleDraw, ::testing::Values(
+    DrawCase{"LinesOnly",                               {0, 0, 0, 0}, {pick(3, 4)},                           3,  1},
+    DrawCase{"AllFamiliesLastDrawStandsLine",           {1, 2, 1, 2}, {0.99, 0.99, 0.99, 0.99, pick(4, 12)},  4,  5},
+    DrawCase{"AllFamiliesCrossDiagonal",                {2, 2, 2, 2}, {0, 0, 0, 0, pick(6, 12), pick(2, 5)},  6,  6},
+    DrawCase{"AllFamiliesScatteredCrossDiagonal",       {2, 2, 2, 2}, {0, 0, 0, 0, pick(7, 12), pick(5, 5)},  14, 6},
+    DrawCase{"AllFamiliesCrossLine",                    {2, 2, 2, 2}, {0, 0, 0, 0, pick(10, 12), pick(1, 5)}, 15, 6},
+    DrawCase{"AllFamiliesScatteredCrossLine",           {2, 2, 2, 2}, {0, 0, 0, 0, pick(11, 12), pick(3, 5)}, 22, 6},
+    DrawCase{"CrossDiagonalsOnlyRangeSix",              {1, 0, 0, 0}, {0.99, pick(5, 6), pick(5, 5)},         9,  3},
+    DrawCase{"CrossLinesAndScatteredDiagonalsRangeTen", {0, 2, 1, 0}, {0, 0, pick(8, 10), pick(1, 5)},        10, 4}),
+    test::CaseName());
+// clang-format on
 
 TEST(RuleDraw, ValuesOfFamiliesThatAreOffOnlyCostATrial) {
   // Only the cross-lines on: range 10. Value 6 leads to a cross-diagonal

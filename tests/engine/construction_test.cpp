@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "case_names.h"
 #include "engine/engine.h"
 
 namespace velmora {
@@ -24,12 +25,28 @@ std::vector<int> primeOrders() {
   return primes;
 }
 
+void prepare(VelmoraEngine& e, int n, double s, double d, std::uint64_t seed) {
+  e.seedRandom(seed);
+  e.squareSize = n;
+  e.startNumber = s;
+  e.numberStep = d;
+}
+
 std::unique_ptr<VelmoraEngine> engineFor(int n, double s, double d, std::uint64_t seed) {
   auto e = std::make_unique<VelmoraEngine>();
-  e->seedRandom(seed);
-  e->squareSize = n;
-  e->startNumber = s;
-  e->numberStep = d;
+  prepare(*e, n, s, d, seed);
+  return e;
+}
+
+// An engine with "Choose Random Starting Number" ticked: the entered start,
+// the width of the numbers and the count typed into the box.
+std::unique_ptr<VelmoraEngine> randomStartEngine(int n, double s, double d, std::int16_t digits,
+                                                 const char* count, std::uint64_t seed) {
+  auto e = engineFor(n, s, d, seed);
+  e->baseStartNumber = s;
+  e->numberDigits = digits;
+  e->randomStartTickedValue = true;
+  e->randomStartCountTextValue = count;
   return e;
 }
 
@@ -65,39 +82,43 @@ void expectCompleteSquare(const VelmoraEngine& e, std::int64_t s, std::int64_t d
   }
 }
 
-TEST(BuildCompleteSquare, EveryPrimeOrderGivesACompleteSquareOfItsProgression) {
+class BuildCompleteSquare : public ::testing::TestWithParam<int> {};
+
+TEST_P(BuildCompleteSquare, GivesACompleteSquareOfItsProgression) {
   struct Progression {
     std::int64_t s, d;
   };
   const Progression progressions[] = {{1, 1}, {-12, 1}, {100, 7}, {0, 3}};
-  std::uint64_t seed = 1;
-  for (int n : primeOrders()) {
-    const int seeds = n <= 29 ? 24 : 4;
-    for (int k = 0; k < seeds; ++k) {
-      const Progression p = progressions[k % 4];
-      auto e = engineFor(n, static_cast<double>(p.s), static_cast<double>(p.d), seed++);
-      e->buildCompleteSquare();
-      ASSERT_FALSE(e->constructionStopped);
-      SCOPED_TRACE(testing::Message() << "n = " << n << ", seed " << seed - 1);
-      expectCompleteSquare(*e, p.s, p.d);
-      // The origin holds the starting number; both generator lines run
-      // through it.
-      EXPECT_EQ(e->answerGrid[static_cast<int>(e->pathCol[1])][static_cast<int>(e->pathRow[1])],
-                static_cast<double>(p.s));
-      EXPECT_NE(e->stepDir, e->stepDirPrev);
-      // What a completed construction leaves in its counters and cursors:
-      // the fill's pass counter and line-1 index, the cursor below the last
-      // row, and the last filled cell one line-1 step after the one before.
-      EXPECT_EQ(e->stepCount, n * n + 1.0);
-      EXPECT_EQ(e->pathIndex, n + 1.0);
-      EXPECT_EQ(e->curCol, 1);
-      EXPECT_EQ(e->curRow, n + 1.0);
-      EXPECT_EQ(e->answerGrid[static_cast<int>(e->baseCol)][static_cast<int>(e->baseRow)] -
-                    e->answerGrid[static_cast<int>(e->prevCol)][static_cast<int>(e->prevRow)],
-                (e->pathValue[n] - e->pathValue[n - 1]) * static_cast<double>(p.d));
-    }
+  const int n = GetParam();
+  const int seeds = n <= 29 ? 24 : 4;
+  for (int k = 0; k < seeds; ++k) {
+    const Progression p = progressions[k % 4];
+    const std::uint64_t seed = 100 * static_cast<std::uint64_t>(n) + static_cast<std::uint64_t>(k);
+    auto e = engineFor(n, static_cast<double>(p.s), static_cast<double>(p.d), seed);
+    e->buildCompleteSquare();
+    ASSERT_FALSE(e->constructionStopped);
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    expectCompleteSquare(*e, p.s, p.d);
+    // The origin holds the starting number; both generator lines run
+    // through it.
+    EXPECT_EQ(e->answerGrid[static_cast<int>(e->pathCol[1])][static_cast<int>(e->pathRow[1])],
+              static_cast<double>(p.s));
+    EXPECT_NE(e->stepDir, e->stepDirPrev);
+    // What a completed construction leaves in its counters and cursors:
+    // the fill's pass counter and line-1 index, the cursor below the last
+    // row, and the last filled cell one line-1 step after the one before.
+    EXPECT_EQ(e->stepCount, n * n + 1.0);
+    EXPECT_EQ(e->pathIndex, n + 1.0);
+    EXPECT_EQ(e->curCol, 1);
+    EXPECT_EQ(e->curRow, n + 1.0);
+    EXPECT_EQ(e->answerGrid[static_cast<int>(e->baseCol)][static_cast<int>(e->baseRow)] -
+                  e->answerGrid[static_cast<int>(e->prevCol)][static_cast<int>(e->prevRow)],
+              (e->pathValue[n] - e->pathValue[n - 1]) * static_cast<double>(p.d));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(PrimeOrders, BuildCompleteSquare, ::testing::ValuesIn(primeOrders()),
+                         [](const auto& p) { return "order_" + std::to_string(p.param); });
 
 TEST(BuildCompleteSquare, FractionalProgressionHoldsEveryNumberOnce) {
   auto e = engineFor(7, 0.5, 0.25, 99);
@@ -114,27 +135,35 @@ TEST(BuildCompleteSquare, FractionalProgressionHoldsEveryNumberOnce) {
   EXPECT_DOUBLE_EQ(rowSum, 7 * 0.5 + 0.25 * 7 * 48 / 2);
 }
 
-TEST(BuildCompleteSquare, OrderFiveUsesOnlyTheFirstTwoDirections) {
+// The direction of each generator line, over many seeds.
+struct DirectionsCase {
+  const char* name;
+  int n;
+  std::set<double> directions;
+};
+
+void PrintTo(const DirectionsCase& c, std::ostream* os) { *os << c.name; }
+
+class LineDirections : public ::testing::TestWithParam<DirectionsCase> {};
+
+TEST_P(LineDirections, AreDrawnFromTheDirectionsOfTheOrder) {
   std::set<double> seen;
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-    auto e = engineFor(5, 1, 1, seed);
+    auto e = engineFor(GetParam().n, 1, 1, seed);
     e->buildCompleteSquare();
     seen.insert(e->stepDirPrev);
     seen.insert(e->stepDir);
   }
-  EXPECT_EQ(seen, (std::set<double>{1, 2}));
+  EXPECT_EQ(seen, GetParam().directions);
 }
 
-TEST(BuildCompleteSquare, LargerOrdersUseAllFourDirections) {
-  std::set<double> seen;
-  for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-    auto e = engineFor(7, 1, 1, seed);
-    e->buildCompleteSquare();
-    seen.insert(e->stepDirPrev);
-    seen.insert(e->stepDir);
-  }
-  EXPECT_EQ(seen, (std::set<double>{1, 2, 3, 4}));
-}
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Orders, LineDirections, ::testing::Values(
+    DirectionsCase{"order_5_takes_the_first_two", 5,  {1, 2}},
+    DirectionsCase{"order_7_takes_all_four",      7,  {1, 2, 3, 4}},
+    DirectionsCase{"order_11_takes_all_four",     11, {1, 2, 3, 4}}),
+    test::CaseName());
+// clang-format on
 
 // A scripted sequence replays the construction draw by draw: origin column
 // and row, line 1's direction, the digits of line 1 (with a redraw), line 2's
@@ -184,10 +213,7 @@ TEST(BuildCompleteSquare, StopAtAnEventPointEndsAtOnceAndLeavesThePuzzleAlone) {
   // pass of the fill (n² − n). Stop in the lines and in the fill.
   for (int stopAt : {1, 3, 40, 100}) {
     StoppingEngine e(stopAt);
-    e.seedRandom(5);
-    e.squareSize = 11;
-    e.startNumber = 1;
-    e.numberStep = 1;
+    prepare(e, 11, 1, 1, 5);
     e.puzzleGrid[4][4] = 777;
     e.buildCompleteSquare();
     EXPECT_TRUE(e.constructionStopped) << stopAt;
@@ -203,10 +229,7 @@ TEST(BuildCompleteSquare, StopAtAnEventPointEndsAtOnceAndLeavesThePuzzleAlone) {
 
 TEST(BuildCompleteSquare, EventPointsAreTheDigitDrawsAndTheFillPasses) {
   StoppingEngine e(-1);
-  e.seedRandom(8);
-  e.squareSize = 13;
-  e.startNumber = 1;
-  e.numberStep = 1;
+  prepare(e, 13, 1, 1, 8);
   e.buildCompleteSquare();
   // At least one draw per digit (2·(n − 1)), plus the n² − n passes.
   EXPECT_GE(e.calls, 2 * 12 + 13 * 12);
@@ -231,11 +254,7 @@ class RandomStart : public ::testing::TestWithParam<RandomStartCase> {};
 
 TEST_P(RandomStart, DrawsWithinTheRoomOfTheNumberWidth) {
   const RandomStartCase& c = GetParam();
-  auto e = engineFor(c.n, c.s, c.d, 3);
-  e->baseStartNumber = c.s;
-  e->numberDigits = c.digits;
-  e->randomStartTickedValue = true;
-  e->randomStartCountTextValue = c.count;
+  auto e = randomStartEngine(c.n, c.s, c.d, c.digits, c.count, 3);
   std::set<double> starts;
   for (int k = 0; k < 400; ++k) {
     e->buildCompleteSquare();
@@ -250,22 +269,18 @@ TEST_P(RandomStart, DrawsWithinTheRoomOfTheNumberWidth) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RandomStart,
-                         ::testing::Values(RandomStartCase{"TenOfTheFirst", 5, 1, 1, 2, "10", 1, 10},
-                                           RandomStartCase{"CountNotBelowTheRoom", 5, 1, 1, 2, "100", 1, 73},
-                                           RandomStartCase{"NoRoomLeft", 7, 51, 1, 2, "10", 50, 51, false},
-                                           RandomStartCase{"NegativeStart", 5, -5, 1, 2, "10", -5, 4},
-                                           RandomStartCase{"FractionalCount", 5, 1, 1, 2, "3.5", 1, 4}),
-                         [](const ::testing::TestParamInfo<RandomStartCase>& caseInfo) {
-                           return std::string(caseInfo.param.name);
-                         });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, RandomStart, ::testing::Values(
+    RandomStartCase{"TenOfTheFirst",        5, 1,  1, 2, "10",  1,  10},
+    RandomStartCase{"CountNotBelowTheRoom", 5, 1,  1, 2, "100", 1,  73},
+    RandomStartCase{"NoRoomLeft",           7, 51, 1, 2, "10",  50, 51, false},
+    RandomStartCase{"NegativeStart",        5, -5, 1, 2, "10",  -5, 4},
+    RandomStartCase{"FractionalCount",      5, 1,  1, 2, "3.5", 1,  4}),
+    test::CaseName());
+// clang-format on
 
 TEST(RandomStart, LastNumberStaysBelowTheLimit) {
-  auto e = engineFor(5, 1, 1, 4);
-  e->baseStartNumber = 1;
-  e->numberDigits = 2;
-  e->randomStartTickedValue = true;
-  e->randomStartCountTextValue = "100";
+  auto e = randomStartEngine(5, 1, 1, 2, "100", 4);
   for (int k = 0; k < 300; ++k) {
     e->buildCompleteSquare();
     EXPECT_LE(e->startNumber + 24, 97);
@@ -289,14 +304,17 @@ TEST(RandomStart, ExponentFormsAndLongFractionsStartAtOrAboveTheEnteredNumber) {
     double s, d;
     std::int16_t digits;
   } table[] = {
-      {1e20, 1e18, 7},    {1.5e20, 1, 7}, {-2e16, 1e14, 6}, {1e300, 1e298, 6}, {0.123456789012345, 0.1, 17},
-      {1.7e308, 1e300, 8}};
+      // clang-format off
+      {1e20,              1e18,  7},
+      {1.5e20,            1,     7},
+      {-2e16,             1e14,  6},
+      {1e300,             1e298, 6},
+      {0.123456789012345, 0.1,   17},
+      {1.7e308,           1e300, 8},
+      // clang-format on
+  };
   for (const auto& row : table) {
-    auto e = engineFor(5, row.s, row.d, 4);
-    e->baseStartNumber = row.s;
-    e->numberDigits = row.digits;
-    e->randomStartTickedValue = true;
-    e->randomStartCountTextValue = "10";
+    auto e = randomStartEngine(5, row.s, row.d, row.digits, "10", 4);
     for (int k = 0; k < 50; ++k) {
       e->buildCompleteSquare();
       ASSERT_TRUE(std::isfinite(e->startNumber)) << row.s;

@@ -6,12 +6,13 @@
 #include <limits>
 #include <string>
 
+#include "case_names.h"
 #include "shared/number_text.h"
 
 namespace velmora::figures {
 namespace {
 
-TEST(MagicTotalAndLastNumber, StartUpAndLargeOrders) {
+TEST(MagicTotalAndLastNumber, FollowTheirClosedFormsFromStartUpToLargeOrders) {
   EXPECT_EQ(magicTotal(5, 1, 1), 65);
   EXPECT_EQ(lastNumber(5, 1, 1), 25);
   EXPECT_EQ(lastNumber(29, 1, 1), 841);
@@ -44,15 +45,16 @@ TEST(MagicTotalAndLastNumber, SmallTotalsKeepTheirDigits) {
 }
 
 struct WidthCase {
+  const char* name;
   double n, s, d;
   double ends, width, cell;
 };
 
-void PrintTo(const WidthCase& c, std::ostream* os) { *os << "n " << c.n << " s " << c.s << " d " << c.d; }
+void PrintTo(const WidthCase& c, std::ostream* os) { *os << c.name; }
 
 class NumberWidthTable : public ::testing::TestWithParam<WidthCase> {};
 
-TEST_P(NumberWidthTable, WidthAndCell) {
+TEST_P(NumberWidthTable, CountsTheLongestNumberAndSizesTheCell) {
   const WidthCase& c = GetParam();
   const NumberWidth w = numberWidthOf(c.n, c.s, c.d);
   EXPECT_EQ(w.endsWidth, c.ends);
@@ -60,25 +62,25 @@ TEST_P(NumberWidthTable, WidthAndCell) {
   EXPECT_EQ(cellWidthFor(w.width), c.cell);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NumberWidthTable,
-                         ::testing::Values(WidthCase{5, 1, 1, 2, 2, 24},          // start-up
-                                           WidthCase{29, 1, 1, 3, 3, 24},         // 841
-                                           WidthCase{5, 123456789, 1, 9, 9, 72},  // nine-digit start
-                                           WidthCase{5, -5, 1, 2, 3, 24},  // −5 … 19: the sign adds one
-                                           WidthCase{5, -100, 10, 4, 4,
-                                                     32},  // −100 … 140: positive end shorter
-                                           WidthCase{5, -50, 1, 3, 3, 24},  // −50 … −26: no positive end
-                                           WidthCase{5, -24, 1, 3, 3, 24},  // −24 … 0: zero is not positive
-                                           WidthCase{5, 1000, 1, 4, 4, 32},  // 1000 … 1024
-                                           WidthCase{37, 1, 1, 4, 4, 32},    // 1369
-                                           WidthCase{101, 1, 1, 5, 5, 40},   // 10201
-                                           // A fraction inside the progression is longer than both ends:
-                                           // 0.5 … 6.5 in steps of 0.25 holds 0.75 and 6.25.
-                                           WidthCase{5, 0.5, 0.25, 3, 4, 32},
-                                           // −1.5 … 4.5 in steps of 0.25 holds −1.25 (5 characters).
-                                           WidthCase{5, -1.5, 0.25, 4, 5, 40},
-                                           // Ends of the tenths are widest already.
-                                           WidthCase{5, 0.1, 0.1, 3, 3, 24}));
+// A fraction inside the progression can be longer than both ends: 0.5 … 6.5
+// in steps of 0.25 holds 0.75 and 6.25, −1.5 … 4.5 holds −1.25 (5 characters).
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, NumberWidthTable, ::testing::Values(
+    WidthCase{"start_up",                            5,   1,         1,    2, 2, 24},
+    WidthCase{"order_29_ends_at_841",                29,  1,         1,    3, 3, 24},
+    WidthCase{"nine_digit_start",                    5,   123456789, 1,    9, 9, 72},
+    WidthCase{"sign_of_minus_5_adds_one",            5,   -5,        1,    2, 3, 24},
+    WidthCase{"positive_end_140_shorter",            5,   -100,      10,   4, 4, 32},
+    WidthCase{"no_positive_end",                     5,   -50,       1,    3, 3, 24},
+    WidthCase{"zero_is_not_positive",                5,   -24,       1,    3, 3, 24},
+    WidthCase{"four_digits_from_1000",               5,   1000,      1,    4, 4, 32},
+    WidthCase{"order_37_ends_at_1369",               37,  1,         1,    4, 4, 32},
+    WidthCase{"order_101_ends_at_10201",             101, 1,         1,    5, 5, 40},
+    WidthCase{"inner_quarter_longer_than_the_ends",  5,   0.5,       0.25, 3, 4, 32},
+    WidthCase{"inner_negative_quarter_longest",      5,   -1.5,      0.25, 4, 5, 40},
+    WidthCase{"tenths_widest_at_the_ends",           5,   0.1,       0.1,  3, 3, 24}),
+    test::CaseName());
+// clang-format on
 
 TEST(NumberWidth, WholeNumbersNeedNoScan) {
   // For whole numbers an inner number is never longer than the longer end, so
@@ -107,8 +109,25 @@ TEST(CellWidth, LargestFittingOrderFallsWithTheWidth) {
   const struct {
     double width;
     double largest;
-  } table[] = {{1, 29}, {2, 29}, {3, 29}, {4, 23}, {5, 17}, {6, 13}, {7, 13}, {8, 11},
-               {9, 7},  {10, 7}, {13, 7}, {14, 5}, {18, 5}, {19, 0}, {25, 0}};
+  } table[] = {
+      // clang-format off
+      {1,  29},
+      {2,  29},
+      {3,  29},
+      {4,  23},
+      {5,  17},
+      {6,  13},
+      {7,  13},
+      {8,  11},
+      {9,  7},
+      {10, 7},
+      {13, 7},
+      {14, 5},
+      {18, 5},
+      {19, 0},
+      {25, 0},
+      // clang-format on
+  };
   const double primes[] = {5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 97, 101};
   for (const auto& row : table) {
     double largest = 0;
@@ -124,9 +143,27 @@ TEST(CellWidth, LargestFittingOrderFallsWithTheWidth) {
 TEST(PageCapacity, CountsAsTheBatchRunLaysOut) {
   const struct {
     double n, cell, capacity;
-  } table[] = {{5, 24, 25}, {7, 24, 12}, {11, 24, 4}, {13, 24, 4},  {17, 24, 1}, {19, 24, 1},
-               {23, 24, 1}, {29, 24, 1}, {31, 24, 1}, {101, 40, 1}, {5, 32, 20}, {5, 40, 15},
-               {5, 48, 10}, {5, 56, 10}, {5, 64, 10}, {5, 72, 5},   {5, 80, 5}};
+  } table[] = {
+      // clang-format off
+      {5,   24, 25},
+      {7,   24, 12},
+      {11,  24, 4},
+      {13,  24, 4},
+      {17,  24, 1},
+      {19,  24, 1},
+      {23,  24, 1},
+      {29,  24, 1},
+      {31,  24, 1},
+      {101, 40, 1},
+      {5,   32, 20},
+      {5,   40, 15},
+      {5,   48, 10},
+      {5,   56, 10},
+      {5,   64, 10},
+      {5,   72, 5},
+      {5,   80, 5},
+      // clang-format on
+  };
   for (const auto& row : table) {
     EXPECT_EQ(countSquaresOnPage(row.n, row.cell, 753, 530).capacity, row.capacity)
         << "n " << row.n << " cell " << row.cell;
@@ -143,7 +180,7 @@ TEST(PageCapacity, StaysFiniteForAnyArgument) {
   EXPECT_EQ(countSquaresOnPage(0, 0, 753, 530).capacity, 1);
 }
 
-TEST(CountingTexts, FixedTextsOfFive) {
+TEST(CountingTexts, FiveGivesTheFixedTexts) {
   const CountingTexts t = countingTexts(5);
   EXPECT_EQ(t.label4, "How many (5 by 5) \"Complete\" Magic Squares are there?:");
   EXPECT_EQ(t.label3, "There are 576 fundamental squares.");
@@ -153,7 +190,7 @@ TEST(CountingTexts, FixedTextsOfFive) {
   EXPECT_EQ(t.label7, "Therefore, there are exactly 28800 \"Complete\" Magic Squares of (5 by 5).");
 }
 
-TEST(CountingTexts, SevenWrittenOutInFull) {
+TEST(CountingTexts, SevenIsWrittenOutInFull) {
   // X = (6!)² = 518400.
   const CountingTexts t = countingTexts(7);
   EXPECT_EQ(t.label4, "How many (7 by 7) \"Complete\" Magic Squares are there?:");
@@ -167,7 +204,7 @@ TEST(CountingTexts, SevenWrittenOutInFull) {
   EXPECT_EQ(t.factorialCounter, 1);
 }
 
-TEST(CountingTexts, ElevenInExponentForm) {
+TEST(CountingTexts, ElevenGoesIntoExponentForm) {
   const CountingTexts t = countingTexts(11);
   EXPECT_EQ(t.label3, "There are 39504568320000 fundamental squares.");
   EXPECT_EQ(t.label5,
@@ -211,32 +248,36 @@ TEST(PrimeTest, AcceptsOnlyWholePrimesFromFive) {
   EXPECT_EQ(divisor, 1);
 }
 
-TEST(ArrowStep, UpAndDownTable) {
+TEST(ArrowStep, StepsToTheNextPrimeUpOrDown) {
   const struct {
     double from;
     bool up;
     double to;
-  } table[] = {{5, true, 7},
-               {29, true, 31},
-               {97, true, 101},
-               {101, true, 103},
-               {103, false, 101},
-               {7, false, 5},
-               {6, false, 5},
-               {5, false, 5},
-               {2, false, 2},
-               {0, true, 5},
-               {2, true, 5},
-               {-3, true, 5},
-               {-1e99, true, 5},
-               {12, true, 13},
-               {12, false, 11},
-               {7.4, true, 7.4},
-               {7.4, false, 7.4},
-               {2147483647, true, 2147483647},
-               {9e99, false, 2147483647},
-               {2147483648.0, false, 2147483647},
-               {999983, true, 1000003}};
+  } table[] = {
+      // clang-format off
+      {5,            true,  7},
+      {29,           true,  31},
+      {97,           true,  101},
+      {101,          true,  103},
+      {103,          false, 101},
+      {7,            false, 5},
+      {6,            false, 5},
+      {5,            false, 5},
+      {2,            false, 2},
+      {0,            true,  5},
+      {2,            true,  5},
+      {-3,           true,  5},
+      {-1e99,        true,  5},
+      {12,           true,  13},
+      {12,           false, 11},
+      {7.4,          true,  7.4},
+      {7.4,          false, 7.4},
+      {2147483647,   true,  2147483647},
+      {9e99,         false, 2147483647},
+      {2147483648.0, false, 2147483647},
+      {999983,       true,  1000003},
+      // clang-format on
+  };
   for (const auto& row : table) {
     EXPECT_EQ(steppedSize(row.from, row.up), row.to) << row.from << (row.up ? " up" : " down");
   }

@@ -206,10 +206,13 @@ TEST_P(SideBySide, IndexedAndLiteralFormsAgreeOnEveryPass) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, SideBySide,
-                         ::testing::Values(OrderPlan{5, 2, 100000, 8, 1}, OrderPlan{7, 10, 100000, 2, 4},
-                                           OrderPlan{29, 2, 100000, 40, 6}),
-                         [](const auto& p) { return std::to_string(p.param.n); });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Orders, SideBySide, ::testing::Values(
+    OrderPlan{5,  2,  100000, 8,  1},
+    OrderPlan{7,  10, 100000, 2,  4},
+    OrderPlan{29, 2,  100000, 40, 6}),
+    [](const auto& p) { return "order_" + std::to_string(p.param.n); });
+// clang-format on
 
 // At order 101 the reference form takes seconds per puzzle with every
 // diagonal, so there the phase stops after a few hundred blanks; with rows,

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "case_names.h"
 #include "core/propagation_solver.h"
 #include "engine/engine.h"
 #include "engine/rule_geometry.h"
@@ -55,18 +56,18 @@ TEST_P(RuleWalk, VisitsTheCellsOfTheRuleInOrderAndEndsOnTheCarrier) {
   EXPECT_EQ(walk(e, c.n, c.code, c.col, c.row), c.cells);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, RuleWalk,
-    ::testing::Values(
-        WalkCase{"AntiDiagonalFromTopLeft", 5, 3, 1, 1, {{2, 5}, {3, 4}, {4, 3}, {5, 2}, {1, 1}}},
-        WalkCase{"MainDiagonalOfSeven", 7, 4, 3, 3, {{4, 4}, {5, 5}, {6, 6}, {7, 7}, {1, 1}, {2, 2}, {3, 3}}},
-        WalkCase{"CrossDiagonalCentreAtCorner", 5, 5, 1, 1, {{5, 5}, {2, 5}, {2, 2}, {5, 2}, {1, 1}}},
-        WalkCase{"ScatteredCrossDiagonalUpperLeftEnd", 5, 11, 5, 5, {{4, 5}, {4, 4}, {5, 4}, {2, 2}, {5, 5}}},
-        WalkCase{"RowWrapsPastTheLastColumn", 5, 1, 4, 2, {{5, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}}},
-        WalkCase{"ColumnWrapsPastTheLastRow", 5, 2, 3, 5, {{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}}},
-        WalkCase{"CrossLineBottomEndWrapsTheRow", 5, 19, 1, 1, {{1, 5}, {1, 4}, {5, 5}, {2, 5}, {1, 1}}},
-        WalkCase{"ScatteredCrossLineRightEnd", 7, 23, 2, 4, {{7, 4}, {5, 4}, {7, 2}, {7, 6}, {2, 4}}}),
-    [](const auto& p) { return std::string(p.param.name); });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Examples, RuleWalk, ::testing::Values(
+    WalkCase{"AntiDiagonalFromTopLeft",            5, 3,  1, 1, {{2, 5}, {3, 4}, {4, 3}, {5, 2}, {1, 1}}},
+    WalkCase{"MainDiagonalOfSeven",                7, 4,  3, 3, {{4, 4}, {5, 5}, {6, 6}, {7, 7}, {1, 1}, {2, 2}, {3, 3}}},
+    WalkCase{"CrossDiagonalCentreAtCorner",        5, 5,  1, 1, {{5, 5}, {2, 5}, {2, 2}, {5, 2}, {1, 1}}},
+    WalkCase{"ScatteredCrossDiagonalUpperLeftEnd", 5, 11, 5, 5, {{4, 5}, {4, 4}, {5, 4}, {2, 2}, {5, 5}}},
+    WalkCase{"RowWrapsPastTheLastColumn",          5, 1,  4, 2, {{5, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}}},
+    WalkCase{"ColumnWrapsPastTheLastRow",          5, 2,  3, 5, {{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}}},
+    WalkCase{"CrossLineBottomEndWrapsTheRow",      5, 19, 1, 1, {{1, 5}, {1, 4}, {5, 5}, {2, 5}, {1, 1}}},
+    WalkCase{"ScatteredCrossLineRightEnd",         7, 23, 2, 4, {{7, 4}, {5, 4}, {7, 2}, {7, 6}, {2, 4}}}),
+    test::CaseName());
+// clang-format on
 
 TEST(RuleWalk, WrapsTheColumnBeforeTheRow) {
   // Code 9 from (1, 1): step 1 is (−1, −1) unwrapped, both coordinates
@@ -128,10 +129,15 @@ TEST(StepOperations, FigureStepsAreTakenFromTheCarrierUnwrapped) {
   EXPECT_EQ(e.walkRow, 1);
 }
 
+// findline1 steps through figures only, findline2 through lines too; both
+// take figure steps 0 … 4 of codes 5 … 24 only.
 struct NoChangeCase {
+  const char* name;
   double rule;
   double steps;
 };
+
+void PrintTo(const NoChangeCase& c, std::ostream* os) { *os << c.name; }
 
 class StepOutsideItsRange : public ::testing::TestWithParam<NoChangeCase> {};
 
@@ -159,10 +165,19 @@ TEST_P(StepOutsideItsRange, ChangesNothing) {
   EXPECT_EQ(e.walkSteps, GetParam().steps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StepOutsideItsRange,
-                         ::testing::Values(NoChangeCase{1, 0}, NoChangeCase{2, 2}, NoChangeCase{3, 1},
-                                           NoChangeCase{4, 4}, NoChangeCase{5, 5}, NoChangeCase{12, -1},
-                                           NoChangeCase{24, 2.5}, NoChangeCase{0, 1}, NoChangeCase{25, 1}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, StepOutsideItsRange, ::testing::Values(
+    NoChangeCase{"row_in_the_figure_walk", 1, 0},
+    NoChangeCase{"column_in_the_figure_walk", 2, 2},
+    NoChangeCase{"anti_diagonal_in_the_figure_walk", 3, 1},
+    NoChangeCase{"main_diagonal_in_the_figure_walk", 4, 4},
+    NoChangeCase{"figure_step_after_the_carrier", 5, 5},
+    NoChangeCase{"negative_figure_step", 12, -1},
+    NoChangeCase{"fractional_figure_step", 24, 2.5},
+    NoChangeCase{"no_rule", 0, 1},
+    NoChangeCase{"code_after_the_last_rule", 25, 1}),
+    test::CaseName());
+// clang-format on
 
 // Where a placement fits inside the square without wrapping, as ranges of
 // the candidate's column and row (n written as 0, n − k as −k).
@@ -172,11 +187,30 @@ struct FitRow {
 };
 
 TEST(PlacementFit, FollowsTheRangesOfEveryCode) {
-  const FitRow table[] = {{5, 2, -1, 2, -1},  {6, 1, -2, 1, -2},  {7, 3, 0, 1, -2},   {8, 1, -2, 3, 0},
-                          {9, 3, 0, 3, 0},    {10, 3, -2, 3, -2}, {11, 1, -4, 1, -4}, {12, 5, 0, 1, -4},
-                          {13, 1, -4, 5, 0},  {14, 5, 0, 5, 0},   {15, 2, -1, 2, -1}, {16, 2, -1, 1, -2},
-                          {17, 1, -2, 2, -1}, {18, 3, 0, 2, -1},  {19, 2, -1, 3, 0},  {20, 3, -2, 3, -2},
-                          {21, 3, -2, 1, -4}, {22, 1, -4, 3, -2}, {23, 5, 0, 3, -2},  {24, 3, -2, 5, 0}};
+  const FitRow table[] = {
+      // clang-format off
+      {5,  2, -1, 2, -1},
+      {6,  1, -2, 1, -2},
+      {7,  3, 0,  1, -2},
+      {8,  1, -2, 3, 0},
+      {9,  3, 0,  3, 0},
+      {10, 3, -2, 3, -2},
+      {11, 1, -4, 1, -4},
+      {12, 5, 0,  1, -4},
+      {13, 1, -4, 5, 0},
+      {14, 5, 0,  5, 0},
+      {15, 2, -1, 2, -1},
+      {16, 2, -1, 1, -2},
+      {17, 1, -2, 2, -1},
+      {18, 3, 0,  2, -1},
+      {19, 2, -1, 3, 0},
+      {20, 3, -2, 3, -2},
+      {21, 3, -2, 1, -4},
+      {22, 1, -4, 3, -2},
+      {23, 5, 0,  3, -2},
+      {24, 3, -2, 5, 0},
+      // clang-format on
+  };
   for (int n : {5, 7}) {
     auto bound = [n](int v) { return v <= 0 ? n + v : v; };
     for (const FitRow& f : table) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "core/propagation_solver.h"
 #include "engine/engine.h"
 
@@ -40,46 +41,6 @@ TEST(FirstFitShapes, OnlyFittingPlacementsAreTriedAtLevelOne) {
   EXPECT_EQ(e.baseRow, 1);
 }
 
-TEST(FirstFitShapes, AnOwnMarkOnTheOnlyFittingPlacementLeavesTheCellAlone) {
-  VelmoraEngine e;
-  setUp(e, {".....", ".....", "..f..", ".....", "....."}, 1, 1);  // (3, 3) holds code 6
-  e.crossDiagonalsProperty = PropertyLevel::OnlyMain;
-  e.d1scross();
-  EXPECT_FALSE(isBlank(e.puzzleGrid[1][1]));
-  EXPECT_EQ(e.shapeRuleApplied, 0);
-}
-
-TEST(FirstFitShapes, PlacementsWithTheirOwnMarkAreSkippedWithoutATest) {
-  VelmoraEngine e;
-  setUp(e, {".....", ".e...", ".....", ".....", "....f"}, 3, 3);  // (2, 2) code 5, (5, 5) code 6
-  e.crossDiagonalsProperty = PropertyLevel::All;
-  e.ruleCode = 0;
-  e.d1scross();
-  EXPECT_EQ(e.puzzleGrid[3][3], blankMark(7));
-  EXPECT_EQ(e.ruleCode, 7);  // one test only, for code 7
-}
-
-TEST(FirstFitShapes, TakesThePlacementAfterTheRejectedOnes) {
-  VelmoraEngine e;
-  // (2, 2) and (4, 4) solved by the main diagonal through (3, 3): codes 5 and
-  // 6 hold one of them and are rejected; code 7 holds neither.
-  setUp(e, {".....", ".4...", ".....", "...4.", "....."}, 3, 3);
-  e.crossDiagonalsProperty = PropertyLevel::All;
-  e.d1scross();
-  EXPECT_EQ(e.puzzleGrid[3][3], blankMark(7));
-  EXPECT_EQ(e.shapeRuleApplied, 1);
-}
-
-TEST(FirstFitShapes, EveryPlacementRejectedLeavesEverythingAsItWas) {
-  VelmoraEngine e;
-  setUp(e, {".....", ".4.3.", ".....", ".3.4.", "....."}, 3, 3);
-  const Grid before = e.puzzleGrid;
-  e.crossDiagonalsProperty = PropertyLevel::All;
-  e.d1scross();
-  EXPECT_EQ(e.puzzleGrid, before);
-  EXPECT_EQ(e.shapeRuleApplied, 0);
-}
-
 TEST(FirstFitShapes, ALaterShapeMarksTheCellAgain) {
   VelmoraEngine e;
   setUp(e, kEmpty, 3, 3);
@@ -92,15 +53,61 @@ TEST(FirstFitShapes, ALaterShapeMarksTheCellAgain) {
   EXPECT_EQ(e.puzzleGrid[3][3], blankMark(15));
 }
 
-TEST(FirstFitShapes, WrapsThePlacementAtLevelTwo) {
-  // Code 5 at (1, 1): (5, 5), (2, 5), (2, 2), (5, 2) with it. An own mark at
-  // (5, 5) pushes the choice to code 6.
+// The cross-diagonal placements of one carrier, tried in code order 5 … 9:
+// one with its own mark is skipped untested, one that fails the solvability
+// test is rejected, and the first that passes blanks the carrier. At level 2
+// a placement may wrap around the edges of the square.
+struct FirstFitCase {
+  const char* name;
+  std::vector<std::string> grid;
+  int col, row;
+  double level;
+  int code;  // the mark the carrier gets, 0: none
+};
+
+void PrintTo(const FirstFitCase& c, std::ostream* os) { *os << c.name; }
+
+class FirstFitCrossDiagonals : public ::testing::TestWithParam<FirstFitCase> {};
+
+TEST_P(FirstFitCrossDiagonals, BlankTheCarrierByTheFirstUsablePlacement) {
+  const FirstFitCase& c = GetParam();
   VelmoraEngine e;
-  setUp(e, {".....", ".....", ".....", ".....", "....e"}, 1, 1);
-  e.crossDiagonalsProperty = PropertyLevel::All;
+  setUp(e, c.grid, c.col, c.row);
+  e.crossDiagonalsProperty = c.level;
+  Grid expected = e.puzzleGrid;
+  if (c.code != 0) expected[c.col][c.row] = blankMark(c.code);
   e.d1scross();
-  EXPECT_EQ(e.puzzleGrid[1][1], blankMark(6));
+  EXPECT_EQ(e.puzzleGrid, expected);
+  EXPECT_EQ(e.shapeRuleApplied, c.code != 0 ? 1 : 0);
+  // The accepted placement was the last one tested.
+  if (c.code != 0) {
+    EXPECT_EQ(e.ruleCode, c.code);
+  }
+  EXPECT_EQ(e.baseCol, c.col);
+  EXPECT_EQ(e.baseRow, c.row);
 }
+
+constexpr double OnlyMain = PropertyLevel::OnlyMain;
+constexpr double All = PropertyLevel::All;
+
+// Blanks are written as the letter of their code ('a' is 1, 'e' 5, 'f' 6) or as its digit.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, FirstFitCrossDiagonals, ::testing::Values(
+    // At (1, 1) only code 6 fits; (3, 3) holds its own mark.
+    FirstFitCase{"own_mark_on_the_only_fitting_placement",  {".....", ".....", "..f..", ".....", "....."}, 1, 1, OnlyMain, 0},
+    // (2, 2) holds code 5's mark, (5, 5) code 6's: code 7 is the first tested.
+    FirstFitCase{"placements_with_their_own_mark_untested", {".....", ".e...", ".....", ".....", "....f"}, 3, 3, All,      7},
+    // (2, 2) and (4, 4), solved by the main diagonal through (3, 3): codes 5
+    // and 6 hold one of them and are rejected; code 7 holds neither.
+    FirstFitCase{"takes_the_placement_after_the_rejected",  {".....", ".4...", ".....", "...4.", "....."}, 3, 3, All,      7},
+    FirstFitCase{"every_placement_rejected",                {".....", ".4.3.", ".....", ".3.4.", "....."}, 3, 3, All,      0},
+    // Code 5 at (1, 1) wraps onto (5, 5), (2, 5), (2, 2) and (5, 2).
+    FirstFitCase{"wrapped_centre_placement_first",          {".....", ".....", ".....", ".....", "....."}, 1, 1, All,      5},
+    // Code 5's mark on its wrapped cell (5, 5), code 6's on (3, 3): code 7
+    // wraps onto (5, 1), (5, 3) and (5, 2).
+    FirstFitCase{"own_mark_found_on_a_wrapped_cell",        {".....", ".....", "..f..", ".....", "....e"}, 1, 1, All,      7}),
+    test::CaseName());
+// clang-format on
 
 // --- evaluate all ---
 
@@ -138,6 +145,23 @@ TEST(EvaluateAllShapes, LevelOneAtACornerMeasuresOnlyTheFittingPlacement) {
   e.d2scline2();
   for (int k = 20; k <= 24; ++k) EXPECT_EQ(e.ruleFailed[k], 1) << k;
   EXPECT_EQ(e.lineBlankCount, 0);
+}
+
+TEST(EvaluateAllShapes, LevelTwoMeasuresThePlacementsThatWrap) {
+  // At (1, 1) four of the five placements wrap around the edges; the blank
+  // at (5, 5) lies on those of codes 5 and 9.
+  VelmoraEngine e;
+  setUp(e, {".....", ".....", ".....", ".....", "....a"}, 1, 1);
+  e.crossDiagonalsProperty = PropertyLevel::All;
+  e.d2scross();
+  const Measured m = measuredOf(e);
+  const double counts[] = {1, 0, 0, 0, 1};
+  for (int k = 5; k <= 9; ++k) {
+    EXPECT_EQ(m.feasible[k], 1) << k;
+    EXPECT_EQ(m.failed[k], 0) << k;
+    EXPECT_EQ(m.count[k], counts[k - 5]) << k;
+  }
+  EXPECT_EQ(e.bestBlankCount, 1);
 }
 
 TEST(EvaluateAllShapes, TiesStoreTheCountAndLowerCountsDoNot) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "case_names.h"
 #include "drawing_reading.h"
 #include "engine/drawing_surface.h"
 #include "engine/square_layout.h"
@@ -123,9 +124,12 @@ TEST_F(SquareDrawing, ASquareElsewhereOnThePageIsDrawnAtTheCursor) {
 }
 
 struct ShiftCase {
+  const char* name;
   double start;
   bool negatives;
 };
+
+void PrintTo(const ShiftCase& c, std::ostream* os) { *os << c.name; }
 
 class NumberShift : public SquareDrawing, public ::testing::WithParamInterface<ShiftCase> {};
 
@@ -152,20 +156,24 @@ TEST_P(NumberShift, NonNegativeNumbersMoveRightOnlyWhenTheSquareHoldsNegatives) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, NumberShift,
-                         ::testing::Values(ShiftCase{-12, true}, ShiftCase{1, false}, ShiftCase{0, false},
-                                           ShiftCase{-24, true}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Starts, NumberShift, ::testing::Values(
+    ShiftCase{"negatives_and_positives", -12, true},
+    ShiftCase{"from_one", 1, false},
+    ShiftCase{"from_zero", 0, false},
+    ShiftCase{"negatives_up_to_zero", -24, true}),
+    test::CaseName());
+// clang-format on
 
 struct ViewCase {
+  const char* name;
   double showAnswers;
   double printMode;
   double highlight;
   bool grey;
 };
 
-void PrintTo(const ViewCase& v, std::ostream* os) {
-  *os << "showAnswers " << v.showAnswers << ", printMode " << v.printMode << ", highlight " << v.highlight;
-}
+void PrintTo(const ViewCase& v, std::ostream* os) { *os << v.name; }
 
 class PuzzleAndAnswerView : public SquareDrawing, public ::testing::WithParamInterface<ViewCase> {};
 
@@ -199,10 +207,15 @@ TEST_P(PuzzleAndAnswerView, BlanksStayEmptyInThePuzzleAndShadeOnlyInAHighlighted
   EXPECT_EQ(test::boxesOf(drawing, W).size(), 26u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, PuzzleAndAnswerView,
-                         ::testing::Values(ViewCase{0, 2, 1, false}, ViewCase{1, 2, 1, true},
-                                           ViewCase{1, 1, 1, true}, ViewCase{1, 2, 0, false},
-                                           ViewCase{1, 0, 1, false}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Views, PuzzleAndAnswerView, ::testing::Values(
+    ViewCase{"puzzle", 0, 2, 1, false},
+    ViewCase{"highlighted_answer", 1, 2, 1, true},
+    ViewCase{"highlighted_answer_in_puzzle_mode", 1, 1, 1, true},
+    ViewCase{"answer_not_highlighted", 1, 2, 0, false},
+    ViewCase{"completed_square", 1, 0, 1, false}),
+    test::CaseName());
+// clang-format on
 
 struct Tile {
   std::string label;
@@ -259,28 +272,13 @@ TEST_P(Tiling, ALargerSquareGoesOutAsLabelledTilesInBandOrder) {
   EXPECT_EQ(s->pageY, 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Squares, Tiling,
-    ::testing::Values(
-        TilingCase{"n31_two_bands", 31, 24, 1, 31, 29, 758, {{"1,1", 1, 31, 1, 29}, {"1,2", 1, 31, 30, 31}}},
-        TilingCase{
-            "n37_four_tiles",
-            37,
-            32,
-            1,
-            23,
-            29,
-            750,
-            {{"1,1", 1, 23, 1, 29}, {"2,1", 24, 37, 1, 29}, {"1,2", 1, 23, 30, 37}, {"2,2", 24, 37, 30, 37}}},
-        TilingCase{"n19_five_characters",
-                   19,
-                   40,
-                   10000,
-                   18,
-                   19,
-                   734,
-                   {{"1,1", 1, 18, 1, 19}, {"2,1", 19, 19, 1, 19}}}),
-    [](const ::testing::TestParamInfo<TilingCase>& param) { return std::string(param.param.name); });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Squares, Tiling, ::testing::Values(
+    TilingCase{"n31_two_bands",       31, 24, 1,     31, 29, 758, {{"1,1", 1, 31, 1, 29}, {"1,2", 1, 31, 30, 31}}},
+    TilingCase{"n37_four_tiles",      37, 32, 1,     23, 29, 750, {{"1,1", 1, 23, 1, 29}, {"2,1", 24, 37, 1, 29}, {"1,2", 1, 23, 30, 37}, {"2,2", 24, 37, 30, 37}}},
+    TilingCase{"n19_five_characters", 19, 40, 10000, 18, 19, 734, {{"1,1", 1, 18, 1, 19}, {"2,1", 19, 19, 1, 19}}}),
+    test::CaseName());
+// clang-format on
 
 TEST_F(SquareDrawing, AnswerTilesShadeTheCellsThatWereBlank) {
   setSquare(31, 24);
@@ -314,16 +312,29 @@ TEST_P(VisibleTile, CountsTheWholeCellsThatFitOneSheet) {
   EXPECT_EQ(s->tileRows, GetParam().tileRows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, VisibleTile,
-                         ::testing::Values(VisibleTileCase{5, 24, 5, 5}, VisibleTileCase{29, 24, 29, 29},
-                                           VisibleTileCase{31, 24, 31, 29}, VisibleTileCase{37, 32, 23, 29},
-                                           VisibleTileCase{101, 40, 18, 29}, VisibleTileCase{19, 40, 18, 19},
-                                           VisibleTileCase{19, 48, 15, 19}, VisibleTileCase{29, 32, 23, 29}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Orders, VisibleTile, ::testing::Values(
+    VisibleTileCase{5, 24, 5, 5},
+    VisibleTileCase{29, 24, 29, 29},
+    VisibleTileCase{31, 24, 31, 29},
+    VisibleTileCase{37, 32, 23, 29},
+    VisibleTileCase{101, 40, 18, 29},
+    VisibleTileCase{19, 40, 18, 19},
+    VisibleTileCase{19, 48, 15, 19},
+    VisibleTileCase{29, 32, 23, 29}),
+    [](const auto& p) {
+      return "order_" + std::to_string(static_cast<int>(p.param.n)) + "_in_cells_of_" +
+             std::to_string(static_cast<int>(p.param.cellWidth));
+    });
+// clang-format on
 
 struct CaptionCase {
+  const char* name;
   double printMode, squaresDone, printTotal;
   const char* caption;
 };
+
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
 
 class ProgressCaption : public ::testing::TestWithParam<CaptionCase> {};
 
@@ -336,18 +347,14 @@ TEST_P(ProgressCaption, CountsTheSquaresStillToPrint) {
   EXPECT_EQ(layout::progressCaption(*s), GetParam().caption);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ProgressCaption,
-    ::testing::Values(
-        CaptionCase{
-            2, 0, 25,
-            "Creating (5 by 5) Complete Magic Square(s): 25 out of 25 puzzles and answers left to print."},
-        CaptionCase{
-            2, 24, 25,
-            "Creating (5 by 5) Complete Magic Square(s): 1 out of 25 puzzles and answers left to print."},
-        CaptionCase{1, 0, 7, "Creating (5 by 5) Complete Magic Square(s): 7 out of 7 puzzles left to print."},
-        CaptionCase{0, 3, 7,
-                    "Creating (5 by 5) Complete Magic Square(s): 4 out of 7 squares left to print."}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Modes, ProgressCaption, ::testing::Values(
+    CaptionCase{"puzzles_and_answers_none_printed", 2, 0, 25, "Creating (5 by 5) Complete Magic Square(s): 25 out of 25 puzzles and answers left to print."},
+    CaptionCase{"puzzles_and_answers_one_left", 2, 24, 25, "Creating (5 by 5) Complete Magic Square(s): 1 out of 25 puzzles and answers left to print."},
+    CaptionCase{"puzzles_only", 1, 0, 7, "Creating (5 by 5) Complete Magic Square(s): 7 out of 7 puzzles left to print."},
+    CaptionCase{"completed_squares_three_printed", 0, 3, 7, "Creating (5 by 5) Complete Magic Square(s): 4 out of 7 squares left to print."}),
+    test::CaseName());
+// clang-format on
 
 struct PlacesCase {
   int n;
@@ -383,10 +390,13 @@ TEST_P(PagePlaces, SquaresFillRowsFromTheMarginUntilNoRowFits) {
   EXPECT_EQ(buffers, expectedBuffers);
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, PagePlaces,
-                         ::testing::Values(PlacesCase{5, {8, 152, 296, 440, 584}, {8, 116, 224, 332, 440}},
-                                           PlacesCase{7, {8, 200, 392, 584}, {8, 152, 296}},
-                                           PlacesCase{29, {8}, {8}}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Orders, PagePlaces, ::testing::Values(
+    PlacesCase{5, {8, 152, 296, 440, 584}, {8, 116, 224, 332, 440}},
+    PlacesCase{7, {8, 200, 392, 584}, {8, 152, 296}},
+    PlacesCase{29, {8}, {8}}),
+    [](const auto& p) { return "order_" + std::to_string(p.param.n); });
+// clang-format on
 
 // An engine whose event point can ask for a stop at its k-th call.
 class StoppingEngine : public VelmoraEngine {

@@ -161,7 +161,11 @@ TEST_P(PrintModes, PracticeShowsPuzzlesPrintsNothingAndRestoresModeAndStart) {
   EXPECT_NE(starts[0], starts[1]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Practice, PrintModes, ::testing::Values(PrintMode::Completed, PrintMode::Both));
+INSTANTIATE_TEST_SUITE_P(Practice, PrintModes, ::testing::Values(PrintMode::Completed, PrintMode::Both),
+                         [](const ::testing::TestParamInfo<double>& p) {
+                           return std::string(p.param == PrintMode::Both ? "after_print_mode_both"
+                                                                         : "after_print_mode_completed");
+                         });
 
 TEST_F(PracticeRun, QKeyOnTheWindowEndsPractice) {
   whenWaiting([this] {
@@ -206,7 +210,11 @@ TEST_P(ButtonsAfterPractice, CreateKeepsItsStateAndPracticeIsEnabled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Practice, ButtonsAfterPractice,
-                         ::testing::Values(ButtonsCase{true}, ButtonsCase{false}));
+                         ::testing::Values(ButtonsCase{true}, ButtonsCase{false}),
+                         [](const ::testing::TestParamInfo<ButtonsCase>& p) {
+                           return std::string(p.param.createEnabledBefore ? "create_enabled_before"
+                                                                          : "create_disabled_before");
+                         });
 
 TEST_F(PracticeRun, SquareThatStopsFittingOnceTheDistanceIsCorrectedIsNotPractised) {
   // 841 down to 1 in steps of −1 fits in cells of 24; the run's distance 1

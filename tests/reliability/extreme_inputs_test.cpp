@@ -12,6 +12,7 @@
 #include <cmath>
 #include <string>
 
+#include "case_names.h"
 #include "drawing_reading.h"
 #include "gui_support.h"
 #include "kept_sheets.h"
@@ -49,19 +50,17 @@ TEST_P(FiguresBeyondTheDoubleRange, ShowVeryLargeInsteadOfANonNumber) {
   EXPECT_EQ(test::textOf(w().Label18), c.last);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FiguresBeyondTheDoubleRange,
-    ::testing::Values(
-        // The start alone overflows the total (5 · 1.7E+308).
-        FigureCase{"total_overflows", "1.7E+308", "1", "Magic Total is {very large!}",
-                   "Last number is {very large!}"},
-        // A huge start with a huge negative distance typed: the total's two
-        // halves overflow in opposite directions.
-        FigureCase{"total_is_not_a_number", "9E+307", "-9E+307", "Magic Total is {very large!}",
-                   "Last number is {very large!}"},
-        // Just inside: shown as numbers.
-        FigureCase{"large_but_finite", "9E+99", "1", "Magic Total = 4.5E+100", "Last number equals: 9E+99"}),
-    [](const ::testing::TestParamInfo<FigureCase>& param) { return std::string(param.param.name); });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, FiguresBeyondTheDoubleRange, ::testing::Values(
+    // The start alone overflows the total (5 · 1.7E+308).
+    FigureCase{"total_overflows",       "1.7E+308", "1",       "Magic Total is {very large!}", "Last number is {very large!}"},
+    // A huge start with a huge negative distance typed: the total's two
+    // halves overflow in opposite directions.
+    FigureCase{"total_is_not_a_number", "9E+307",   "-9E+307", "Magic Total is {very large!}", "Last number is {very large!}"},
+    // Just inside: shown as numbers.
+    FigureCase{"large_but_finite",      "9E+99",    "1",       "Magic Total = 4.5E+100",       "Last number equals: 9E+99"}),
+    test::CaseName());
+// clang-format on
 
 struct RunCase {
   const char* name;
@@ -150,37 +149,27 @@ TEST_P(ExtremeRun, EndsWithFiniteNumbersOnEverySheet) {
   EXPECT_GT(numbers, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ExtremeRun,
-    ::testing::Values(
-        RunCase{"nine_digit_start_and_distance", "5", "123456789", "999999999", "25", "100", false, false,
-                nullptr, true},
-        RunCase{"exponent_start_and_distance", "7", "9E+99", "9E+99", "12", "100", false, false, nullptr,
-                true},
-        RunCase{"negative_exponent_start", "5", "-9E+99", "1", "3", "100", false, false, nullptr, true},
-        RunCase{"tiny_fractions", "11", "-.0000001", "0.0000001", "4", "100", false, false, nullptr, true},
-        RunCase{"fraction_everywhere", "5", "-2.75", ".125", "2.5", "7.5", false, true, nullptr, true},
-        RunCase{"just_below_the_blank_marks", "5", "9E+199", "1", "1", "100", false, false, nullptr, true},
-        RunCase{"random_starts_of_huge_numbers", "5", "9E+99", "1", "5", "100", false, false, "9E+99", true},
-        RunCase{"random_starts_of_nine_digits", "13", "999999999", "1", "4", "100", false, false, "999999999",
-                true},
-        RunCase{"far_more_blanks_than_cells_every_rule", "5", "1", "1", "25", "9E+99", true, false, nullptr,
-                true},
-        RunCase{"far_more_blanks_every_rule_easy", "5", "1", "1", "25", "1E+300", true, true, nullptr, true},
-        RunCase{"order_101_every_rule", "101", "1", "1", "1", "999999999", true, false, nullptr, true},
-        RunCase{"order_101_every_rule_easy", "101", "-9E+99", "9E+90", "1", "9E+99", true, true, nullptr,
-                true},
-        RunCase{"numbers_that_would_pass_for_blanks", "5", "1E+200", "1", "1", "100", false, false, nullptr,
-                false},
-        RunCase{"last_number_reaching_the_blank_marks", "5", "1", "9E+198", "1", "100", false, false, nullptr,
-                false},
-        RunCase{"numbers_beyond_the_double_range", "5", "9E+307", "9E+307", "1", "100", false, false, nullptr,
-                false},
-        RunCase{"a_start_beyond_the_double_range", "7", "1E+999", "1", "1", "100", false, false, nullptr,
-                false},
-        RunCase{"negative_start_with_a_distance_beyond_the_range", "5", "-9E+307", "9E+307", "1", "100",
-                false, false, nullptr, false}),
-    [](const ::testing::TestParamInfo<RunCase>& param) { return std::string(param.param.name); });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, ExtremeRun, ::testing::Values(
+    RunCase{"nine_digit_start_and_distance",                   "5",   "123456789", "999999999", "25",  "100",       false, false, nullptr,     true},
+    RunCase{"exponent_start_and_distance",                     "7",   "9E+99",     "9E+99",     "12",  "100",       false, false, nullptr,     true},
+    RunCase{"negative_exponent_start",                         "5",   "-9E+99",    "1",         "3",   "100",       false, false, nullptr,     true},
+    RunCase{"tiny_fractions",                                  "11",  "-.0000001", "0.0000001", "4",   "100",       false, false, nullptr,     true},
+    RunCase{"fraction_everywhere",                             "5",   "-2.75",     ".125",      "2.5", "7.5",       false, true,  nullptr,     true},
+    RunCase{"just_below_the_blank_marks",                      "5",   "9E+199",    "1",         "1",   "100",       false, false, nullptr,     true},
+    RunCase{"random_starts_of_huge_numbers",                   "5",   "9E+99",     "1",         "5",   "100",       false, false, "9E+99",     true},
+    RunCase{"random_starts_of_nine_digits",                    "13",  "999999999", "1",         "4",   "100",       false, false, "999999999", true},
+    RunCase{"far_more_blanks_than_cells_every_rule",           "5",   "1",         "1",         "25",  "9E+99",     true,  false, nullptr,     true},
+    RunCase{"far_more_blanks_every_rule_easy",                 "5",   "1",         "1",         "25",  "1E+300",    true,  true,  nullptr,     true},
+    RunCase{"order_101_every_rule",                            "101", "1",         "1",         "1",   "999999999", true,  false, nullptr,     true},
+    RunCase{"order_101_every_rule_easy",                       "101", "-9E+99",    "9E+90",     "1",   "9E+99",     true,  true,  nullptr,     true},
+    RunCase{"numbers_that_would_pass_for_blanks",              "5",   "1E+200",    "1",         "1",   "100",       false, false, nullptr,     false},
+    RunCase{"last_number_reaching_the_blank_marks",            "5",   "1",         "9E+198",    "1",   "100",       false, false, nullptr,     false},
+    RunCase{"numbers_beyond_the_double_range",                 "5",   "9E+307",    "9E+307",    "1",   "100",       false, false, nullptr,     false},
+    RunCase{"a_start_beyond_the_double_range",                 "7",   "1E+999",    "1",         "1",   "100",       false, false, nullptr,     false},
+    RunCase{"negative_start_with_a_distance_beyond_the_range", "5",   "-9E+307",   "9E+307",    "1",   "100",       false, false, nullptr,     false}),
+    test::CaseName());
+// clang-format on
 
 }  // namespace
 }  // namespace velmora
@@ -218,7 +207,8 @@ TEST_P(ExtremePractice, NumbersThatWouldPassForBlanksStartNoBoard) {
   EXPECT_EQ(w().printMode, PrintMode::Both);
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, ExtremePractice, ::testing::Values("1E+250", "1E+200", "1.7E+308"));
+INSTANTIATE_TEST_SUITE_P(Starts, ExtremePractice, ::testing::Values("1E+250", "1E+200", "1.7E+308"),
+                         [](const auto& p) { return "start_" + test::nameOfText(p.param); });
 
 }  // namespace
 }  // namespace velmora
@@ -263,16 +253,16 @@ TEST_P(ExtremeBoard, IsSolvedByTypingItsNumbers) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ExtremeBoard,
-                         ::testing::Values(PracticeCase{"nine_digit_start", "5", "123456789", "1"},
-                                           PracticeCase{"nine_digit_negative_start", "5", "-12345678", "9"},
-                                           PracticeCase{"huge_negative_numbers", "5", "-9E+99", "1E+90"},
-                                           PracticeCase{"tiny_fractions", "7", "0.0000001", "0.0000001"},
-                                           PracticeCase{"fractions_across_zero", "11", "-.5", ".25"},
-                                           PracticeCase{"just_below_the_blank_marks", "5", "9E+199", "1"}),
-                         [](const ::testing::TestParamInfo<PracticeCase>& param) {
-                           return std::string(param.param.name);
-                         });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, ExtremeBoard, ::testing::Values(
+    PracticeCase{"nine_digit_start",           "5",  "123456789", "1"},
+    PracticeCase{"nine_digit_negative_start",  "5",  "-12345678", "9"},
+    PracticeCase{"huge_negative_numbers",      "5",  "-9E+99",    "1E+90"},
+    PracticeCase{"tiny_fractions",             "7",  "0.0000001", "0.0000001"},
+    PracticeCase{"fractions_across_zero",      "11", "-.5",       ".25"},
+    PracticeCase{"just_below_the_blank_marks", "5",  "9E+199",    "1"}),
+    test::CaseName());
+// clang-format on
 
 }  // namespace
 }  // namespace velmora

@@ -16,7 +16,7 @@ namespace {
 
 class MemoryRuns : public test::WindowTest {};
 
-TEST_F(MemoryRuns, OneDefaultBatchRun) {
+TEST_F(MemoryRuns, ADefaultBatchRunPrintsItsTwoSheets) {
   test::KeptSheets printer;
   w().setSheetPrinter(&printer);
   QTest::mouseClick(w().Command1, Qt::LeftButton);
@@ -24,7 +24,7 @@ TEST_F(MemoryRuns, OneDefaultBatchRun) {
   EXPECT_EQ(w().squaresDone, 25);
 }
 
-TEST_F(MemoryRuns, OnePracticeSquareSolved) {
+TEST_F(MemoryRuns, OnePracticeSquareIsSolved) {
   w().eventSlice = EventSlice(std::chrono::nanoseconds(0));
   test::solveOnePracticeSquare(w());
   EXPECT_EQ(w().squaresDone, 1);

@@ -3,7 +3,10 @@
 // size box, every visible menu item, button and check box, clicks anywhere,
 // batch runs and practice runs started and stopped at random event points,
 // answers typed on the practice board, the Q key, and closing at the end.
-// After every action the window must be in a state the program can be in.
+// After every action the window must be in a state the program can be in,
+// and at the end the walk must have reached what it is for: batch runs
+// started and finished, sheets and puzzles checked, practice boards played
+// and answers judged, in proportion to its actions.
 //
 // VELMORA_MONKEY_ACTIONS sets the number of actions (default 20000, the
 // test command's run); VELMORA_MONKEY_SEED the seed (default fixed). A failure
@@ -276,6 +279,8 @@ class Monkey : public ::testing::Test {
   void afterRun() {
     if (runStarted_) {
       EXPECT_LE(maxPointsAfterStop_, 1) << context();
+      // A batch run that printed its count ended by itself.
+      if (!practiceRun_ && w().squaresDone == w().printTotal) ++batchRunsFinished_;
       runStarted_ = false;
       pointsInRun_ = 0;
     }
@@ -288,7 +293,8 @@ class Monkey : public ::testing::Test {
   void eventPoint() {
     if (!runStarted_) {
       runStarted_ = true;
-      ++(w().practiceActive == 1 ? practiceRuns_ : batchRuns_);
+      practiceRun_ = w().practiceActive == 1;
+      ++(practiceRun_ ? practiceRuns_ : batchRuns_);
       pointsInRun_ = 0;
       maxPointsAfterStop_ = 0;
       actionsInRun_ = 0;
@@ -433,10 +439,17 @@ class Monkey : public ::testing::Test {
       text = randomText(w().Text6->maxChars());
     }
     note("answer '" + text.toStdString() + "' and Enter");
+    const double right = w().correctCount;
+    const double wrong = w().incorrectCount;
     w().Text6->setFocus();
     QTest::keyClick(w().Text6, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(w().Text6, text);
     QTest::keyClick(w().Text6, Qt::Key_Return);
+    if (w().correctCount > right) {
+      ++rightAnswers_;
+      if (w().blanksLeft == 1) ++boardsSolved_;
+    }
+    if (w().incorrectCount > wrong) ++wrongAnswers_;
   }
 
   // --- the checks ---
@@ -638,6 +651,7 @@ class Monkey : public ::testing::Test {
   bool failed_ = false;
 
   bool runStarted_ = false;
+  bool practiceRun_ = false;
   long pointsInRun_ = 0;
   long stopAtPoint_ = 0;
   int pointsAfterStop_ = 0;
@@ -651,10 +665,14 @@ class Monkey : public ::testing::Test {
   long inRunActions_ = 0;
   long waitActions_ = 0;
   long batchRuns_ = 0;
+  long batchRunsFinished_ = 0;
   long practiceRuns_ = 0;
   long puzzlesChecked_ = 0;
   long squaresChecked_ = 0;
   long boardsChecked_ = 0;
+  long rightAnswers_ = 0;
+  long wrongAnswers_ = 0;
+  long boardsSolved_ = 0;
 };
 
 TEST_F(Monkey, RandomUserActionsKeepTheWindowSound) {
@@ -665,10 +683,29 @@ TEST_F(Monkey, RandomUserActionsKeepTheWindowSound) {
   }
   std::printf(
       "monkey: seed %llu, %ld actions (%ld on the pages, %ld during runs, %ld in practice waits), %ld batch "
-      "runs, %ld practice runs, %ld sheets, %ld complete squares and %ld puzzles checked, %ld practice "
-      "boards\n",
+      "runs (%ld finished), %ld practice runs, %ld sheets, %ld complete squares and %ld puzzles checked, %ld "
+      "practice boards (%ld solved), %ld right and %ld wrong answers\n",
       static_cast<unsigned long long>(seed_), actions_, topActions_, inRunActions_, waitActions_, batchRuns_,
-      practiceRuns_, printer_.sheets, squaresChecked_, puzzlesChecked_, boardsChecked_);
+      batchRunsFinished_, practiceRuns_, printer_.sheets, squaresChecked_, puzzlesChecked_, boardsChecked_,
+      boardsSolved_, rightAnswers_, wrongAnswers_);
+  // The walk did what it is for: runs started and ended, sheets and puzzles
+  // checked, practice boards played and answers judged, each at least once
+  // in so many actions (a quarter or less of what the default walk does).
+  // (A walk cut short by a failure is not held to these.)
+  const auto atLeastOnceIn = [this](long count, long actionsEach, const char* what) {
+    if (failed_) return;
+    EXPECT_GE(count, budget_ / actionsEach) << what << " in " << budget_ << " actions, seed " << seed_;
+  };
+  atLeastOnceIn(batchRuns_, 330, "batch runs started");
+  atLeastOnceIn(batchRunsFinished_, 800, "batch runs that printed their count");
+  atLeastOnceIn(printer_.sheets, 330, "sheets printed");
+  atLeastOnceIn(squaresChecked_, 500, "complete squares checked");
+  atLeastOnceIn(puzzlesChecked_, 330, "puzzles checked");
+  atLeastOnceIn(practiceRuns_, 1300, "practice runs started");
+  atLeastOnceIn(boardsChecked_, 1000, "practice boards shown");
+  atLeastOnceIn(rightAnswers_, 1000, "right answers judged");
+  atLeastOnceIn(wrongAnswers_, 2000, "wrong answers judged");
+  atLeastOnceIn(boardsSolved_, 5000, "practice boards solved");
   // The end: "Quit" and closing the window each end the program.
   if (w().Command1->isVisible()) {
     w().quit->trigger();

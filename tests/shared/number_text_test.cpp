@@ -7,15 +7,18 @@
 #include <random>
 #include <string>
 
+#include "case_names.h"
+
 namespace velmora {
 namespace {
 
 struct TextCase {
+  const char* name;
   double value;
   const char* text;
 };
 
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.text; }
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name << ": " << c.text; }
 
 class NumberTextTable : public ::testing::TestWithParam<TextCase> {};
 
@@ -23,24 +26,39 @@ TEST_P(NumberTextTable, WritesTheNumberAsTheProgramShowsIt) {
   EXPECT_EQ(numberText(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NumberTextTable,
-    ::testing::Values(TextCase{0, "0"}, TextCase{-0.0, "0"}, TextCase{25, "25"}, TextCase{-12, "-12"},
-                      TextCase{0.5, "0.5"}, TextCase{-0.25, "-0.25"}, TextCase{6.25, "6.25"},
-                      TextCase{0.1 + 0.2, "0.3"}, TextCase{1.0 / 3, "0.333333333333333"},
-                      TextCase{999999999999999, "999999999999999"}, TextCase{1e15, "1E+15"},
-                      TextCase{1.5e20, "1.5E+20"}, TextCase{-3.6288e18, "-3.6288E+18"},
-                      TextCase{9.9999999999999999e14, "1E+15"},
-                      TextCase{123456789012345.6, "123456789012346"}, TextCase{1e200, "1E+200"},
-                      TextCase{0.0001, "0.0001"}, TextCase{0.00001, "1E-5"}, TextCase{-2.5e-7, "-2.5E-7"},
-                      TextCase{100, "100"}, TextCase{1234.5, "1234.5"}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, NumberTextTable, ::testing::Values(
+    TextCase{"zero",                                 0,                     "0"},
+    TextCase{"negative_zero_without_sign",           -0.0,                  "0"},
+    TextCase{"whole",                                25,                    "25"},
+    TextCase{"negative",                             -12,                   "-12"},
+    TextCase{"half_with_leading_zero",               0.5,                   "0.5"},
+    TextCase{"negative_quarter",                     -0.25,                 "-0.25"},
+    TextCase{"two_decimals",                         6.25,                  "6.25"},
+    TextCase{"sum_rounded_to_fifteen_digits",        0.1 + 0.2,             "0.3"},
+    TextCase{"third_to_fifteen_digits",              1.0 / 3,               "0.333333333333333"},
+    TextCase{"fifteen_digits_in_full",               999999999999999,       "999999999999999"},
+    TextCase{"sixteen_digits_in_exponent_form",      1e15,                  "1E+15"},
+    TextCase{"exponent_form_with_fraction",          1.5e20,                "1.5E+20"},
+    TextCase{"negative_exponent_form",               -3.6288e18,            "-3.6288E+18"},
+    TextCase{"rounded_up_into_exponent_form",        9.9999999999999999e14, "1E+15"},
+    TextCase{"fraction_rounded_away",                123456789012345.6,     "123456789012346"},
+    TextCase{"huge",                                 1e200,                 "1E+200"},
+    TextCase{"four_decimal_places_in_full",          0.0001,                "0.0001"},
+    TextCase{"five_decimal_places_in_exponent_form", 0.00001,               "1E-5"},
+    TextCase{"negative_tiny_in_exponent_form",       -2.5e-7,               "-2.5E-7"},
+    TextCase{"hundred_without_exponent",             100,                   "100"},
+    TextCase{"fraction_of_thousands",                1234.5,                "1234.5"}),
+    test::CaseName());
+// clang-format on
 
 struct ValueCase {
+  const char* name;
   const char* text;
   double value;
 };
 
-void PrintTo(const ValueCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name << ": \"" << c.text << '"'; }
 
 class NumberValueTable : public ::testing::TestWithParam<ValueCase> {};
 
@@ -48,17 +66,37 @@ TEST_P(NumberValueTable, ReadsTheNumberAtTheStart) {
   EXPECT_EQ(numberValue(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NumberValueTable,
-    ::testing::Values(ValueCase{"25", 25}, ValueCase{"-12", -12}, ValueCase{"0.5", 0.5}, ValueCase{".5", 0.5},
-                      ValueCase{"-.25", -0.25}, ValueCase{"1 2 3", 123}, ValueCase{" - 4 . 5", -4.5},
-                      ValueCase{"12abc", 12}, ValueCase{"abc", 0}, ValueCase{"-", 0}, ValueCase{"", 0},
-                      ValueCase{".", 0}, ValueCase{"1e5", 1e5}, ValueCase{"1E+15", 1e15},
-                      ValueCase{"2.5E-3", 2.5e-3}, ValueCase{"1e", 1}, ValueCase{"1e+", 1},
-                      ValueCase{"7.4", 7.4}, ValueCase{"+8", 8}, ValueCase{"1.2.3", 1.2}, ValueCase{"0", 0},
-                      ValueCase{"-0", 0}, ValueCase{"9E+99", 9e99}, ValueCase{"1e0000000000000005", 1e5},
-                      ValueCase{"1e-999", 0}, ValueCase{"999999999999999", 999999999999999},
-                      ValueCase{"3d2", 300}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, NumberValueTable, ::testing::Values(
+    ValueCase{"whole",                          "25",                 25},
+    ValueCase{"negative",                       "-12",                -12},
+    ValueCase{"fraction",                       "0.5",                0.5},
+    ValueCase{"fraction_without_zero",          ".5",                 0.5},
+    ValueCase{"negative_fraction_without_zero", "-.25",               -0.25},
+    ValueCase{"blanks_between_digits",          "1 2 3",              123},
+    ValueCase{"blanks_around_sign_and_point",   " - 4 . 5",           -4.5},
+    ValueCase{"letters_after_the_number",       "12abc",              12},
+    ValueCase{"letters_only",                   "abc",                0},
+    ValueCase{"sign_only",                      "-",                  0},
+    ValueCase{"empty",                          "",                   0},
+    ValueCase{"point_only",                     ".",                  0},
+    ValueCase{"small_e_exponent",               "1e5",                1e5},
+    ValueCase{"exponent_with_plus",             "1E+15",              1e15},
+    ValueCase{"negative_exponent",              "2.5E-3",             2.5e-3},
+    ValueCase{"exponent_without_digits",        "1e",                 1},
+    ValueCase{"exponent_sign_without_digits",   "1e+",                1},
+    ValueCase{"decimal",                        "7.4",                7.4},
+    ValueCase{"plus_sign",                      "+8",                 8},
+    ValueCase{"second_point_ends_the_number",   "1.2.3",              1.2},
+    ValueCase{"zero",                           "0",                  0},
+    ValueCase{"negative_zero",                  "-0",                 0},
+    ValueCase{"large_exponent",                 "9E+99",              9e99},
+    ValueCase{"exponent_with_leading_zeros",    "1e0000000000000005", 1e5},
+    ValueCase{"exponent_below_the_range",       "1e-999",             0},
+    ValueCase{"fifteen_digits",                 "999999999999999",    999999999999999},
+    ValueCase{"d_as_exponent",                  "3d2",                300}),
+    test::CaseName());
+// clang-format on
 
 TEST(NumberValue, OutOfRangeGivesTheLargestFiniteNumber) {
   EXPECT_EQ(numberValue("1e999"), std::numeric_limits<double>::max());

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "case_names.h"
 #include "gui_support.h"
 #include "shared/number_text.h"
 #include "shared/random.h"
@@ -16,7 +17,7 @@ namespace velmora::test {
 namespace {
 
 struct FigureCase {
-  const char* what;
+  const char* name;
   double n, s, d;
   const char* magicLabel;
   const char* lastLabel;
@@ -25,11 +26,11 @@ struct FigureCase {
   double capacity;
 };
 
-void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.name; }
 
 class DerivedFigures : public WindowTest, public ::testing::WithParamInterface<FigureCase> {};
 
-TEST_P(DerivedFigures, LabelsWidthsFitAndCapacity) {
+TEST_P(DerivedFigures, LabelsWidthsFitAndCapacityFollowTheSquare) {
   const FigureCase& c = GetParam();
   w().squareSize = c.n;
   w().startNumber = c.s;
@@ -48,40 +49,37 @@ TEST_P(DerivedFigures, LabelsWidthsFitAndCapacity) {
   EXPECT_EQ(w().pageCapacity, c.capacity);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DerivedFigures,
-    ::testing::Values(
-        FigureCase{"start-up", 5, 1, 1, "Magic Total = 65", "Last number equals: 25", 2, 24, true, 25},
-        FigureCase{"order 29", 29, 1, 1, "Magic Total = 12209", "Last number equals: 841", 3, 24, true, 1},
-        FigureCase{"order 31", 31, 1, 1, "Magic Total = 14911", "Last number equals: 961", 3, 24, false, 1},
-        FigureCase{"nine-digit start", 5, 123456789, 1, "Magic Total = 617284005",
-                   "Last number is {very large!}", 9, 72, true, 5},
-        FigureCase{"seven-character last number", 5, 1234500, 1, "Magic Total = 6172560",
-                   "Last number equals: 1234524", 7, 56, true, 10},
-        FigureCase{"total of 11 characters", 5, 2e9, 1, "Magic Total = 10000000060",
-                   "Last number is {very large!}", 10, 80, true, 5},
-        FigureCase{"total of 12 characters", 5, 2e10, 1, "Magic Total is {very large!}",
-                   "Last number is {very large!}", 11, 88, true, 5},
-        FigureCase{"minus five", 5, -5, 1, "Magic Total = 35", "Last number equals: 19", 3, 24, true, 25},
-        FigureCase{"minus hundred by ten", 5, -100, 10, "Magic Total = 100", "Last number equals: 140", 4, 32,
-                   true, 20},
-        FigureCase{"both ends negative", 5, -50, 1, "Magic Total = -190", "Last number equals: -26", 3, 24,
-                   true, 25},
-        FigureCase{"inner fraction longest", 5, 0.5, 0.25, "Magic Total = 17.5", "Last number equals: 6.5", 4,
-                   32, true, 20},
-        FigureCase{"thousand at 29", 29, 1000, 1, "Magic Total = 41180", "Last number equals: 1840", 4, 32,
-                   false, 1},
-        FigureCase{"thousandths from zero", 5, 0, 0.001, "Magic Total = 0.06", "Last number equals: 0.024", 5,
-                   40, true, 15},
-        FigureCase{"distance of 1E-20", 5, 0, 1e-20, "Magic Total = 6E-19", "Last number equals: 2.4E-19", 7,
-                   56, true, 10},
-        FigureCase{"distance of 1E-15", 5, 0, 1e-15, "Magic Total = 6E-14", "Last number equals: 2.4E-14", 7,
-                   56, true, 10}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, DerivedFigures, ::testing::Values(
+    FigureCase{"start_up",                    5,  1,         1,    "Magic Total = 65",             "Last number equals: 25",       2,  24, true,  25},
+    FigureCase{"order_29",                    29, 1,         1,    "Magic Total = 12209",          "Last number equals: 841",      3,  24, true,  1},
+    FigureCase{"order_31",                    31, 1,         1,    "Magic Total = 14911",          "Last number equals: 961",      3,  24, false, 1},
+    FigureCase{"nine_digit_start",            5,  123456789, 1,    "Magic Total = 617284005",      "Last number is {very large!}", 9,  72, true,  5},
+    FigureCase{"seven_character_last_number", 5,  1234500,   1,    "Magic Total = 6172560",        "Last number equals: 1234524",  7,  56, true,  10},
+    FigureCase{"total_of_11_characters",      5,  2e9,       1,    "Magic Total = 10000000060",    "Last number is {very large!}", 10, 80, true,  5},
+    FigureCase{"total_of_12_characters",      5,  2e10,      1,    "Magic Total is {very large!}", "Last number is {very large!}", 11, 88, true,  5},
+    FigureCase{"minus_five",                  5,  -5,        1,    "Magic Total = 35",             "Last number equals: 19",       3,  24, true,  25},
+    FigureCase{"minus_hundred_by_ten",        5,  -100,      10,   "Magic Total = 100",            "Last number equals: 140",      4,  32, true,  20},
+    FigureCase{"both_ends_negative",          5,  -50,       1,    "Magic Total = -190",           "Last number equals: -26",      3,  24, true,  25},
+    FigureCase{"inner_fraction_longest",      5,  0.5,       0.25, "Magic Total = 17.5",           "Last number equals: 6.5",      4,  32, true,  20},
+    FigureCase{"thousand_at_29",              29, 1000,      1,    "Magic Total = 41180",          "Last number equals: 1840",     4,  32, false, 1},
+    FigureCase{"thousandths_from_zero",       5,  0,         1e-3, "Magic Total = 0.06",           "Last number equals: 0.024",    5,  40, true,  15},
+    FigureCase{"distance_of_1E_minus_20",     5,  0,         1e-20, "Magic Total = 6E-19",         "Last number equals: 2.4E-19",  7,  56, true,  10},
+    FigureCase{"distance_of_1E_minus_15",     5,  0,         1e-15, "Magic Total = 6E-14",         "Last number equals: 2.4E-14",  7,  56, true,  10}),
+    test::CaseName());
+// clang-format on
 
 TEST_F(WindowTest, RunFormKeepsTheDigitsWithoutTheSign) {
   const struct {
     double s, d, digits, width;
-  } table[] = {{-5, 1, 2, 3}, {1000, 1, 4, 4}, {0.5, 0.25, 3, 4}, {1, 1, 2, 2}};
+  } table[] = {
+      // clang-format off
+      {-5,   1,    2, 3},
+      {1000, 1,    4, 4},
+      {0.5,  0.25, 3, 4},
+      {1,    1,    2, 2},
+      // clang-format on
+  };
   for (const auto& row : table) {
     w().startNumber = row.s;
     w().numberStep = row.d;
@@ -102,7 +100,14 @@ TEST_F(WindowTest, RunFormSizesCellsForEveryRandomStartOfAFractionalProgression)
     int n;
     double s, d;
     const char* count;
-  } table[] = {{5, 0.5, 0.25, "1000"}, {5, 0.5, 0.25, "10"}, {7, -3.5, 0.5, "100000"}, {5, 1, 0.1, "50"}};
+  } table[] = {
+      // clang-format off
+      {5, 0.5,  0.25, "1000"},
+      {5, 0.5,  0.25, "10"},
+      {7, -3.5, 0.5,  "100000"},
+      {5, 1,    0.1,  "50"},
+      // clang-format on
+  };
   for (const auto& row : table) {
     SCOPED_TRACE(row.count);
     w().squareSize = row.n;
@@ -126,7 +131,7 @@ TEST_F(WindowTest, RunFormSizesCellsForEveryRandomStartOfAFractionalProgression)
   }
 }
 
-TEST_F(WindowTest, CountingTextsByOrder) {
+TEST_F(WindowTest, CountingTextsFollowTheOrder) {
   w().squareSize = 7;
   w().showCountingTexts();
   EXPECT_EQ(textOf(w().Label4), "How many (7 by 7) \"Complete\" Magic Squares are there?:");
@@ -157,7 +162,7 @@ TEST_F(WindowTest, CountingTextsByOrder) {
   EXPECT_EQ(textOf(w().Label4), "How many (5 by 5) \"Complete\" Magic Squares are there?:");
 }
 
-TEST_F(WindowTest, FillPageUntickedAndTickedAtStart) {
+TEST_F(WindowTest, FillPageClickedOffAndOnKeepsTheCount) {
   w().Check12->click();
   EXPECT_FALSE(w().Check12->isChecked());
   EXPECT_EQ(textOf(w().Text1), "25");
@@ -245,7 +250,7 @@ class CodeWrites : public WindowTest, public ::testing::WithParamInterface<bool>
   }
 };
 
-TEST_P(CodeWrites, SameCountAndTick) {
+TEST_P(CodeWrites, LeaveTheSameCountAndTick) {
   retype(w().Text1, "10");
   expect("10", false);
   step([&] { w().sqr7->trigger(); });
@@ -262,7 +267,8 @@ TEST_P(CodeWrites, SameCountAndTick) {
   expect("9", true);
 }
 
-INSTANTIATE_TEST_SUITE_P(RaisedOrNot, CodeWrites, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(RaisedOrNot, CodeWrites, ::testing::Bool(),
+                         [](const auto& p) { return std::string(p.param ? "Silent" : "Raised"); });
 
 }  // namespace
 }  // namespace velmora::test

@@ -1,13 +1,18 @@
 // The face chosen for the controls and the drawing keeps the layout of the
-// window description: every caption fits its box, and the numbers fit their
-// cells.
+// window description: every label shows its whole text on its page, every
+// caption fits its box, and the numbers fit their cells.
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QTest>
 
+#include <functional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,16 +35,50 @@ bool fits(const QFont& font, const QString& text, int width, int height) {
   return r.width() <= width && r.height() <= height;
 }
 
+// What of the text would be cut off if the label showed it: the label lays
+// it out in its contents rectangle (less its margin), with its alignment and
+// word wrap, in its font; empty when the whole text shows.
+std::string cutOff(const QLabel* label, const QString& text) {
+  const int m = label->margin();
+  const QRect room = label->contentsRect().adjusted(m, m, -m, -m);
+  const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+  const QRect needed = label->fontMetrics().boundingRect(room, flags, text);
+  if (room.contains(needed)) return {};
+  std::ostringstream out;
+  out << label->objectName().toStdString() << " needs " << needed.width() << " x " << needed.height()
+      << " at (" << needed.x() << ", " << needed.y() << "), has " << room.width() << " x " << room.height()
+      << ": \"" << text.toStdString() << '"';
+  return out.str();
+}
+
 TEST_F(FontFit, FaceIsScalable) {
   const QFontInfo info(w().controlFont);
   EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()));
 }
 
-TEST_F(FontFit, EveryLabelOfTheDescriptionFits) {
-  for (const ControlDescription& d : windowControls()) {
-    auto* label = w().clientArea->findChild<QLabel*>(QString::fromLatin1(d.name));
-    if (label == nullptr) continue;
-    EXPECT_TRUE(fits(label->font(), label->text(), d.w, d.h)) << d.name << ": " << d.text;
+TEST_F(FontFit, EveryLabelShowsItsWholeTextOnItsPage) {
+  // The main page at start, the information page, the properties page.
+  const std::function<void()> openPage[] = {[] {},
+                                            [this] { QTest::mouseClick(w().Command2, Qt::LeftButton); },
+                                            [this] {
+                                              QTest::mouseClick(w().Command3, Qt::LeftButton);
+                                              w().chooseproperties->trigger();
+                                            }};
+  std::set<const QLabel*> shown;
+  for (const auto& open : openPage) {
+    open();
+    for (const QLabel* label : w().clientArea->findChildren<QLabel*>()) {
+      if (!label->isVisible()) continue;
+      shown.insert(label);
+      EXPECT_EQ(cutOff(label, label->text()), "");
+    }
+  }
+  // Each label showed on one of them, but the page-fit warning, whose text
+  // the next test checks.
+  for (const QLabel* label : w().clientArea->findChildren<QLabel*>()) {
+    if (label != w().Label19) {
+      EXPECT_EQ(shown.count(label), 1u) << label->objectName().toStdString();
+    }
   }
 }
 
@@ -59,8 +98,7 @@ TEST_F(FontFit, EveryTextTheFiguresWriteFits) {
     texts.push_back({w().Label7, t.label7});
   }
   for (const auto& [label, text] : texts) {
-    EXPECT_TRUE(fits(label->font(), QString::fromStdString(text), label->width(), label->height()))
-        << label->objectName().toStdString() << ": " << text;
+    EXPECT_EQ(cutOff(label, QString::fromStdString(text)), "");
   }
 }
 

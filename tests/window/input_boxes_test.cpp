@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "case_names.h"
 #include "gui_support.h"
 
 namespace velmora::test {
@@ -66,7 +67,7 @@ TEST_F(InputBoxes, DistanceZeroInTheBoxBecomesOneAtRunStart) {
   EXPECT_EQ(w().numberStep, 1);
 }
 
-TEST_F(InputBoxes, PrintCountCutToTheCapacity) {
+TEST_F(InputBoxes, PrintCountIsCutToTheCapacity) {
   retype(w().Text1, "30");
   EXPECT_EQ(textOf(w().Text1), "25");
   EXPECT_TRUE(w().Check12->isChecked());
@@ -77,6 +78,7 @@ TEST_F(InputBoxes, PrintCountCutToTheCapacity) {
 }
 
 struct RunStartCase {
+  const char* name;
   TextBox* Velmora::*box;
   const char* typed;
   const char* after;
@@ -86,9 +88,9 @@ struct RunStartCase {
 
 class RunStartTable : public WindowTest, public ::testing::WithParamInterface<RunStartCase> {};
 
-void PrintTo(const RunStartCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+void PrintTo(const RunStartCase& c, std::ostream* os) { *os << c.name << ": \"" << c.typed << '"'; }
 
-TEST_P(RunStartTable, BoxRewrittenAndCounted) {
+TEST_P(RunStartTable, RewritesTheBoxAndTakesItsCount) {
   const RunStartCase& c = GetParam();
   TextBox* box = w().*c.box;
   retype(box, QString::fromUtf8(c.typed));
@@ -102,22 +104,27 @@ TEST_P(RunStartTable, BoxRewrittenAndCounted) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintCount, RunStartTable,
-                         ::testing::Values(RunStartCase{&Velmora::Text1, "abc", "0", 0, 100},
-                                           RunStartCase{&Velmora::Text1, "2.5", "2.5", 2.5, 100},
-                                           RunStartCase{&Velmora::Text1, "12 ", "12", 12, 100}));
-INSTANTIATE_TEST_SUITE_P(BlankCount, RunStartTable,
-                         ::testing::Values(RunStartCase{&Velmora::Text3, "0", "1", -1, 1},
-                                           RunStartCase{&Velmora::Text3, "-4", "1", -1, 1},
-                                           RunStartCase{&Velmora::Text3, "0.5", "1", -1, 1},
-                                           RunStartCase{&Velmora::Text3, "abc", "1", -1, 1},
-                                           RunStartCase{&Velmora::Text3, "2.5", "2.5", -1, 2.5},
-                                           RunStartCase{&Velmora::Text3, "007", "7", -1, 7}));
-INSTANTIATE_TEST_SUITE_P(RandomStartCount, RunStartTable,
-                         ::testing::Values(RunStartCase{&Velmora::Text7, "0", "2", -1, -1},
-                                           RunStartCase{&Velmora::Text7, "abc", "2", -1, -1},
-                                           RunStartCase{&Velmora::Text7, "5abc", "5abc", -1, -1},
-                                           RunStartCase{&Velmora::Text7, "-3", "2", -1, -1}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(PrintCount, RunStartTable, ::testing::Values(
+    RunStartCase{"letters_become_0",       &Velmora::Text1, "abc", "0",   0,   100},
+    RunStartCase{"fraction_stays",         &Velmora::Text1, "2.5", "2.5", 2.5, 100},
+    RunStartCase{"trailing_blank_dropped", &Velmora::Text1, "12 ", "12",  12,  100}),
+    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(BlankCount, RunStartTable, ::testing::Values(
+    RunStartCase{"zero_becomes_1",             &Velmora::Text3, "0",   "1",   -1, 1},
+    RunStartCase{"negative_becomes_1",         &Velmora::Text3, "-4",  "1",   -1, 1},
+    RunStartCase{"fraction_below_1_becomes_1", &Velmora::Text3, "0.5", "1",   -1, 1},
+    RunStartCase{"letters_become_1",           &Velmora::Text3, "abc", "1",   -1, 1},
+    RunStartCase{"fraction_stays",             &Velmora::Text3, "2.5", "2.5", -1, 2.5},
+    RunStartCase{"leading_zeros_dropped",      &Velmora::Text3, "007", "7",   -1, 7}),
+    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(RandomStartCount, RunStartTable, ::testing::Values(
+    RunStartCase{"zero_becomes_2",              &Velmora::Text7, "0",    "2",    -1, -1},
+    RunStartCase{"letters_become_2",            &Velmora::Text7, "abc",  "2",    -1, -1},
+    RunStartCase{"letters_after_a_number_stay", &Velmora::Text7, "5abc", "5abc", -1, -1},
+    RunStartCase{"negative_becomes_2",          &Velmora::Text7, "-3",   "2",    -1, -1}),
+    test::CaseName());
+// clang-format on
 
 TEST_F(InputBoxes, RunStartReadsTheBoxesIntoTheFields) {
   retype(w().text4, "7");

@@ -48,7 +48,7 @@ void clickWithMouse(QWidget* widget) {
   QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
-TEST_F(OptionsTest, StartUpMarksTicksAndFields) {
+TEST_F(OptionsTest, StartUpTicksTheDefaultsAndSetsTheirFields) {
   EXPECT_TRUE(w().pboth->isChecked());
   EXPECT_FALSE(w().panswers->isChecked());
   EXPECT_FALSE(w().ppuzzles->isChecked());
@@ -105,19 +105,19 @@ const std::vector<QAction* V::*> kPrintGroup = {&V::panswers, &V::ppuzzles, &V::
 const std::vector<QAction* V::*> kHighlightGroup = {&V::highlighted, &V::nhighlighted};
 const std::vector<QAction* V::*> kDifficultyGroup = {&V::easy, &V::challenging};
 
-INSTANTIATE_TEST_SUITE_P(
-    Groups, RadioMenuTest,
-    ::testing::Values(
-        RadioCase{"panswers", &V::panswers, &VelmoraState::printMode, 0, kPrintGroup},
-        RadioCase{"ppuzzles", &V::ppuzzles, &VelmoraState::printMode, 1, kPrintGroup},
-        RadioCase{"pboth", &V::pboth, &VelmoraState::printMode, 2, kPrintGroup},
-        RadioCase{"highlighted", &V::highlighted, &VelmoraState::highlightAnswers, 1, kHighlightGroup},
-        RadioCase{"nhighlighted", &V::nhighlighted, &VelmoraState::highlightAnswers, 0, kHighlightGroup},
-        RadioCase{"easy", &V::easy, &VelmoraState::difficultyLevel, 1, kDifficultyGroup},
-        RadioCase{"challenging", &V::challenging, &VelmoraState::difficultyLevel, 3, kDifficultyGroup}),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Groups, RadioMenuTest, ::testing::Values(
+    RadioCase{"panswers",     &V::panswers,     &VelmoraState::printMode,        0, kPrintGroup},
+    RadioCase{"ppuzzles",     &V::ppuzzles,     &VelmoraState::printMode,        1, kPrintGroup},
+    RadioCase{"pboth",        &V::pboth,        &VelmoraState::printMode,        2, kPrintGroup},
+    RadioCase{"highlighted",  &V::highlighted,  &VelmoraState::highlightAnswers, 1, kHighlightGroup},
+    RadioCase{"nhighlighted", &V::nhighlighted, &VelmoraState::highlightAnswers, 0, kHighlightGroup},
+    RadioCase{"easy",         &V::easy,         &VelmoraState::difficultyLevel,  1, kDifficultyGroup},
+    RadioCase{"challenging",  &V::challenging,  &VelmoraState::difficultyLevel,  3, kDifficultyGroup}),
     [](const auto& p) { return std::string(p.param.item); });
+// clang-format on
 
-TEST_F(OptionsTest, EasyTwice) {
+TEST_F(OptionsTest, EasyChosenTwiceStaysChosen) {
   w().easy->trigger();
   w().easy->trigger();
   EXPECT_EQ(w().difficultyLevel, DifficultyLevel::Easy);
@@ -142,26 +142,28 @@ struct BoxCase {
 
 void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 
+// clang-format off
 const BoxCase kBoxCases[] = {
-    {"Check4", {4}, false, "1.1.......", {1, 0, 1, 0, 0, 0}},
-    {"Check5WhileCheck4Ticked", {4, 5}, false, "1..1......", {1, 0, 2, 0, 0, 0}},
-    {"Check5ThenUnticked", {4, 5, 5}, false, "1.........", {1, 0, 0, 0, 0, 0}},
-    {"Check4WhileCheck5Ticked", {5, 4}, false, "1.1.......", {1, 0, 1, 0, 0, 0}},
-    {"Check7WhileCheck6Ticked", {6, 7}, false, "1....1....", {1, 0, 0, 2, 0, 0}},
-    {"Check6WhileCheck7Ticked", {7, 6}, false, "1...1.....", {1, 0, 0, 1, 0, 0}},
-    {"Check9WhileCheck8Ticked", {8, 9}, false, "1......1..", {1, 0, 0, 0, 2, 0}},
-    {"Check8WhileCheck9Ticked", {9, 8}, false, "1.....1...", {1, 0, 0, 0, 1, 0}},
-    {"Check11WhileCheck10Ticked", {10, 11}, false, "1........1", {1, 0, 0, 0, 0, 2}},
-    {"Check10WhileCheck11Ticked", {11, 10}, false, "1.......1.", {1, 0, 0, 0, 0, 1}},
-    {"Check10Unticked", {10, 10}, false, "1.........", {1, 0, 0, 0, 0, 0}},
-    {"FourPairsApart", {4, 7, 8, 11}, false, "1.1..11..1", {1, 0, 1, 2, 1, 2}},
-    {"Check2Unticked", {2}, false, "..........", {0, 0, 0, 0, 0, 0}},
-    {"Check3Ticked", {3}, false, "11........", {1, 1, 0, 0, 0, 0}},
-    {"BothLineBoxesAreIndependent", {3, 2, 3}, false, "..........", {0, 0, 0, 0, 0, 0}},
-    {"Check2UntickedThenDone", {2}, true, "1.........", {1, 0, 0, 0, 0, 0}},
-    {"Check3TickedCheck2UntickedThenDone", {3, 2}, true, ".1........", {0, 1, 0, 0, 0, 0}},
-    {"DoneKeepsTheShapeTicks", {5, 10}, true, "1..1....1.", {1, 0, 2, 0, 0, 1}},
+  {"Check4",                             {4},           false, "1.1.......", {1, 0, 1, 0, 0, 0}},
+  {"Check5WhileCheck4Ticked",            {4, 5},        false, "1..1......", {1, 0, 2, 0, 0, 0}},
+  {"Check5ThenUnticked",                 {4, 5, 5},     false, "1.........", {1, 0, 0, 0, 0, 0}},
+  {"Check4WhileCheck5Ticked",            {5, 4},        false, "1.1.......", {1, 0, 1, 0, 0, 0}},
+  {"Check7WhileCheck6Ticked",            {6, 7},        false, "1....1....", {1, 0, 0, 2, 0, 0}},
+  {"Check6WhileCheck7Ticked",            {7, 6},        false, "1...1.....", {1, 0, 0, 1, 0, 0}},
+  {"Check9WhileCheck8Ticked",            {8, 9},        false, "1......1..", {1, 0, 0, 0, 2, 0}},
+  {"Check8WhileCheck9Ticked",            {9, 8},        false, "1.....1...", {1, 0, 0, 0, 1, 0}},
+  {"Check11WhileCheck10Ticked",          {10, 11},      false, "1........1", {1, 0, 0, 0, 0, 2}},
+  {"Check10WhileCheck11Ticked",          {11, 10},      false, "1.......1.", {1, 0, 0, 0, 0, 1}},
+  {"Check10Unticked",                    {10, 10},      false, "1.........", {1, 0, 0, 0, 0, 0}},
+  {"FourPairsApart",                     {4, 7, 8, 11}, false, "1.1..11..1", {1, 0, 1, 2, 1, 2}},
+  {"Check2Unticked",                     {2},           false, "..........", {0, 0, 0, 0, 0, 0}},
+  {"Check3Ticked",                       {3},           false, "11........", {1, 1, 0, 0, 0, 0}},
+  {"BothLineBoxesAreIndependent",        {3, 2, 3},     false, "..........", {0, 0, 0, 0, 0, 0}},
+  {"Check2UntickedThenDone",             {2},           true,  "1.........", {1, 0, 0, 0, 0, 0}},
+  {"Check3TickedCheck2UntickedThenDone", {3, 2},        true,  ".1........", {0, 1, 0, 0, 0, 0}},
+  {"DoneKeepsTheShapeTicks",             {5, 10},       true,  "1..1....1.", {1, 0, 2, 0, 0, 1}},
 };
+// clang-format on
 
 // The ten boxes of the page, clicked as the user does under either platform
 // behaviour.
@@ -225,7 +227,7 @@ class PageBoxes : public WindowTest {
 class CheckBoxTest : public PageBoxes,
                      public ::testing::WithParamInterface<std::tuple<BoxCase, CodeTicks>> {};
 
-TEST_P(CheckBoxTest, TicksAndFields) {
+TEST_P(CheckBoxTest, ClicksLeaveTheseTicksAndFields) {
   const auto& [c, mode] = GetParam();
   w().chooseproperties->trigger();
   for (int number : c.clicks) userClicks(number, mode);

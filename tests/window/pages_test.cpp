@@ -116,7 +116,10 @@ TEST_P(CreateStaysDisabled, AcrossASidePage) {
   EXPECT_TRUE(w().Command1->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(InfoAndProperties, CreateStaysDisabled, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(InfoAndProperties, CreateStaysDisabled, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                           return std::string(p.param ? "information_page" : "properties_page");
+                         });
 
 TEST_F(Pages, SizeChosenOnASidePageEnablesCreateAndIsFitted) {
   retype(w().Text2, "103");

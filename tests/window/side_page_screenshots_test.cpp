@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "gui_support.h"
 #include "window/picture_images.h"
 
@@ -81,19 +82,12 @@ TEST_P(SidePageScreenshotTest, PicturesAppearInTheirBoxes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoPages, SidePageScreenshotTest,
-                         ::testing::Values(PageShot{"InfoPage",
-                                                    "info-page.png",
-                                                    true,
-                                                    {{&Velmora::Picture1, 1}, {&Velmora::Picture2, 2}}},
-                                           PageShot{"PropertiesPage",
-                                                    "properties-page.png",
-                                                    false,
-                                                    {{&Velmora::Picture3, 3},
-                                                     {&Velmora::Picture6, 6},
-                                                     {&Velmora::Picture5, 5},
-                                                     {&Velmora::Picture4, 4}}}),
-                         [](const auto& p) { return std::string(p.param.name); });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(TwoPages, SidePageScreenshotTest, ::testing::Values(
+    PageShot{"InfoPage",       "info-page.png",       true,  {{&Velmora::Picture1, 1}, {&Velmora::Picture2, 2}}},
+    PageShot{"PropertiesPage", "properties-page.png", false, {{&Velmora::Picture3, 3}, {&Velmora::Picture6, 6}, {&Velmora::Picture5, 5}, {&Velmora::Picture4, 4}}}),
+    test::CaseName());
+// clang-format on
 
 }  // namespace
 }  // namespace velmora::test

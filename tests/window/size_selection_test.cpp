@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "gui_support.h"
 
 namespace velmora::test {
@@ -26,7 +27,7 @@ std::string tickedSize(Velmora& v) {
   return ticked;
 }
 
-TEST_F(SizeSelection, TypingOneThenThree) {
+TEST_F(SizeSelection, TypingOneThenThreeSelectsThirteen) {
   retype(w().Text2, "1");
   EXPECT_EQ(w().squareSize, 5);
   EXPECT_EQ(tickedSize(w()), "5 by 5");
@@ -48,7 +49,7 @@ TEST_F(SizeSelection, CompositeSizesChangeNothing) {
   }
 }
 
-TEST_F(SizeSelection, SevenPointFourKeyByKey) {
+TEST_F(SizeSelection, SevenPointFourTypedKeyByKeyKeepsSeven) {
   retype(w().Text2, "7");
   EXPECT_EQ(w().squareSize, 7);
   type(w().Text2, ".");
@@ -88,23 +89,27 @@ TEST_P(ArrowKeys, StepToTheNextPrime) {
   EXPECT_EQ(tickedSize(w()), c.ticked);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ArrowKeys,
-    ::testing::Values(ArrowCase{"5", Qt::Key_Up, "7", 7, true, "7 by 7"},
-                      ArrowCase{"29", Qt::Key_Up, "31", 31, true, "Larger Size"},
-                      ArrowCase{"97", Qt::Key_Up, "101", 101, true, "Larger Size"},
-                      ArrowCase{"101", Qt::Key_Up, "103", 103, false, "Larger Size"},
-                      ArrowCase{"103", Qt::Key_Down, "101", 101, true, "Larger Size"},
-                      ArrowCase{"7", Qt::Key_Down, "5", 5, true, "5 by 5"},
-                      ArrowCase{"6", Qt::Key_Down, "5", 5, true, "5 by 5"},
-                      ArrowCase{"5", Qt::Key_Down, "5", 5, true, "5 by 5"},
-                      ArrowCase{"2", Qt::Key_Down, "2", 5, true, "5 by 5"},
-                      ArrowCase{"", Qt::Key_Up, "5", 5, true, "5 by 5"},
-                      ArrowCase{"0", Qt::Key_Up, "5", 5, true, "5 by 5"},
-                      ArrowCase{"2", Qt::Key_Up, "5", 5, true, "5 by 5"},
-                      ArrowCase{"-9E+99", Qt::Key_Up, "5", 5, true, "5 by 5"},
-                      ArrowCase{"9E+99", Qt::Key_Down, "2147483647", 2147483647, false, "Larger Size"},
-                      ArrowCase{"999983", Qt::Key_Up, "1000003", 1000003, false, "Larger Size"}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, ArrowKeys, ::testing::Values(
+    ArrowCase{"5",      Qt::Key_Up,   "7",          7,          true,  "7 by 7"},
+    ArrowCase{"29",     Qt::Key_Up,   "31",         31,         true,  "Larger Size"},
+    ArrowCase{"97",     Qt::Key_Up,   "101",        101,        true,  "Larger Size"},
+    ArrowCase{"101",    Qt::Key_Up,   "103",        103,        false, "Larger Size"},
+    ArrowCase{"103",    Qt::Key_Down, "101",        101,        true,  "Larger Size"},
+    ArrowCase{"7",      Qt::Key_Down, "5",          5,          true,  "5 by 5"},
+    ArrowCase{"6",      Qt::Key_Down, "5",          5,          true,  "5 by 5"},
+    ArrowCase{"5",      Qt::Key_Down, "5",          5,          true,  "5 by 5"},
+    ArrowCase{"2",      Qt::Key_Down, "2",          5,          true,  "5 by 5"},
+    ArrowCase{"",       Qt::Key_Up,   "5",          5,          true,  "5 by 5"},
+    ArrowCase{"0",      Qt::Key_Up,   "5",          5,          true,  "5 by 5"},
+    ArrowCase{"2",      Qt::Key_Up,   "5",          5,          true,  "5 by 5"},
+    ArrowCase{"-9E+99", Qt::Key_Up,   "5",          5,          true,  "5 by 5"},
+    ArrowCase{"9E+99",  Qt::Key_Down, "2147483647", 2147483647, false, "Larger Size"},
+    ArrowCase{"999983", Qt::Key_Up,   "1000003",    1000003,    false, "Larger Size"}),
+    [](const auto& p) {
+      return "from_" + nameOfText(p.param.box) + (p.param.key == Qt::Key_Up ? "_up" : "_down");
+    });
+// clang-format on
 
 TEST_F(SizeSelection, UpFromNinetySevenShowsTheTooLargeTexts) {
   retype(w().Text2, "97");
@@ -135,9 +140,18 @@ TEST_F(SizeSelection, MenuEntriesWriteTheBoxAndTickThemselves) {
     QAction* Velmora::*entry;
     const char* order;
     double capacity;
-  } table[] = {{&Velmora::sqr5, "5", 25},  {&Velmora::sqr7, "7", 12},  {&Velmora::sqr11, "11", 4},
-               {&Velmora::sqr13, "13", 4}, {&Velmora::sqr17, "17", 1}, {&Velmora::sqr19, "19", 1},
-               {&Velmora::sqr23, "23", 1}, {&Velmora::sqr29, "29", 1}};
+  } table[] = {
+      // clang-format off
+      {&Velmora::sqr5,  "5",  25},
+      {&Velmora::sqr7,  "7",  12},
+      {&Velmora::sqr11, "11", 4},
+      {&Velmora::sqr13, "13", 4},
+      {&Velmora::sqr17, "17", 1},
+      {&Velmora::sqr19, "19", 1},
+      {&Velmora::sqr23, "23", 1},
+      {&Velmora::sqr29, "29", 1},
+      // clang-format on
+  };
   for (const auto& row : table) {
     QAction* entry = w().*row.entry;
     entry->trigger();

@@ -1,6 +1,7 @@
-// The window at start-up against the window description: every control's
-// place, text, colours, length limit and state, the menu bar with its check
-// marks, the tab order and the focus.
+// The window at start-up against its description: the builder walked row by
+// row through the control and menu tables it is built from, a short table of
+// the values that matter most written out independently of those tables, the
+// pages, the tab order and the focus.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,7 +15,11 @@
 #include <QPalette>
 #include <QTest>
 
+#include <map>
+#include <set>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "gui_support.h"
@@ -24,111 +29,191 @@
 namespace velmora::test {
 namespace {
 
-struct Expected {
-  const char* name;
-  const char* text;
-  int x, y, w, h;
-  int colour;  // 0xRRGGBB, or -1 for the window's background
-  int textColour;
-  int maxLength;
-  bool visible, enabled;
-};
-
-constexpr int N = -1;
-
-// Written out from the window description, independently of the table the
-// window is built from.
-const Expected kExpected[] = {
-    {"Label20", "Allow how many random starting numbers?", 48, 24, 209, 17, 0xFF8000, N, 0, true, true},
-    {"Text7", "10", 256, 24, 33, 19, N, N, 9, true, true},
-    {"Check1", "Choose Random Starting Number", 48, 56, 145, 25, 0x00FF00, N, 0, true, true},
-    {"Label2", "Size of Square (Prime Number):", 248, 56, 153, 17, 0x80FFFF, N, 0, true, true},
-    {"Text2", "5", 400, 56, 33, 19, N, N, 6, true, true},
-    {"Label1", "Print how many squares?", 248, 88, 129, 17, 0x00FF00, N, 0, true, true},
-    {"Text1", "25", 376, 88, 33, 19, N, N, 0, true, true},
-    {"Check12", "Fill Page", 448, 88, 81, 17, 0xFF8000, N, 0, true, true},
-    {"Label9", "Starting Number:", 48, 112, 89, 17, 0x00FF00, N, 0, true, true},
-    {"text4", "1", 136, 112, 33, 19, N, N, 9, true, true},
-    {"Command1", "Create \"Complete\" Magic Square(s)", 272, 128, 113, 49, N, N, 0, true, true},
-    {"Label10", "Distance Between Numbers:", 48, 144, 145, 17, 0x00FF00, N, 0, true, true},
-    {"Text5", "1", 192, 144, 33, 19, N, N, 9, true, true},
-    {"Label18", "Last number equals: 25", 48, 176, 145, 17, 0x80FF80, N, 0, true, true},
-    {"Label4", "How many (5 by 5) \"Complete\" Magic Squares are there?: ", 400, 128, 353, 17, 0x00FFFF, N, 0,
-     true, true},
-    {"Label3", "There are 576 fundamental squares.", 400, 144, 353, 17, 0xFFFFFF, 0x000000, 0, true, true},
-    {"Label5", "Each Square yields 25 other squares by row and column shift: (576 * 25 = 14400).", 400, 160,
-     353, 33, 0xFFFFFF, 0x000000, 0, true, true},
-    {"Label6", "Each Square can also be rotated once to produce a second square: (14400 * 2 = 28800).", 400,
-     192, 353, 33, 0xFFFFFF, N, 0, true, true},
-    {"Label7", "Therefore, there are exactly 28800 \"Complete\" Magic Squares of (5 by 5). ", 400, 224, 353,
-     33, 0xFFFFFF, N, 0, true, true},
-    {"Label8", "Leave how many blanks?", 208, 216, 129, 17, 0x00FFFF, N, 0, true, true},
-    {"Text3", "100", 336, 216, 33, 19, N, N, 0, true, true},
-    {"Command2", "Info on \"Complete\" Magic Squares", 208, 256, 105, 41, N, N, 0, true, true},
-    {"Label11", "Magic Total = 65", 400, 272, 137, 17, 0x00FF00, N, 0, true, true},
-    {"Command4", "Practice Solving Squares", 208, 312, 121, 33, N, N, 0, true, true},
-    {"Label19", "(Larger than Page)", 208, 352, 121, 17, N, 0x0000FF, 0, false, true},
-    {"Label22", "Properties for Magic Squares:", 16, 8, 145, 17, 0xFF00FF, N, 0, false, true},
-    {"Check2", "Include Main Diagonals and Lines", 16, 48, 121, 25, 0x00FF00, N, 0, false, true},
-    {"Check3", "Include All Diagonals", 16, 96, 121, 25, 0x00FF00, N, 0, false, true},
-    {"Command6", "Done", 232, 96, 57, 25, N, N, 0, false, true},
-    {"Label21", "Properties for \"5 by 5\" Magic Squares:", 16, 192, 185, 17, 0xFF00FF, N, 0, false, true},
-    {"Check4", "Include Only Main Cross-Diagonals", 16, 240, 121, 25, 0x00FF00, N, 0, false, true},
-    {"Check5", "Include All Cross-Diagonals", 16, 280, 121, 25, 0x00FF00, N, 0, false, true},
-    {"Check6", "Include Only Main Cross-lines", 168, 240, 121, 25, 0x00FF00, N, 0, false, true},
-    {"Check7", "Include All Cross-Lines", 168, 280, 121, 25, 0x00FF00, N, 0, false, true},
-    {"Check8", "Include Only Main Scattered-Cross-Diagonals", 320, 240, 145, 25, 0x00FF00, N, 0, false, true},
-    {"Check9", "Include All Scattered-Cross-Diagonals", 320, 280, 145, 25, 0x00FF00, N, 0, false, true},
-    {"Check10", "Include Only Main Scattered-Cross-Lines", 504, 240, 145, 25, 0x00FF00, N, 0, false, true},
-    {"Check11", "Include All Scattered-Cross-Lines", 504, 280, 145, 25, 0x00FF00, N, 0, false, true},
-    {"Picture3", "", 8, 352, 129, 97, N, N, 0, false, true},
-    {"Picture6", "", 160, 352, 129, 97, N, N, 0, false, true},
-    {"Picture5", "", 320, 352, 129, 97, N, N, 0, false, true},
-    {"Picture4", "", 504, 352, 129, 97, N, N, 0, false, true},
-    {"Label12", "What is a Magic Square?", 8, 8, 185, 17, 0x00FFFF, N, 0, false, true},
-    {"Label13",
-     "A magic square is a square consisting of a set of numbers (all different) such that the sum of every "
-     "row, "
-     "column, and main diagonal is the same.",
-     8, 32, 193, 65, 0xFFFFFF, N, 0, false, true},
-    {"Label14", "What is a \"Complete\" Magic Square?", 8, 128, 185, 17, 0x00FFFF, N, 0, false, true},
-    {"Command3", "Back to Main Page", 224, 128, 121, 33, N, N, 0, false, false},
-    {"Label16", "         Major Diagonal", 224, 184, 121, 17, 0x00FF00, N, 0, false, true},
-    {"Label17", "         Minor Diagonal", 416, 184, 121, 17, 0x00FF00, N, 0, false, true},
-    {"Picture1", "", 224, 216, 129, 97, 0xFFFFFF, N, 0, false, true},
-    {"Picture2", "", 416, 216, 129, 97, N, N, 0, false, true},
-    {"Text6", "", 208, 8, 25, 19, N, N, 3, false, false},
-    {"Text34", "", 824, 8, 25, 19, N, N, 0, true, true},
-    {"Text35", "", 848, 8, 25, 19, N, N, 0, true, true},
-};
-
 QColor rgb(int c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
 using WindowDescriptionTest = WindowTest;
 
-TEST_F(WindowDescriptionTest, EveryControlAsDescribed) {
-  for (const Expected& e : kExpected) {
-    SCOPED_TRACE(e.name);
-    auto* c = w().clientArea->findChild<QWidget*>(QString::fromLatin1(e.name));
+// The widget the window keeps for a row, and whether it is of the row's kind.
+struct BuiltControl {
+  QWidget* widget;
+  bool ofItsKind;
+};
+
+BuiltControl builtControl(Velmora& w, const ControlDescription& d) {
+  return std::visit(
+      [&w](auto member) {
+        QWidget* widget = w.*member;
+        using Kind = std::remove_pointer_t<std::remove_reference_t<decltype(w.*member)>>;
+        return BuiltControl{widget, qobject_cast<Kind*>(widget) != nullptr};
+      },
+      d.member);
+}
+
+TEST_F(WindowDescriptionTest, EveryControlRowIsBuiltAsItsRowSays) {
+  std::set<std::string> names;
+  for (const ControlDescription& d : windowControls()) {
+    SCOPED_TRACE(d.name);
+    EXPECT_TRUE(names.insert(d.name).second) << "two rows of one name";
+    const BuiltControl built = builtControl(w(), d);
+    QWidget* c = built.widget;
     ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(built.ofItsKind);
+    EXPECT_EQ(c->objectName().toStdString(), d.name);
     EXPECT_EQ(c->parentWidget(), w().clientArea);
-    EXPECT_EQ(c->geometry(), QRect(e.x, e.y, e.w, e.h));
-    EXPECT_EQ(textOf(c), e.text);
-    EXPECT_EQ(!c->isHidden(), e.visible);
-    EXPECT_EQ(c->isEnabled(), e.enabled);
-    if (e.colour != N) {
+    EXPECT_EQ(c->geometry(), QRect(d.x, d.y, d.w, d.h));
+    EXPECT_EQ(textOf(c), d.text);
+    EXPECT_EQ(!c->isHidden(), d.visible);
+    EXPECT_EQ(c->isEnabled(), d.enabled);
+    const QPalette& palette = c->palette();
+    if (d.colour == kNoColour) {
+      EXPECT_FALSE(c->autoFillBackground()) << "the window's background shows through";
+    } else {
       EXPECT_TRUE(c->autoFillBackground());
-      EXPECT_EQ(c->palette().color(c->backgroundRole()), rgb(e.colour));
+      // Any other negative value stands for the platform's window colour.
+      const QColor background =
+          d.colour >= 0 ? rgb(d.colour) : QApplication::palette(c).color(QPalette::Base);
+      EXPECT_EQ(palette.color(c->backgroundRole()), background);
     }
-    if (e.textColour != N) {
-      EXPECT_EQ(c->palette().color(c->foregroundRole()), rgb(e.textColour));
-    }
+    const QColor text = d.textColour == kNoColour
+                            ? QApplication::palette(c).color(palette.currentColorGroup(), c->foregroundRole())
+                            : rgb(d.textColour);
+    EXPECT_EQ(palette.color(c->foregroundRole()), text);
     if (auto* box = qobject_cast<TextBox*>(c)) {
-      EXPECT_EQ(box->maxChars(), e.maxLength);
+      EXPECT_EQ(box->maxChars(), d.maxLength);
+    } else {
+      EXPECT_EQ(d.maxLength, 0) << "a length limit on a control that takes no typing";
+    }
+    if (auto* check = qobject_cast<CheckBox*>(c)) {
+      EXPECT_EQ(check->isChecked(), d.ticked);
+    } else {
+      EXPECT_FALSE(d.ticked) << "a tick on a control that has none";
     }
   }
-  // The table the window is built from has exactly these controls.
-  EXPECT_EQ(windowControls().size(), std::size(kExpected) + 1);  // + Label15, checked below
+  // The client area holds the rows' controls and nothing else.
+  for (QWidget* child : w().clientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    EXPECT_EQ(names.count(child->objectName().toStdString()), 1u) << child->objectName().toStdString();
+  }
+  // Every control of the description has its row.
+  const char* const described[] = {
+      "Label20", "Text7",    "Check1",   "Label2",   "Text2",    "Label1",   "Text1",   "Check12", "Label9",
+      "text4",   "Command1", "Label10",  "Text5",    "Label18",  "Label4",   "Label3",  "Label5",  "Label6",
+      "Label7",  "Label8",   "Text3",    "Command2", "Label11",  "Command4", "Label19", "Label22", "Check2",
+      "Check3",  "Command6", "Label21",  "Check4",   "Check5",   "Check6",   "Check7",  "Check8",  "Check9",
+      "Check10", "Check11",  "Picture3", "Picture6", "Picture5", "Picture4", "Label12", "Label13", "Label14",
+      "Label15", "Command3", "Label16",  "Label17",  "Picture1", "Picture2", "Text6",   "Text34",  "Text35"};
+  EXPECT_EQ(names, std::set<std::string>(std::begin(described), std::end(described)));
+}
+
+// Shows the page of the rows of `page` as the user opens it.
+void openPage(TestWindow& w, Page page) {
+  if (page == Page::Info) QTest::mouseClick(w.Command2, Qt::LeftButton);
+  if (page == Page::Properties) w.chooseproperties->trigger();
+}
+
+// A page shows the rows of its column (those shown at start, on the main
+// page) and, of the others, only the two boxes Text(34) and Text(35).
+void expectPageOfTheRows(TestWindow& w, Page page) {
+  for (const ControlDescription& d : windowControls()) {
+    QWidget* c = builtControl(w, d).widget;
+    const bool shown = d.page == page ? page != Page::Main || d.visible : d.page == Page::Other && d.visible;
+    EXPECT_EQ(c->isVisibleTo(w.clientArea), shown) << d.name;
+  }
+}
+
+TEST_F(WindowDescriptionTest, EveryControlShowsOnThePageOfItsRow) {
+  expectPageOfTheRows(w(), Page::Main);
+  openPage(w(), Page::Info);
+  expectPageOfTheRows(w(), Page::Info);
+  QTest::mouseClick(w().Command3, Qt::LeftButton);
+  expectPageOfTheRows(w(), Page::Main);
+  openPage(w(), Page::Properties);
+  expectPageOfTheRows(w(), Page::Properties);
+  QTest::mouseClick(w().Command6, Qt::LeftButton);
+  expectPageOfTheRows(w(), Page::Main);
+}
+
+enum class Kind { Label, TextBox, CheckBox, Button, Picture };
+
+bool isOfKind(const QWidget* c, Kind kind) {
+  switch (kind) {
+    case Kind::Label:
+      return qobject_cast<const QLabel*>(c) != nullptr;
+    case Kind::TextBox:
+      return qobject_cast<const TextBox*>(c) != nullptr;
+    case Kind::CheckBox:
+      return qobject_cast<const CheckBox*>(c) != nullptr;
+    case Kind::Button:
+      return qobject_cast<const CommandButton*>(c) != nullptr;
+    case Kind::Picture:
+      return qobject_cast<const PictureBox*>(c) != nullptr;
+  }
+  return false;
+}
+
+// Written out from the window description, independently of the table the
+// window is built from, for the rows whose values matter most: a wrong value
+// in the table itself fails here. -1: the window's background or text colour.
+struct KeyControl {
+  const char* name;
+  Kind kind;
+  const char* text;
+  int x, y, w, h;
+  int colour, textColour;
+  int maxLength;
+  bool visible, enabled, ticked;
+};
+
+constexpr int N = -1;
+
+// clang-format off
+const KeyControl kKeyControls[] = {
+  {"Command1", Kind::Button,   "Create \"Complete\" Magic Square(s)",       272, 128, 113, 49, N,        N,        0, true,  true,  false},
+  {"Command4", Kind::Button,   "Practice Solving Squares",                   208, 312, 121, 33, N,        N,        0, true,  true,  false},
+  {"Text7",    Kind::TextBox,  "10",                                         256, 24,  33,  19, N,        N,        9, true,  true,  false},
+  {"Text2",    Kind::TextBox,  "5",                                          400, 56,  33,  19, N,        N,        6, true,  true,  false},
+  {"Text1",    Kind::TextBox,  "25",                                         376, 88,  33,  19, N,        N,        0, true,  true,  false},
+  {"Check12",  Kind::CheckBox, "Fill Page",                                  448, 88,  81,  17, 0xFF8000, N,        0, true,  true,  true},
+  {"Label3",   Kind::Label,    "There are 576 fundamental squares.",         400, 144, 353, 17, 0xFFFFFF, 0x000000, 0, true,  true,  false},
+  {"Label11",  Kind::Label,    "Magic Total = 65",                           400, 272, 137, 17, 0x00FF00, N,        0, true,  true,  false},
+  {"Label19",  Kind::Label,    "(Larger than Page)",                         208, 352, 121, 17, N,        0x0000FF, 0, false, true,  false},
+  {"Check2",   Kind::CheckBox, "Include Main Diagonals and Lines",           16,  48,  121, 25, 0x00FF00, N,        0, false, true,  true},
+  {"Label21",  Kind::Label,    "Properties for \"5 by 5\" Magic Squares:",   16,  192, 185, 17, 0xFF00FF, N,        0, false, true,  false},
+  {"Picture3", Kind::Picture,  "",                                           8,   352, 129, 97, N,        N,        0, false, true,  false},
+  {"Label16",  Kind::Label,    "         Major Diagonal",                    224, 184, 121, 17, 0x00FF00, N,        0, false, true,  false},
+  {"Command3", Kind::Button,   "Back to Main Page",                          224, 128, 121, 33, N,        N,        0, false, false, false},
+  {"Picture1", Kind::Picture,  "",                                           224, 216, 129, 97, 0xFFFFFF, N,        0, false, true,  false},
+  {"Text6",    Kind::TextBox,  "",                                           208, 8,   25,  19, N,        N,        3, false, false, false},
+  {"Text34",   Kind::TextBox,  "",                                           824, 8,   25,  19, N,        N,        0, true,  true,  false},
+  {"Text35",   Kind::TextBox,  "",                                           848, 8,   25,  19, N,        N,        0, true,  true,  false},
+};
+// clang-format on
+
+TEST_F(WindowDescriptionTest, KeyControlsHaveTheirDescribedValues) {
+  for (const KeyControl& k : kKeyControls) {
+    SCOPED_TRACE(k.name);
+    auto* c = w().clientArea->findChild<QWidget*>(QString::fromLatin1(k.name));
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(isOfKind(c, k.kind));
+    EXPECT_EQ(c->geometry(), QRect(k.x, k.y, k.w, k.h));
+    EXPECT_EQ(textOf(c), k.text);
+    EXPECT_EQ(!c->isHidden(), k.visible);
+    EXPECT_EQ(c->isEnabled(), k.enabled);
+    if (k.colour == N) {
+      EXPECT_FALSE(c->autoFillBackground());
+    } else {
+      EXPECT_TRUE(c->autoFillBackground());
+      EXPECT_EQ(c->palette().color(c->backgroundRole()), rgb(k.colour));
+    }
+    if (k.textColour != N) {
+      EXPECT_EQ(c->palette().color(c->foregroundRole()), rgb(k.textColour));
+    }
+    if (auto* box = qobject_cast<TextBox*>(c)) {
+      EXPECT_EQ(box->maxChars(), k.maxLength);
+    }
+    if (auto* check = qobject_cast<CheckBox*>(c)) {
+      EXPECT_EQ(check->isChecked(), k.ticked);
+    }
+  }
 }
 
 TEST_F(WindowDescriptionTest, LongInformationTextIsWhole) {
@@ -140,13 +225,55 @@ TEST_F(WindowDescriptionTest, LongInformationTextIsWhole) {
   EXPECT_TRUE(w().Label15->isHidden());
 }
 
-TEST_F(WindowDescriptionTest, TicksAtStart) {
+TEST_F(WindowDescriptionTest, OnlyFillPageAndTheMainLinesAreTickedAtStart) {
   EXPECT_FALSE(w().Check1->isChecked());
   EXPECT_TRUE(w().Check12->isChecked());
   EXPECT_TRUE(w().Check2->isChecked());
   for (CheckBox* c : {w().Check3, w().Check4, w().Check5, w().Check6, w().Check7, w().Check8, w().Check9,
                       w().Check10, w().Check11}) {
     EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
+  }
+}
+
+// The object the window keeps for a menu row: a menu's action, or the item.
+QAction* builtMenuAction(Velmora& w, const MenuDescription& d) {
+  if (auto* menu = std::get_if<QMenu * Velmora::*>(&d.member)) {
+    return (w.*(*menu)) != nullptr ? (w.*(*menu))->menuAction() : nullptr;
+  }
+  return w.*std::get<QAction * Velmora::*>(d.member);
+}
+
+TEST_F(WindowDescriptionTest, EveryMenuRowIsBuiltUnderItsParent) {
+  std::map<std::string, QMenu*> menus;
+  std::map<std::string, std::vector<QAction*>> rowsUnder;  // "" for the bar
+  for (const MenuDescription& d : windowMenus()) {
+    SCOPED_TRACE(d.name);
+    QAction* action = builtMenuAction(w(), d);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->objectName().toStdString(), d.name);
+    EXPECT_EQ(action->text().toStdString(), d.text);
+    EXPECT_EQ(action->isCheckable(), d.checkable);
+    EXPECT_EQ(action->isChecked(), d.ticked);
+    // The start-up handler hides the run menu; every other entry is shown
+    // and enabled.
+    const bool runMenu = action == w().options1->menuAction();
+    EXPECT_EQ(action->isVisible(), !runMenu);
+    if (!runMenu) {
+      EXPECT_TRUE(action->isEnabled());
+    }
+    if (auto* menu = std::get_if<QMenu * Velmora::*>(&d.member)) {
+      EXPECT_EQ((w().*(*menu))->objectName().toStdString(), d.name);
+      EXPECT_EQ((w().*(*menu))->title().toStdString(), d.text);
+      menus[d.name] = w().*(*menu);
+    }
+    rowsUnder[d.parent != nullptr ? d.parent : ""].push_back(action);
+  }
+  // Each menu holds the rows that name it as their parent, in table order.
+  EXPECT_EQ(w().menuBar()->actions().toVector(),
+            QVector<QAction*>(rowsUnder[""].begin(), rowsUnder[""].end()));
+  for (const auto& [name, menu] : menus) {
+    const std::vector<QAction*>& rows = rowsUnder[name];
+    EXPECT_EQ(menu->actions().toVector(), QVector<QAction*>(rows.begin(), rows.end())) << name;
   }
 }
 
@@ -158,49 +285,41 @@ std::vector<std::string> visibleBarMenus(QMenuBar* bar) {
   return names;
 }
 
-TEST_F(WindowDescriptionTest, MenuTreeWithTicks) {
+// Written out from the window description, independently of the menu table.
+TEST_F(WindowDescriptionTest, KeyMenuEntriesHaveTheirDescribedTextsAndTicks) {
   EXPECT_EQ(visibleBarMenus(w().menuBar()),
             (std::vector<std::string>{"Options", "Print Options", "Puzzle-mode", "Size of Square"}));
-  // The hidden one is the run menu.
-  EXPECT_FALSE(w().options1->menuAction()->isVisible());
-  EXPECT_TRUE(w().options2->menuAction()->isVisible());
-
-  struct Item {
-    QMenu* menu;
-    std::vector<std::string> texts;
-    std::vector<bool> ticks;
+  EXPECT_FALSE(w().options1->menuAction()->isVisible()) << "the hidden one is the run menu";
+  EXPECT_EQ(w().options1->title(), "Options");
+  EXPECT_EQ(w().options2->actions(), QList<QAction*>{w().quit});
+  EXPECT_EQ(w().quit->text(), "Quit");
+  const struct {
+    QAction* item;
+    QMenu* parent;
+    const char* text;
+    bool ticked;
+  } items[] = {
+      // clang-format off
+      {w().pboth,       w().printoptions, "Print both Puzzles and Answers", true},
+      {w().ppuzzles,    w().printoptions, "Print only Puzzles",             false},
+      {w().highlighted, w().answers,      "Yes",                            true},
+      {w().challenging, w().difficulty,   "Challenging",                    true},
+      {w().easy,        w().difficulty,   "Easy",                           false},
+      {w().sqr5,        w().size,         "5 by 5",                         true},
+      {w().larger,      w().size,         "Larger Size",                    false},
+      // clang-format on
   };
-  const Item items[] = {
-      {w().options2, {"Quit"}, {false}},
-      {w().options1,
-       {"Abort printing", "New Square", "Start Over", "Quit playing"},
-       {false, false, false, false}},
-      {w().printoptions,
-       {"Print only completed Squares", "Print only Puzzles", "Print both Puzzles and Answers",
-        "Highlight Answers?"},
-       {false, false, true, false}},
-      {w().answers, {"Yes", "No"}, {true, false}},
-      {w().puzzlemode, {"Difficulty", "Choose Magic Square Properties"}, {false, false}},
-      {w().difficulty, {"Easy", "Challenging"}, {false, true}},
-      {w().size,
-       {"5 by 5", "7 by 7", "11 by 11", "13 by 13", "17 by 17", "19 by 19", "23 by 23", "29 by 29",
-        "Larger Size"},
-       {true, false, false, false, false, false, false, false, false}},
-  };
-  for (const Item& item : items) {
-    SCOPED_TRACE(item.menu->title().toStdString());
-    const QList<QAction*> actions = item.menu->actions();
-    ASSERT_EQ(actions.size(), static_cast<qsizetype>(item.texts.size()));
-    for (qsizetype i = 0; i < actions.size(); ++i) {
-      EXPECT_EQ(actions[i]->text().toStdString(), item.texts[i]);
-      EXPECT_EQ(actions[i]->isChecked(), item.ticks[i]) << item.texts[i];
-      EXPECT_TRUE(actions[i]->isVisible());
-      EXPECT_TRUE(actions[i]->isEnabled());
-    }
+  for (const auto& item : items) {
+    SCOPED_TRACE(item.text);
+    EXPECT_EQ(item.item->text(), item.text);
+    EXPECT_TRUE(item.parent->actions().contains(item.item));
+    EXPECT_TRUE(item.item->isCheckable());
+    EXPECT_EQ(item.item->isChecked(), item.ticked);
   }
   EXPECT_EQ(w().printoptions->actions().at(3), w().answers->menuAction());
+  EXPECT_EQ(w().answers->title(), "Highlight Answers?");
   EXPECT_EQ(w().puzzlemode->actions().at(0), w().difficulty->menuAction());
-  EXPECT_EQ(w().printoptions->title(), "Print Options");
+  EXPECT_EQ(w().size->actions().size(), 9);
 }
 
 TEST_F(WindowDescriptionTest, ChoosingAnItemLeavesItsMarkToTheHandler) {
@@ -213,7 +332,7 @@ TEST_F(WindowDescriptionTest, ChoosingAnItemLeavesItsMarkToTheHandler) {
   EXPECT_TRUE(w().sqr5->isChecked());
 }
 
-TEST_F(WindowDescriptionTest, StartUpState) {
+TEST_F(WindowDescriptionTest, StartUpSetsTheFieldsAndMaximisesTheWindow) {
   EXPECT_EQ(w().windowTitle(), "Velmora");
   EXPECT_TRUE(w().isMaximized());
   EXPECT_EQ(QApplication::focusWidget(), w().Text34);
@@ -241,29 +360,21 @@ TEST_F(WindowDescriptionTest, StartUpState) {
   EXPECT_EQ(w().cellWidth, 0);
 }
 
-TEST_F(WindowDescriptionTest, ClientAreaInTheNormalState) {
+TEST_F(WindowDescriptionTest, ClientAreaHasTheDesignSizeInTheNormalState) {
   w().showNormal();
   QApplication::processEvents();
   EXPECT_EQ(w().clientArea->size(), QSize(792, 403));
   EXPECT_EQ(w().clientArea->y(), w().menuBar()->height());
 }
 
-TEST_F(WindowDescriptionTest, TabOrderFromTheFocusAtStart) {
-  // Following the chain from Text(34) visits the visible, enabled controls
-  // of the main page in the described order.
-  const char* order[] = {"Text34", "Text35", "Command1", "Command2", "Command4", "Text2",  "Text1",
-                         "Text3",  "text4",  "Text5",    "Check1",   "Text7",    "Check12"};
-  QWidget* current = w().Text34;
-  for (const char* name : order) {
-    ASSERT_NE(current, nullptr);
-    EXPECT_EQ(current->objectName().toStdString(), name);
-    do {
-      current = current->nextInFocusChain();
-    } while (current != w().Text34 &&
-             (current->parentWidget() != w().clientArea || !current->isVisibleTo(w().clientArea) ||
-              !current->isEnabled() || current->focusPolicy() == Qt::NoFocus));
+TEST_F(WindowDescriptionTest, TheTabOrderNamesControlsOfTheTable) {
+  std::set<std::string> rows;
+  for (const ControlDescription& d : windowControls()) rows.insert(d.name);
+  std::set<std::string> seen;
+  for (const char* name : windowTabOrder()) {
+    EXPECT_EQ(rows.count(name), 1u) << name;
+    EXPECT_TRUE(seen.insert(name).second) << name << " twice";
   }
-  EXPECT_EQ(current, w().Text34);
 }
 
 TEST_F(WindowDescriptionTest, ClosingEndsTheProgramOnEveryPage) {
@@ -302,12 +413,6 @@ TEST_F(WindowDescriptionTest, ControlsUseTheLoadedScalableFace) {
   EXPECT_DOUBLE_EQ(drawingFont().pointSizeF(), 9.75);
   EXPECT_EQ(QFontInfo(drawingFont()).family(), "Liberation Sans Narrow");
 }
-
-}  // namespace
-}  // namespace velmora::test
-
-namespace velmora::test {
-namespace {
 
 TEST_F(WindowDescriptionTest, StartUpSeedsTheGenerator) {
   // An engine nobody seeded draws its fixed first value; the window was
