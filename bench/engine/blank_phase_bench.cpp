@@ -11,9 +11,9 @@ namespace {
 
 struct PhaseSetup {
   int n;
-  double mainLines;
-  double allDiagonals;
-  double shapeLevel;  // all four shape families
+  bool mainLines;
+  bool allDiagonals;
+  velmora::PropertyLevel shapeLevel;  // all four shape families
 };
 
 void runBlankPhase(benchmark::State& state, PhaseSetup setup) {
@@ -48,12 +48,12 @@ const bool registered = [] {
     const char* name;
     PhaseSetup setup;
   } cases[] = {
-      {"BM_makePuzzleBlanks/5/start", {5, 1, 0, 0}},
-      {"BM_makePuzzleBlanks/5/shapes", {5, 1, 1, velmora::PropertyLevel::All}},
-      {"BM_makePuzzleBlanks/29/start", {29, 1, 0, 0}},
-      {"BM_makePuzzleBlanks/29/alldiag", {29, 1, 1, 0}},
-      {"BM_makePuzzleBlanks/101/start", {101, 1, 0, 0}},
-      {"BM_makePuzzleBlanks/101/alldiag", {101, 1, 1, 0}},
+      {"BM_makePuzzleBlanks/5/start", {5, true, false, velmora::PropertyLevel::Off}},
+      {"BM_makePuzzleBlanks/5/shapes", {5, true, true, velmora::PropertyLevel::All}},
+      {"BM_makePuzzleBlanks/29/start", {29, true, false, velmora::PropertyLevel::Off}},
+      {"BM_makePuzzleBlanks/29/alldiag", {29, true, true, velmora::PropertyLevel::Off}},
+      {"BM_makePuzzleBlanks/101/start", {101, true, false, velmora::PropertyLevel::Off}},
+      {"BM_makePuzzleBlanks/101/alldiag", {101, true, true, velmora::PropertyLevel::Off}},
   };
   for (const auto& c : cases) {
     benchmark::RegisterBenchmark(c.name, runBlankPhase, c.setup)->Unit(benchmark::kMicrosecond);

@@ -8,7 +8,7 @@ namespace {
 void BM_buildCompleteSquare(benchmark::State& state) {
   auto engine = std::make_unique<velmora::VelmoraEngine>();
   engine->seedRandom(12345);
-  engine->squareSize = static_cast<double>(state.range(0));
+  engine->squareSize = static_cast<int>(state.range(0));
   engine->startNumber = 1;
   engine->numberStep = 1;
   for (auto _ : state) {

@@ -116,11 +116,9 @@ void BM_sendOneSheetToPrinter(benchmark::State& state) {
   auto s = std::make_unique<velmora::VelmoraState>();
   s->squareSize = 5;
   s->cellWidth = 24;
-  s->pageWidth = 753;
-  s->pageHeight = 530;
   s->printMode = velmora::PrintMode::Both;
-  s->highlightAnswers = 1;
-  s->showAnswers = 1;
+  s->highlightAnswers = true;
+  s->showAnswers = true;
   s->startNumber = 1;
   s->numberStep = 1;
   velmora::layout::computeVisibleTile(*s);
@@ -131,7 +129,7 @@ void BM_sendOneSheetToPrinter(benchmark::State& state) {
     for (int r = 1; r <= 5; ++r) {
       for (int c = 1; c <= 5; ++c) {
         s->answerGrid[c][r] = (r - 1) * 5 + c;
-        s->puzzleGrid[c][r] = (c + r + k) % 3 == 0 ? velmora::blankMark(1) : s->answerGrid[c][r];
+        s->puzzleGrid[c][r] = (c + r + k) % 3 == 0 ? velmora::blankMark(velmora::BlankRule::Row) : s->answerGrid[c][r];
       }
     }
     velmora::layout::showsquare(*s, page, sheet, [] {});

@@ -5,18 +5,12 @@
 
 namespace velmora {
 
-namespace {
-int cellIndex(double v) { return static_cast<int>(v); }
-}  // namespace
-
-void VelmoraEngine::markBlank(int rule) {
-  setPuzzleCell(cellIndex(baseCol), cellIndex(baseRow), blankMark(rule));
-}
+void VelmoraEngine::markBlank(BlankRule rule) { setPuzzleCell(baseCol, baseRow, blankMark(rule)); }
 
 void VelmoraEngine::makePuzzleBlanks() {
   IndexSession session(*this);
-  const double n = squareSize;
-  for (int k = 1; k <= 4; ++k) ruleFailed[k] = 0;
+  const int n = squareSize;
+  for (const BlankRule line : kLineRules) ruleFailed[codeOf(line)] = false;
   stepCount = 0;
   blanksLeft = 0;
   for (;;) {
@@ -41,36 +35,36 @@ void VelmoraEngine::tryRandomCell() {
   randomCellAccepted = false;
   auto allFailed = [this] {
     for (int k = 1; k <= kRuleCount; ++k) {
-      if (ruleFailed[k] != 1) return false;
+      if (!ruleFailed[k]) return false;
     }
     return true;
   };
   auto clearFailed = [this] {
-    for (int k = 1; k <= kRuleCount; ++k) ruleFailed[k] = 0;
+    for (int k = 1; k <= kRuleCount; ++k) ruleFailed[k] = false;
   };
   if (allFailed()) clearFailed();
-  const double n = squareSize;
+  const int n = squareSize;
   baseCol = randomIndex(n);
   baseRow = randomIndex(n);
   runState = RunState::Puzzle;
-  const int col = cellIndex(baseCol);
-  const int row = cellIndex(baseRow);
+  const int col = baseCol;
+  const int row = baseRow;
   if (isBlank(puzzleGrid[col][row])) return;
   evaluateCandidateRules();
   bool anyUsable = false;
-  for (int k = 1; k <= kRuleCount; ++k) anyUsable = anyUsable || ruleFeasible[k] != 0;
+  for (int k = 1; k <= kRuleCount; ++k) anyUsable = anyUsable || ruleFeasible[k];
   if (!anyUsable) return;
   if (allFailed()) return;
   drawBlankRule();
   if (stepCount != 0) {
     ruleCode = drawnRule;
     checkBlankDependencies();
-    if (blankOk != 1) {
-      ruleFailed[cellIndex(drawnRule)] = 1;
+    if (!blankOk) {
+      ruleFailed[codeOf(drawnRule)] = true;
       return;
     }
   }
-  markBlank(cellIndex(drawnRule));
+  markBlank(drawnRule);
   clearFailed();
   if (stepCount == 0) {
     // The seed keeps its number; its rule fixes the line that stays whole.
@@ -85,42 +79,40 @@ void VelmoraEngine::tryRandomCell() {
 void VelmoraEngine::scanForBlankCell() {
   IndexSession session(*this);
   scanFoundCell = false;
-  const double n = squareSize;
+  const int n = squareSize;
   baseCol = randomIndex(n);
   baseRow = randomIndex(n);
   prevCol = baseCol;
   prevRow = baseRow;
   // The first rule that can solve the cell and passes the test blanks it.
-  auto lineRule = [this](int rule) {
-    const int col = cellIndex(baseCol);
-    const int row = cellIndex(baseRow);
-    if (blankIndex_.ownMarksOn(rule, blankIndex_.lineOf(rule, col, row)) != 0) return false;
+  auto lineRule = [this](BlankRule rule) {
+    if (blankIndex_.ownMarksOn(rule, blankIndex_.lineOf(rule, baseCol, baseRow)) != 0) return false;
     ruleCode = rule;
     makeblanks();
-    if (blankOk != 1) return false;
+    if (!blankOk) return false;
     markBlank(rule);
     return true;
   };
   auto tryCell = [&] {
     if (isOnSeedLine(baseCol, baseRow)) return false;
-    if (isBlank(puzzleGrid[cellIndex(baseCol)][cellIndex(baseRow)])) return false;
-    if (mainLinesProperty == 1) {
-      if (lineRule(1)) return true;
-      if (lineRule(2)) return true;
+    if (isBlank(puzzleGrid[baseCol][baseRow])) return false;
+    if (mainLinesProperty) {
+      if (lineRule(BlankRule::Row)) return true;
+      if (lineRule(BlankRule::Column)) return true;
     }
-    if ((mainLinesProperty == 1 && baseCol == n - baseRow + 1) || allDiagonalsProperty != 0) {
-      if (lineRule(3)) return true;
+    if ((mainLinesProperty && baseCol == n - baseRow + 1) || allDiagonalsProperty) {
+      if (lineRule(BlankRule::BrokenAntiDiagonal)) return true;
     }
-    if ((mainLinesProperty == 1 && baseCol == baseRow) || allDiagonalsProperty != 0) {
-      if (lineRule(4)) return true;
+    if ((mainLinesProperty && baseCol == baseRow) || allDiagonalsProperty) {
+      if (lineRule(BlankRule::BrokenMainDiagonal)) return true;
     }
-    shapeRuleApplied = 0;
-    if (crossDiagonalsProperty != 0) d1scross();
-    if (scatteredCrossDiagonalsProperty != 0) d1scross2();
-    if (crossLinesProperty != 0) d1scline();
-    if (scatteredCrossLinesProperty != 0) d1scline2();
-    if (shapeRuleApplied == 1) return true;
-    shapeRuleApplied = 0;
+    shapeRuleApplied = false;
+    if (crossDiagonalsProperty != PropertyLevel::Off) d1scross();
+    if (scatteredCrossDiagonalsProperty != PropertyLevel::Off) d1scross2();
+    if (crossLinesProperty != PropertyLevel::Off) d1scline();
+    if (scatteredCrossLinesProperty != PropertyLevel::Off) d1scline2();
+    if (shapeRuleApplied) return true;
+    shapeRuleApplied = false;
     return false;
   };
   for (;;) {

@@ -1,54 +1,75 @@
 // The candidate of a random attempt: which rules could solve it and how many
 // blanks their lines and figures hold, the weighted draw of one rule, and the
 // dependency test of the drawn rule with the seed line in front.
+#include <cstddef>
+
 #include "engine/engine.h"
 #include "engine/rule_geometry.h"
 
 namespace velmora {
 
 namespace {
-int cellIndex(double v) { return static_cast<int>(v); }
+// The rule draw: one ticket for each line, two for each shape group up to
+// the last group in play; a group's ticket is followed by the draw of one of
+// its placements.
+constexpr int kLineTickets = static_cast<int>(kLineRules.size());
+constexpr int kTicketsPerShape = 2;
 }  // namespace
+
+PropertyLevel VelmoraEngine::shapeLevelOf(BlankRule group) const {
+  switch (group) {
+    case BlankRule::CrossDiagonal:
+      return crossDiagonalsProperty;
+    case BlankRule::ScatteredCrossDiagonal:
+      return scatteredCrossDiagonalsProperty;
+    case BlankRule::CrossLine:
+      return crossLinesProperty;
+    case BlankRule::ScatteredCrossLine:
+      return scatteredCrossLinesProperty;
+    default:
+      return PropertyLevel::Off;
+  }
+}
 
 void VelmoraEngine::evaluateCandidateRules() {
   IndexSession session(*this);
   for (int k = 1; k <= kRuleCount; ++k) {
-    ruleFeasible[k] = 0;
+    ruleFeasible[k] = false;
     ruleBlankCount[k] = 0;
   }
   lineBlankCount = 0;
   bestBlankCount = 0;
-  const double n = squareSize;
-  if (mainLinesProperty == 1) {
-    measureRuleLine(1);
-    measureRuleLine(2);
+  const int n = squareSize;
+  if (mainLinesProperty) {
+    measureRuleLine(BlankRule::Row);
+    measureRuleLine(BlankRule::Column);
   }
-  const bool antiApplies =
-      (mainLinesProperty == 1 && baseCol == n - baseRow + 1) || allDiagonalsProperty != 0;
-  const bool mainApplies = (mainLinesProperty == 1 && baseCol == baseRow) || allDiagonalsProperty != 0;
+  const bool antiApplies = (mainLinesProperty && baseCol == n - baseRow + 1) || allDiagonalsProperty;
+  const bool mainApplies = (mainLinesProperty && baseCol == baseRow) || allDiagonalsProperty;
   if (antiApplies) {
-    measureRuleLine(3);
+    measureRuleLine(BlankRule::BrokenAntiDiagonal);
   } else if (mainApplies) {
-    ruleFailed[3] = 1;
+    ruleFailed[codeOf(BlankRule::BrokenAntiDiagonal)] = true;
     lineBlankCount = 0;
   }
-  if (mainApplies) measureRuleLine(4);
-  if (crossDiagonalsProperty != 0) d2scross();
-  if (scatteredCrossDiagonalsProperty != 0) d2scross2();
-  if (crossLinesProperty != 0) d2scline();
-  if (scatteredCrossLinesProperty != 0) d2scline2();
+  if (mainApplies) measureRuleLine(BlankRule::BrokenMainDiagonal);
+  if (crossDiagonalsProperty != PropertyLevel::Off) d2scross();
+  if (scatteredCrossDiagonalsProperty != PropertyLevel::Off) d2scross2();
+  if (crossLinesProperty != PropertyLevel::Off) d2scline();
+  if (scatteredCrossLinesProperty != PropertyLevel::Off) d2scline2();
 }
 
 // Counts the line from the index instead of walking it; the cursor ends where
 // the walk would: after the last cell of the walk, or on the first cell
 // holding the line's own mark, which ends the walk.
-void VelmoraEngine::measureRuleLine(int rule) {
-  if (!geometry::isLineRule(rule)) return;  // the figures are measured by the shape rules
+void VelmoraEngine::measureRuleLine(BlankRule rule) {
+  if (!isLineRule(rule)) return;  // the figures are measured by the shape rules
   IndexSession session(*this);
-  const int n = cellIndex(squareSize);
-  const int col = cellIndex(baseCol);
-  const int row = cellIndex(baseRow);
+  const int n = squareSize;
+  const int col = baseCol;
+  const int row = baseRow;
   const int line = blankIndex_.lineOf(rule, col, row);
+  const std::size_t k = static_cast<std::size_t>(codeOf(rule));
   if (blankIndex_.ownMarksOn(rule, line) > 0) {
     // The walk's order: rows and columns from their first cell, the
     // anti-diagonal by rising columns and the main diagonal by falling
@@ -62,8 +83,8 @@ void VelmoraEngine::measureRuleLine(int rule) {
     for (int i = 0; i < count; ++i) {
       if (puzzleGrid[cells[i].col][cells[i].row] != blankMark(rule)) continue;
       int distance = positions[i];
-      if (rule == 3) distance = ((positions[i] - here - 1) % n + n) % n;
-      if (rule == 4) distance = ((here - positions[i] - 1) % n + n) % n;
+      if (rule == BlankRule::BrokenAntiDiagonal) distance = ((positions[i] - here - 1) % n + n) % n;
+      if (rule == BlankRule::BrokenMainDiagonal) distance = ((here - positions[i] - 1) % n + n) % n;
       if (distance < bestDistance) {
         bestDistance = distance;
         best = i;
@@ -73,74 +94,77 @@ void VelmoraEngine::measureRuleLine(int rule) {
     curRow = cells[best].row;
   } else {
     lineBlankCount = lineBlankCount + blankIndex_.blanksOn(rule, line);
-    ruleFeasible[rule] = 1;
-    curCol = rule == 1 ? n : col;
-    curRow = rule == 2 ? n : row;
+    ruleFeasible[k] = true;
+    curCol = rule == BlankRule::Row ? n : col;
+    curRow = rule == BlankRule::Column ? n : row;
   }
-  if (lineBlankCount >= bestBlankCount && ruleFeasible[rule] == 1) {
+  if (lineBlankCount >= bestBlankCount && ruleFeasible[k]) {
     bestBlankCount = lineBlankCount;
-    ruleBlankCount[rule] = bestBlankCount;
+    ruleBlankCount[k] = bestBlankCount;
   }
-  if (ruleFeasible[rule] != 1) ruleFailed[rule] = 1;
+  if (!ruleFeasible[k]) ruleFailed[k] = true;
   lineBlankCount = 0;
 }
 
 void VelmoraEngine::drawBlankRule() {
   for (;;) {
-    drawnRule = randomIndex(4);
-    if (crossDiagonalsProperty != 0) drawnRule = randomIndex(6);
-    if (scatteredCrossDiagonalsProperty != 0) drawnRule = randomIndex(8);
-    if (crossLinesProperty != 0) drawnRule = randomIndex(10);
-    if (scatteredCrossLinesProperty != 0) drawnRule = randomIndex(12);
-    if (drawnRule == 5 || drawnRule == 6) {
-      drawnRule = randomIndex(5) + 4;
-    } else if (drawnRule == 7 || drawnRule == 8) {
-      drawnRule = randomIndex(5) + 9;
-    } else if (drawnRule == 9 || drawnRule == 10) {
-      drawnRule = randomIndex(5) + 14;
-    } else if (drawnRule == 11 || drawnRule == 12) {
-      drawnRule = randomIndex(5) + 19;
+    // Every group in play draws the ticket anew, over a range that reaches
+    // its own two tickets.
+    int ticket = randomIndex(kLineTickets);
+    for (std::size_t g = 0; g < kShapeGroups.size(); ++g) {
+      if (shapeLevelOf(kShapeGroups[g]) != PropertyLevel::Off) {
+        ticket = randomIndex(kLineTickets + kTicketsPerShape * static_cast<int>(g + 1));
+      }
     }
-    const int k = cellIndex(drawnRule);
-    if (ruleFeasible[k] == 1 && (ruleBlankCount[k] == bestBlankCount || difficultyLevel < 3)) return;
+    if (ticket > kLineTickets) {
+      const std::size_t group = static_cast<std::size_t>((ticket - kLineTickets - 1) / kTicketsPerShape);
+      drawnRule = nextRule(kShapeGroups[group], randomIndex(kPlacementsPerShape) - 1);
+    } else {
+      drawnRule = ruleOfCode(ticket);
+    }
+    const std::size_t k = static_cast<std::size_t>(codeOf(drawnRule));
+    const bool mostBlanks = ruleBlankCount[k] == bestBlankCount;
+    if (ruleFeasible[k] && (mostBlanks || difficultyLevel != DifficultyLevel::Challenging)) return;
   }
 }
 
 // Answers without stepping along the seed line; the cursor and the step count
 // end as the step-by-step walk leaves them.
-bool VelmoraEngine::isOnSeedLine(double col, double row) {
-  const double n = squareSize;
+bool VelmoraEngine::isOnSeedLine(int col, int row) {
+  const int n = squareSize;
   walkCol = refCol;
   walkRow = refRow;
   walkSteps = 0;
   if (walkCol == col && walkRow == row) return true;
-  const int code = refRule >= 1 && refRule <= 24 && refRule == static_cast<double>(cellIndex(refRule))
-                       ? cellIndex(refRule)
-                       : 0;
-  if (geometry::isLineRule(code)) {
-    const int ni = cellIndex(n);
-    const int c = cellIndex(col);
-    const int r = cellIndex(row);
-    const int rc = cellIndex(refCol);
-    const int rr = cellIndex(refRow);
+  if (isLineRule(refRule)) {
     bool onLine = false;
-    if (code == 1) onLine = r == rr;
-    if (code == 2) onLine = c == rc;
-    if (code == 3) onLine = ((c + r - rc - rr) % ni + ni) % ni == 0;
-    if (code == 4) onLine = ((c - r - rc + rr) % ni + ni) % ni == 0;
+    switch (refRule) {
+      case BlankRule::Row:
+        onLine = row == refRow;
+        break;
+      case BlankRule::Column:
+        onLine = col == refCol;
+        break;
+      case BlankRule::BrokenAntiDiagonal:
+        onLine = ((col + row - refCol - refRow) % n + n) % n == 0;
+        break;
+      default:
+        onLine = ((col - row - refCol + refRow) % n + n) % n == 0;
+        break;
+    }
     if (onLine) {
-      const int along = code == 2 ? r - rr : c - rc;
+      const int along = refRule == BlankRule::Column ? row - refRow : col - refCol;
       walkCol = col;
       walkRow = row;
-      walkSteps = (along % ni + ni) % ni;
+      walkSteps = (along % n + n) % n;
       return true;
     }
     walkSteps = n;
     return false;
   }
-  if (geometry::isFigureRule(code)) {
-    for (int s = 0; s < 4; ++s) {
-      const geometry::Offset o = geometry::kFigure[code][s];
+  if (isFigureRule(refRule)) {
+    for (int s = 0; s < geometry::kFigureArmSteps; ++s) {
+      const geometry::Offset o = geometry::figureStep(refRule, s);
       walkCol = geometry::wrap(refCol + o.col, n);
       walkRow = geometry::wrap(refRow + o.row, n);
       walkSteps = s + 1;
@@ -148,7 +172,7 @@ bool VelmoraEngine::isOnSeedLine(double col, double row) {
     }
     walkCol = refCol;
     walkRow = refRow;
-    walkSteps = 5;
+    walkSteps = geometry::kFigureArmSteps + 1;
     return false;
   }
   walkSteps = 1;

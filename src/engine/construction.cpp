@@ -15,13 +15,11 @@ namespace {
 constexpr int kDirCol[5] = {0, 1, -1, 2, -2};
 constexpr int kDirRow[5] = {0, 2, 2, 1, 1};
 
-double wrapOnce(double v, double n) {
+int wrapOnce(int v, int n) {
   if (v > n) return v - n;
   if (v < 1) return v + n;
   return v;
 }
-
-int idx(double v) { return static_cast<int>(v); }
 }  // namespace
 
 void VelmoraEngine::buildCompleteSquare() {
@@ -43,14 +41,14 @@ void VelmoraEngine::buildCompleteSquare() {
   applyStartAndDistance();
 }
 
-double randomStartRoom(double n, double base, double d, int digits) {
+double randomStartRoom(int n, double base, double d, int digits) {
   // The limit is the next power of ten above the run's numbers. While they
   // are written digit for digit (below 1E+15, at most 14 characters) that is
   // 10^digits. A text in exponent form, or a long fraction, has a character
   // count that says nothing about its magnitude ("1.5E+20" has 7), so there
   // the limit is the power of ten above the larger of the two ends; beyond
   // the double range it stays at the largest finite number.
-  const double last = base + d * (n * n - 1);
+  const double last = base + d * (static_cast<double>(n) * n - 1);
   const double magnitude = std::max(std::fabs(base), std::fabs(last));
   double p = 0;
   if (digits < 15 && magnitude < 1e15) {
@@ -62,7 +60,7 @@ double randomStartRoom(double n, double base, double d, int digits) {
   return p - (base + d * n * n);
 }
 
-RandomStartRange randomStartRange(double n, double base, double d, int digits, double count) {
+RandomStartRange randomStartRange(int n, double base, double d, int digits, double count) {
   const double span = randomStartRoom(n, base, d, digits);
   // The start is base + floor(draw × x), draw in [0, 1): x is the count when
   // it is below the room, else the room less one.
@@ -83,15 +81,14 @@ void VelmoraEngine::chooseRandomStartNumber() {
 }
 
 void VelmoraEngine::clearSquareGrid() {
-  const int n = idx(squareSize);
+  const int n = squareSize;
   for (int row = 1; row <= n; ++row) {
     for (int col = 1; col <= n; ++col) answerGrid[col][row] = emptyCell;
   }
 }
 
 void VelmoraEngine::clearPathRecords() {
-  const int twoN = 2 * idx(squareSize);
-  for (int k = 1; k <= twoN; ++k) {
+  for (int k = 1; k <= 2 * squareSize; ++k) {
     pathValue[k] = 0;
     pathCol[k] = 0;
     pathRow[k] = 0;
@@ -99,10 +96,10 @@ void VelmoraEngine::clearPathRecords() {
 }
 
 void VelmoraEngine::placeGeneratorOrigin() {
-  const double n = squareSize;
+  const int n = squareSize;
   baseCol = randomIndex(n);
   baseRow = randomIndex(n);
-  answerGrid[idx(baseCol)][idx(baseRow)] = 1;
+  answerGrid[baseCol][baseRow] = 1;
   pathValue[1] = 1;
   pathCol[1] = baseCol;
   pathRow[1] = baseRow;
@@ -112,8 +109,8 @@ void VelmoraEngine::placeGeneratorOrigin() {
 }
 
 void VelmoraEngine::mainsub2() {
-  const double n = squareSize;
-  const int ni = idx(n);
+  const int n = squareSize;
+  // A 5 × 5 square uses the two steps of two rows down; larger ones all four.
   auto drawDirection = [&] {
     stepDir = randomIndex(2);
     if (n > 5) stepDir = randomIndex(4);
@@ -123,11 +120,13 @@ void VelmoraEngine::mainsub2() {
     letEventsRun();
     if (runState == RunState::Stop) return;
     randomDigit = randomIndex(n - 1) + 1;
-    const int step = idx(stepCount);
-    if (step >= 2 && step <= ni) {
+    const int step = stepCount;
+    // The first line carries the digits 2 … n of the units, the second the
+    // digits of the n-fold place; a digit already laid is drawn again.
+    if (step >= 2 && step <= n) {
       bool seen = false;
       for (pathIndex = 1; pathIndex <= n; ++pathIndex) {
-        if (pathValue[idx(pathIndex)] == randomDigit) {
+        if (pathValue[pathIndex] == randomDigit) {
           seen = true;
           break;
         }
@@ -135,11 +134,11 @@ void VelmoraEngine::mainsub2() {
       if (seen) continue;
       pathValue[step] = randomDigit;
     }
-    if (step >= ni + 2 && step <= 2 * ni) {
-      const double v = (randomDigit - 1) * n + 1;
+    if (step >= n + 2 && step <= 2 * n) {
+      const int v = (randomDigit - 1) * n + 1;
       bool seen = false;
       for (pathIndex = n + 1; pathIndex <= 2 * n; ++pathIndex) {
-        if (pathValue[idx(pathIndex)] == v) {
+        if (pathValue[pathIndex] == v) {
           seen = true;
           break;
         }
@@ -147,18 +146,18 @@ void VelmoraEngine::mainsub2() {
       if (seen) continue;
       pathValue[step] = v;
     }
-    curCol = wrapOnce(curCol + kDirCol[idx(stepDir)], n);
-    curRow = wrapOnce(curRow + kDirRow[idx(stepDir)], n);
-    answerGrid[idx(curCol)][idx(curRow)] = pathValue[step];
+    curCol = wrapOnce(curCol + kDirCol[stepDir], n);
+    curRow = wrapOnce(curRow + kDirRow[stepDir], n);
+    answerGrid[curCol][curRow] = pathValue[step];
     pathCol[step] = curCol;
     pathRow[step] = curRow;
     stepCount = stepCount + 1;
-    if (idx(stepCount) == ni + 1) {
+    if (stepCount == n + 1) {
       curCol = baseCol;
       curRow = baseRow;
-      pathValue[ni + 1] = 1;
-      pathCol[ni + 1] = baseCol;
-      pathRow[ni + 1] = baseRow;
+      pathValue[n + 1] = 1;
+      pathCol[n + 1] = baseCol;
+      pathRow[n + 1] = baseRow;
       stepDirPrev = stepDir;
       do {
         drawDirection();
@@ -169,37 +168,35 @@ void VelmoraEngine::mainsub2() {
   }
   stepCount = n + 1;
   pathIndex = 1;
-  curCol = pathCol[ni + 1];
-  curRow = pathRow[ni + 1];
+  curCol = pathCol[n + 1];
+  curRow = pathRow[n + 1];
   baseCol = curCol;
   baseRow = curRow;
 }
 
 void VelmoraEngine::fillFromGeneratorLines() {
-  const double n = squareSize;
+  const int n = squareSize;
   for (;;) {
     letEventsRun();
     if (runState == RunState::Stop) return;
     baseCol = curCol;
     baseRow = curRow;
-    const double phase = std::fmod(stepCount - 1, n);
-    if (phase != 0) {
+    if ((stepCount - 1) % n != 0) {
       prevCol = baseCol;
       prevRow = baseRow;
-      const int pi = idx(pathIndex);
-      curCol = wrapOnce(curCol + pathCol[pi] - pathCol[pi - 1], n);
-      curRow = wrapOnce(curRow + pathRow[pi] - pathRow[pi - 1], n);
+      curCol = wrapOnce(curCol + pathCol[pathIndex] - pathCol[pathIndex - 1], n);
+      curRow = wrapOnce(curRow + pathRow[pathIndex] - pathRow[pathIndex - 1], n);
       baseCol = curCol;
       baseRow = curRow;
-      answerGrid[idx(baseCol)][idx(baseRow)] =
-          answerGrid[idx(prevCol)][idx(prevRow)] + pathValue[pi] - pathValue[pi - 1];
+      answerGrid[baseCol][baseRow] =
+          answerGrid[prevCol][prevRow] + pathValue[pathIndex] - pathValue[pathIndex - 1];
       pathIndex = pathIndex + 1;
     } else if (stepCount > n) {
       pathIndex = 2;
       breakSearchIndex = n + 2;
-      while (pathValue[idx(breakSearchIndex)] != stepCount) breakSearchIndex = breakSearchIndex + 1;
-      curCol = pathCol[idx(breakSearchIndex)];
-      curRow = pathRow[idx(breakSearchIndex)];
+      while (pathValue[breakSearchIndex] != stepCount) breakSearchIndex = breakSearchIndex + 1;
+      curCol = pathCol[breakSearchIndex];
+      curRow = pathRow[breakSearchIndex];
     }
     stepCount = stepCount + 1;
     if (stepCount > n * n) return;
@@ -207,15 +204,13 @@ void VelmoraEngine::fillFromGeneratorLines() {
 }
 
 void VelmoraEngine::applyStartAndDistance() {
-  const double n = squareSize;
+  const int n = squareSize;
   // The walk runs on the shared cursor, row by row, and leaves it at the
   // first column below the last row.
   for (curRow = 1; curRow <= n; curRow = curRow + 1) {
     for (curCol = 1; curCol <= n; curCol = curCol + 1) {
-      const int col = idx(curCol);
-      const int row = idx(curRow);
-      puzzleGrid[col][row] = startNumber + numberStep * (answerGrid[col][row] - 1);
-      answerGrid[col][row] = puzzleGrid[col][row];
+      puzzleGrid[curCol][curRow] = startNumber + numberStep * (answerGrid[curCol][curRow] - 1);
+      answerGrid[curCol][curRow] = puzzleGrid[curCol][curRow];
     }
   }
   curCol = 1;

@@ -26,21 +26,21 @@ std::uint32_t nextStamp(std::uint32_t& counter, Stamps& a, Stamps& b) {
 }
 }  // namespace
 
-int VelmoraEngine::blanksOfRule(int code, int col, int row, CellRef* out) const {
+int VelmoraEngine::blanksOfRule(BlankRule rule, int col, int row, CellRef* out) const {
   int count = 0;
-  if (geometry::isLineRule(code)) {
-    const int line = blankIndex_.lineOf(code, col, row);
-    const int here = BlankIndex::positionOf(code, col, row);
-    const int blanks = blankIndex_.blanksOn(code, line);
-    const std::uint8_t* positions = blankIndex_.positions(code, line);
-    const CellRef* cells = blankIndex_.cells(code, line);
+  if (isLineRule(rule)) {
+    const int line = blankIndex_.lineOf(rule, col, row);
+    const int here = BlankIndex::positionOf(rule, col, row);
+    const int blanks = blankIndex_.blanksOn(rule, line);
+    const std::uint8_t* positions = blankIndex_.positions(rule, line);
+    const CellRef* cells = blankIndex_.cells(rule, line);
     for (int i = 0; i < blanks; ++i) {
       if (positions[i] != here) out[count++] = cells[i];
     }
-  } else if (geometry::isFigureRule(code)) {
+  } else if (isFigureRule(rule)) {
     const int n = blankIndex_.order();
-    for (int step = 0; step < 4; ++step) {
-      const geometry::Offset o = geometry::kFigure[code][step];
+    for (int step = 0; step < geometry::kFigureArmSteps; ++step) {
+      const geometry::Offset o = geometry::figureStep(rule, step);
       const int c = geometry::wrap(col + o.col, n);
       const int r = geometry::wrap(row + o.row, n);
       if (isBlank(puzzleGrid[c][r]))
@@ -52,27 +52,27 @@ int VelmoraEngine::blanksOfRule(int code, int col, int row, CellRef* out) const 
 
 int VelmoraEngine::blanksHolding(int col, int row, CellRef* out) const {
   int count = 0;
-  for (int code = 1; code <= 4; ++code) {
-    const int line = blankIndex_.lineOf(code, col, row);
-    if (blankIndex_.ownMarksOn(code, line) == 0) continue;
-    const int here = BlankIndex::positionOf(code, col, row);
-    const int blanks = blankIndex_.blanksOn(code, line);
-    const std::uint8_t* positions = blankIndex_.positions(code, line);
-    const CellRef* cells = blankIndex_.cells(code, line);
+  for (const BlankRule rule : kLineRules) {
+    const int line = blankIndex_.lineOf(rule, col, row);
+    if (blankIndex_.ownMarksOn(rule, line) == 0) continue;
+    const int here = BlankIndex::positionOf(rule, col, row);
+    const int blanks = blankIndex_.blanksOn(rule, line);
+    const std::uint8_t* positions = blankIndex_.positions(rule, line);
+    const CellRef* cells = blankIndex_.cells(rule, line);
     for (int i = 0; i < blanks; ++i) {
-      if (positions[i] != here && blankIndex_.ruleAt(cells[i].col, cells[i].row) == code)
+      if (positions[i] != here && blankIndex_.ruleAt(cells[i].col, cells[i].row) == rule)
         out[count++] = cells[i];
     }
   }
   if (figureBlanksNow_ > 0) {
     // A figure blank holds the cell when the cell is one of its four steps.
     const int n = blankIndex_.order();
-    for (int code = 5; code <= 24; ++code) {
-      for (int step = 0; step < 4; ++step) {
-        const geometry::Offset o = geometry::kFigure[code][step];
+    for (BlankRule rule = BlankRule::CrossDiagonal; isFigureRule(rule); rule = nextRule(rule)) {
+      for (int step = 0; step < geometry::kFigureArmSteps; ++step) {
+        const geometry::Offset o = geometry::figureStep(rule, step);
         const int c = geometry::wrap(col - o.col, n);
         const int r = geometry::wrap(row - o.row, n);
-        if (blankIndex_.ruleAt(c, r) == code) {
+        if (blankIndex_.ruleAt(c, r) == rule) {
           out[count++] = CellRef{static_cast<std::int16_t>(c), static_cast<std::int16_t>(r)};
         }
       }
@@ -82,8 +82,8 @@ int VelmoraEngine::blanksHolding(int col, int row, CellRef* out) const {
 }
 
 void VelmoraEngine::raiseLevels(int col, int row, bool wasBlank) {
-  const int rule = blankIndex_.ruleAt(col, row);
-  if (rule == 0) {
+  const BlankRule rule = blankIndex_.ruleAt(col, row);
+  if (rule == BlankRule::None) {
     // Not a blank of any rule: nothing to keep levels for any more.
     levelsValid_ = false;
     return;
@@ -120,7 +120,8 @@ void VelmoraEngine::raiseLevels(int col, int row, bool wasBlank) {
   }
 }
 
-bool VelmoraEngine::rejectThroughLevels(int candCol, int candRow, int code, bool holdInPrev, int& tail) {
+bool VelmoraEngine::rejectThroughLevels(int candCol, int candRow, BlankRule candidateRule, bool holdInPrev,
+                                        int& tail) {
   std::array<CellRef, 4 * kMaxOrder + 80> near{};
   const int holders = blanksHolding(candCol, candRow, near.data());
   if (holders == 0) return false;
@@ -145,25 +146,25 @@ bool VelmoraEngine::rejectThroughLevels(int candCol, int candRow, int code, bool
     const bool closes = holdsCandidate_[cell.col][cell.row] == stamp;
     // A chain only descends: from here no holder of the candidate is reached.
     if (!closes && level_[cell.col][cell.row] <= lowest) return false;
-    const int rule = blankIndex_.ruleAt(cell.col, cell.row);
-    if (rule == 0) return false;
+    const BlankRule rule = blankIndex_.ruleAt(cell.col, cell.row);
+    if (rule == BlankRule::None) return false;
     ++tail;
     queueCol[tail] = cell.col;
     queueRow[tail] = cell.row;
-    queueRule[tail] = static_cast<std::int16_t>(rule);
+    queueRule[tail] = rule;
     queuedAt_[cell.col][cell.row] = static_cast<std::int16_t>(tail);
     if (!closes) return false;
     // Leave the fields as a walk that stops on this blank's line would.
     queueScan = tail;
     ruleCode = rule;
     if (holdInPrev) {
-      if (geometry::isLineRule(rule)) {
+      if (isLineRule(rule)) {
         const int from = BlankIndex::positionOf(rule, cell.col, cell.row);
         const int to = BlankIndex::positionOf(rule, candCol, candRow);
         walkSteps2 = ((to - from - 1) % n + n) % n + 1;
       } else {
-        for (int step = 0; step < 4; ++step) {
-          const geometry::Offset o = geometry::kFigure[rule][step];
+        for (int step = 0; step < geometry::kFigureArmSteps; ++step) {
+          const geometry::Offset o = geometry::figureStep(rule, step);
           if (geometry::wrap(cell.col + o.col, n) == candCol &&
               geometry::wrap(cell.row + o.row, n) == candRow) {
             walkSteps2 = step + 1;
@@ -175,13 +176,12 @@ bool VelmoraEngine::rejectThroughLevels(int candCol, int candRow, int code, bool
   };
 
   std::array<CellRef, kMaxOrder> line{};
-  int count = blanksOfRule(code, candCol, candRow, line.data());
+  int count = blanksOfRule(candidateRule, candCol, candRow, line.data());
   for (int i = 0; i < count; ++i) {
     if (follow(line[i])) return true;
   }
   for (int head = 1; head <= tail; ++head) {
-    count = blanksOfRule(queueRule[head], static_cast<int>(queueCol[head]), static_cast<int>(queueRow[head]),
-                         line.data());
+    count = blanksOfRule(queueRule[head], queueCol[head], queueRow[head], line.data());
     for (int i = 0; i < count; ++i) {
       if (follow(line[i])) return true;
     }

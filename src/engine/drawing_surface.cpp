@@ -2,7 +2,7 @@
 
 namespace velmora {
 
-void Drawing::fillBox(double x1, double y1, double x2, double y2, DrawColour colour) {
+void Drawing::fillBox(int x1, int y1, int x2, int y2, DrawColour colour) {
   primitives_.push_back({DrawnPrimitive::Kind::Box, x1, y1, x2, y2, colour, {}});
   textX_ = x2;
   textY_ = y2;

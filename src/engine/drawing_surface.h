@@ -25,7 +25,7 @@ class DrawingSurface {
   // A filled box from corner (x1, y1) to corner (x2, y2), both corners
   // included: equal x or equal y gives a line one unit wide, both equal a
   // single point. The text position becomes the second corner.
-  virtual void fillBox(double x1, double y1, double x2, double y2, DrawColour colour) = 0;
+  virtual void fillBox(int x1, int y1, int x2, int y2, DrawColour colour) = 0;
   // A text whose top left corner stands at the text position. The text
   // position does not move.
   virtual void writeText(std::string_view text) = 0;
@@ -37,10 +37,10 @@ class DrawingSurface {
 struct DrawnPrimitive {
   enum class Kind : std::uint8_t { Box, Text };
   Kind kind = Kind::Box;
-  double x1 = 0;  // a text: its top left corner
-  double y1 = 0;
-  double x2 = 0;  // a text: equal to (x1, y1)
-  double y2 = 0;
+  int x1 = 0;  // a text: its top left corner
+  int y1 = 0;
+  int x2 = 0;  // a text: equal to (x1, y1)
+  int y2 = 0;
   DrawColour colour = DrawColour::Black;  // a text: the window's text colour
   std::string text;
 
@@ -52,19 +52,19 @@ struct DrawnPrimitive {
 // directly, the recorder of the drawing tests.
 class Drawing final : public DrawingSurface {
  public:
-  void fillBox(double x1, double y1, double x2, double y2, DrawColour colour) override;
+  void fillBox(int x1, int y1, int x2, int y2, DrawColour colour) override;
   void writeText(std::string_view text) override;
   void clearDrawing() override;
 
   const std::vector<DrawnPrimitive>& primitives() const { return primitives_; }
   bool empty() const { return primitives_.empty(); }
-  double textX() const { return textX_; }
-  double textY() const { return textY_; }
+  int textX() const { return textX_; }
+  int textY() const { return textY_; }
 
  private:
   std::vector<DrawnPrimitive> primitives_;
-  double textX_ = 0;
-  double textY_ = 0;
+  int textX_ = 0;
+  int textY_ = 0;
 };
 
 }  // namespace velmora

@@ -15,6 +15,6 @@ void VelmoraEngine::seedRandom(std::uint64_t seed) { ownRandom_.seed(seed); }
 
 double VelmoraEngine::randomDraw() { return random_->draw(); }
 
-double VelmoraEngine::randomIndex(double m) { return std::floor(randomDraw() * m) + 1; }
+int VelmoraEngine::randomIndex(int m) { return static_cast<int>(std::floor(randomDraw() * m)) + 1; }
 
 }  // namespace velmora

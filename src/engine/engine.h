@@ -16,12 +16,12 @@ namespace velmora {
 // The room that a random start leaves under 10^digits (digits: the width of
 // the run's first and last number), and the lowest and highest start that a
 // random start can draw for a given count of starting numbers.
-double randomStartRoom(double n, double base, double d, int digits);
+double randomStartRoom(int n, double base, double d, int digits);
 struct RandomStartRange {
   double low = 0;
   double high = 0;
 };
-RandomStartRange randomStartRange(double n, double base, double d, int digits, double count);
+RandomStartRange randomStartRange(int n, double base, double d, int digits, double count);
 
 class VelmoraEngine : public VelmoraState {
  public:
@@ -51,7 +51,7 @@ class VelmoraEngine : public VelmoraState {
   void seedRandom(std::uint64_t seed);
   double randomDraw();
   // A random index 1 … m: the whole part of draw × m, plus 1.
-  double randomIndex(double m);
+  int randomIndex(int m);
 
   // --- construction of a complete square ---
   // Leaves constructionStopped = true when a stop request ended it early;
@@ -87,14 +87,17 @@ class VelmoraEngine : public VelmoraState {
   // One first-fit scan over every cell; scanFoundCell tells whether it did.
   void scanForBlankCell();
   bool scanFoundCell = false;
-  // The candidate becomes blank, solved by rule k.
-  void markBlank(int rule);
+  // The candidate becomes blank, solved by the rule.
+  void markBlank(BlankRule rule);
+
+  // The level of the group of shape rules that begins with `group`.
+  PropertyLevel shapeLevelOf(BlankRule group) const;
 
   // Candidate evaluation and rule draw of a random attempt.
   void evaluateCandidateRules();
-  void measureRuleLine(int rule);
+  void measureRuleLine(BlankRule rule);
   void drawBlankRule();
-  bool isOnSeedLine(double col, double row);
+  bool isOnSeedLine(int col, int row);
   void checkBlankDependencies();
 
   // First-fit shape rules of the scan (each marks the candidate itself).
@@ -129,8 +132,8 @@ class VelmoraEngine : public VelmoraState {
   // holdInPrev keeps the candidate in prevCol/prevRow and counts the figure
   // steps in walkSteps2, as the random attempt's test does.
   void dependencyWalk(bool holdInPrev);
-  void firstFitShape(int firstCode, double level);
-  void measureShape(int firstCode, double level, bool lastEndsWhenUnfit);
+  void firstFitShape(BlankRule first, PropertyLevel level);
+  void measureShape(BlankRule first, PropertyLevel level, bool lastEndsWhenUnfit);
 
   BlankIndex blankIndex_;
   bool blankIndexLive_ = false;
@@ -142,12 +145,12 @@ class VelmoraEngine : public VelmoraState {
   // above the lowest blank whose line holds the candidate.
   void raiseLevels(int col, int row, bool wasBlank);
   // The other blanks of a rule's line or figure through a cell.
-  int blanksOfRule(int code, int col, int row, CellRef* out) const;
+  int blanksOfRule(BlankRule rule, int col, int row, CellRef* out) const;
   // The blanks whose own line or figure holds a cell.
   int blanksHolding(int col, int row, CellRef* out) const;
   // A rejection found through the levels; false when the test must run in
   // full (it will accept).
-  bool rejectThroughLevels(int candCol, int candRow, int code, bool holdInPrev, int& tail);
+  bool rejectThroughLevels(int candCol, int candRow, BlankRule rule, bool holdInPrev, int& tail);
   std::array<std::array<std::int32_t, kGridBound>, kGridBound> level_{};
   std::array<std::array<std::uint32_t, kGridBound>, kGridBound> holdsCandidate_{};
   std::array<std::array<std::uint32_t, kGridBound>, kGridBound> stacked_{};

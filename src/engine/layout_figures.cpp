@@ -11,7 +11,7 @@ namespace velmora::figures {
 
 namespace {
 
-double textLength(double x) { return static_cast<double>(numberText(x).size()); }
+int textLength(double x) { return static_cast<int>(numberText(x).size()); }
 
 bool isWhole(double x) { return std::isfinite(x) && std::floor(x) == x; }
 
@@ -58,33 +58,6 @@ NumberWidth numberWidthOf(double n, double s, double d) {
   return w;
 }
 
-double cellWidthFor(double numberWidth) { return numberWidth > 3 ? 8 * numberWidth : 24; }
-
-bool squareFitsPage(double n, double cellWidth, double pageWidth, double pageHeight) {
-  return n * cellWidth + 8 <= pageWidth && 18 * n + 8 <= pageHeight;
-}
-
-PageCount countSquaresOnPage(double n, double cellWidth, double pageWidth, double pageHeight) {
-  PageCount c;
-  c.x = 8;
-  c.y = 8;
-  c.capacity = 1;
-  // A cell width below 1 would never leave the row; the window always counts
-  // with at least 24, this only keeps the walk finite for any argument.
-  const double step = n * cellWidth + cellWidth;
-  if (!(step >= 1) || !(18 * n + 18 >= 1)) return c;
-  for (;;) {
-    c.x = c.x + n * cellWidth + cellWidth;
-    if (c.x + n * cellWidth > pageWidth) {
-      c.x = 8;
-      c.y = c.y + 18 * n + 18;
-      if (c.y + 18 * n > pageHeight) break;
-    }
-    c.capacity = c.capacity + 1;
-  }
-  return c;
-}
-
 CountingTexts countingTexts(double n) {
   CountingTexts t;
   const std::string q = "\"";
@@ -102,12 +75,13 @@ CountingTexts countingTexts(double n) {
     t.label3 = "The number of Squares is too large!";
     return t;
   }
+  // ((n − 1)!)², the factorial taken by a falling factor.
   double product = n - 1;
-  t.factorialCounter = n - 2;
+  double factor = n - 2;
   do {
-    product = product * t.factorialCounter;
-    t.factorialCounter = t.factorialCounter - 1;
-  } while (!(t.factorialCounter < 2));
+    product = product * factor;
+    factor = factor - 1;
+  } while (!(factor < 2));
   const double x = product * product;
   const std::string fundamental = numberText(3 * x);
   const std::string shifts = numberText(n * n);
@@ -123,8 +97,7 @@ CountingTexts countingTexts(double n) {
   return t;
 }
 
-bool isPrimeSize(double x, double* lastDivisor) {
-  if (lastDivisor != nullptr) *lastDivisor = 0;
+bool isPrimeSize(double x) {
   if (!isWhole(x) || x < 5 || x > kLargestTestedSize) return false;
   const auto value = static_cast<std::int64_t>(x);
   auto divisor = static_cast<std::int64_t>(std::floor(std::sqrt(x)));
@@ -133,7 +106,6 @@ bool isPrimeSize(double x, double* lastDivisor) {
   for (; divisor >= 2; --divisor) {
     if (value % divisor == 0) break;
   }
-  if (lastDivisor != nullptr) *lastDivisor = static_cast<double>(divisor < 1 ? 1 : divisor);
   return divisor < 2;
 }
 

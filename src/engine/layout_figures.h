@@ -25,13 +25,13 @@ bool progressionDrawable(double n, double s, double d);
 
 struct NumberWidth {
   // Characters of the longer of the texts of the first and the last number.
-  double endsWidth = 0;
+  int endsWidth = 0;
   // Characters of the longest text of any number of the progression, before
   // the extra character for a sign.
-  double widthBeforeSign = 0;
+  int widthBeforeSign = 0;
   // widthBeforeSign plus one when the numbers cross zero and the positive end
   // is at least as long as the negative one.
-  double width = 0;
+  int width = 0;
 };
 
 // Widths of the numbers s, s + d, …, s + d·(n² − 1). A fractional start or
@@ -42,28 +42,8 @@ struct NumberWidth {
 // so there the ends decide.
 NumberWidth numberWidthOf(double n, double s, double d);
 
-// 24, or 8 per character when the widest number needs more than 3.
-double cellWidthFor(double numberWidth);
-
-// A square fits the page when n·cellWidth + 8 ≤ pageWidth and 18·n + 8 ≤
-// pageHeight (8 the margin, 18 the row height).
-bool squareFitsPage(double n, double cellWidth, double pageWidth, double pageHeight);
-
-struct PageCount {
-  double capacity = 1;
-  // The last place tried by the walk (the layout cursor is left there).
-  double x = 8;
-  double y = 8;
-};
-
-// Walks the places of n × n squares on a page as the batch run lays them out:
-// squares one cell width apart, rows of squares 18 apart.
-PageCount countSquaresOnPage(double n, double cellWidth, double pageWidth, double pageHeight);
-
 struct CountingTexts {
   std::string label4, label3, label5, label6, label7;
-  // The last value of the falling factor of (n − 1)! (0 when not computed).
-  double factorialCounter = 0;
 };
 
 // How many complete squares of order n there are, as the five texts of the
@@ -77,9 +57,8 @@ inline constexpr double kLargestTestedSize = 2147483647.0;
 
 // A whole number of at least 5 that no number from ⌊√x⌋ down to 2 divides.
 // Numbers above kLargestTestedSize, fractions, infinities and NaN are not
-// prime. lastDivisor, when given, receives the divisor the test ended on
-// (1 for a prime).
-bool isPrimeSize(double x, double* lastDivisor = nullptr);
+// prime.
+bool isPrimeSize(double x);
 
 // The arrow step of the size box from the number x: the next accepted prime
 // above (up) or below (down). Returns x itself when no step applies: down at

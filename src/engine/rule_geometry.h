@@ -4,6 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+
+#include "shared/state.h"
 
 namespace velmora::geometry {
 
@@ -13,12 +16,14 @@ struct Offset {
 };
 
 // Unit steps of the lines, by code 1 … 4 (entry 0 unused).
-inline constexpr std::array<Offset, 5> kLineStep = {Offset{0, 0}, Offset{1, 0}, Offset{0, 1}, Offset{1, -1},
-                                                    Offset{1, 1}};
+inline constexpr std::array<Offset, 5> kLineSteps = {Offset{0, 0}, Offset{1, 0}, Offset{0, 1}, Offset{1, -1},
+                                                     Offset{1, 1}};
+
+constexpr Offset lineStep(BlankRule rule) { return kLineSteps[static_cast<std::size_t>(codeOf(rule))]; }
 
 // The figure cells of codes 5 … 24 in visiting order, steps 0 … 4; step 4 is
 // always the carrier itself. Entries 0 … 4 are unused.
-inline constexpr std::array<std::array<Offset, 5>, 25> kFigure = {{
+inline constexpr std::array<std::array<Offset, 5>, 25> kFigures = {{
     {},
     {},
     {},
@@ -50,16 +55,20 @@ inline constexpr std::array<std::array<Offset, 5>, 25> kFigure = {{
     {{{0, -2}, {0, -4}, {-2, -2}, {2, -2}, {0, 0}}},
 }};
 
-constexpr bool isLineRule(int code) { return code >= 1 && code <= 4; }
-constexpr bool isFigureRule(int code) { return code >= 5 && code <= 24; }
+// The cell of a figure at step 0 … 4, relative to the cell carrying the code.
+constexpr Offset figureStep(BlankRule rule, int step) {
+  return kFigures[static_cast<std::size_t>(codeOf(rule))][static_cast<std::size_t>(step)];
+}
+
+// The four figure cells other than the carrier are steps 0 … 3.
+inline constexpr int kFigureArmSteps = 4;
 
 // One correction per coordinate suffices: offsets lie within ±4 and n ≥ 5.
 constexpr int wrap(int v, int n) { return v > n ? v - n : (v < 1 ? v + n : v); }
-constexpr double wrap(double v, double n) { return v > n ? v - n : (v < 1 ? v + n : v); }
 
 // A figure placement lies inside the square without wrapping.
-constexpr bool figureFits(int code, int col, int row, int n) {
-  for (const Offset& o : kFigure[static_cast<std::size_t>(code)]) {
+constexpr bool figureFits(BlankRule rule, int col, int row, int n) {
+  for (const Offset& o : kFigures[static_cast<std::size_t>(codeOf(rule))]) {
     const int c = col + o.col;
     const int r = row + o.row;
     if (c < 1 || c > n || r < 1 || r > n) return false;

@@ -7,86 +7,88 @@
 
 namespace velmora {
 
-namespace {
-int cellIndex(double v) { return static_cast<int>(v); }
-}  // namespace
+void VelmoraEngine::d1scross() { firstFitShape(BlankRule::CrossDiagonal, crossDiagonalsProperty); }
+void VelmoraEngine::d1scross2() {
+  firstFitShape(BlankRule::ScatteredCrossDiagonal, scatteredCrossDiagonalsProperty);
+}
+void VelmoraEngine::d1scline() { firstFitShape(BlankRule::CrossLine, crossLinesProperty); }
+void VelmoraEngine::d1scline2() { firstFitShape(BlankRule::ScatteredCrossLine, scatteredCrossLinesProperty); }
 
-void VelmoraEngine::d1scross() { firstFitShape(5, crossDiagonalsProperty); }
-void VelmoraEngine::d1scross2() { firstFitShape(10, scatteredCrossDiagonalsProperty); }
-void VelmoraEngine::d1scline() { firstFitShape(15, crossLinesProperty); }
-void VelmoraEngine::d1scline2() { firstFitShape(20, scatteredCrossLinesProperty); }
+void VelmoraEngine::d2scross() { measureShape(BlankRule::CrossDiagonal, crossDiagonalsProperty, true); }
+void VelmoraEngine::d2scross2() {
+  measureShape(BlankRule::ScatteredCrossDiagonal, scatteredCrossDiagonalsProperty, true);
+}
+void VelmoraEngine::d2scline() { measureShape(BlankRule::CrossLine, crossLinesProperty, true); }
+void VelmoraEngine::d2scline2() { measureShape(BlankRule::ScatteredCrossLine, scatteredCrossLinesProperty, false); }
 
-void VelmoraEngine::d2scross() { measureShape(5, crossDiagonalsProperty, true); }
-void VelmoraEngine::d2scross2() { measureShape(10, scatteredCrossDiagonalsProperty, true); }
-void VelmoraEngine::d2scline() { measureShape(15, crossLinesProperty, true); }
-void VelmoraEngine::d2scline2() { measureShape(20, scatteredCrossLinesProperty, false); }
-
-void VelmoraEngine::firstFitShape(int firstCode, double level) {
-  const int n = cellIndex(squareSize);
-  const int col = cellIndex(baseCol);
-  const int row = cellIndex(baseRow);
-  for (int k = firstCode; k < firstCode + 5; ++k) {
-    if (level != PropertyLevel::All && !geometry::figureFits(k, col, row, n)) continue;
+void VelmoraEngine::firstFitShape(BlankRule first, PropertyLevel level) {
+  const int n = squareSize;
+  const int col = baseCol;
+  const int row = baseRow;
+  for (int placement = 0; placement < kPlacementsPerShape; ++placement) {
+    const BlankRule rule = nextRule(first, placement);
+    if (level != PropertyLevel::All && !geometry::figureFits(rule, col, row, n)) continue;
     // Own-mark test over the placement, the candidate first.
     bool ownMark = false;
     curCol = baseCol;
     curRow = baseRow;
     walkSteps = 0;
     for (;;) {
-      if (puzzleGrid[cellIndex(curCol)][cellIndex(curRow)] == blankMark(k)) {
+      if (puzzleGrid[curCol][curRow] == blankMark(rule)) {
         ownMark = true;
         break;
       }
-      const geometry::Offset o = geometry::kFigure[k][cellIndex(walkSteps)];
-      curCol = geometry::wrap(baseCol + o.col, squareSize);
-      curRow = geometry::wrap(baseRow + o.row, squareSize);
+      const geometry::Offset o = geometry::figureStep(rule, walkSteps);
+      curCol = geometry::wrap(baseCol + o.col, n);
+      curRow = geometry::wrap(baseRow + o.row, n);
       walkSteps = walkSteps + 1;
       if (curCol == baseCol && curRow == baseRow) break;
     }
     if (ownMark) continue;
-    ruleCode = k;
+    ruleCode = rule;
     makeblanks();
-    if (blankOk == 1) {
-      setPuzzleCell(col, row, blankMark(k));
-      shapeRuleApplied = 1;
+    if (blankOk) {
+      setPuzzleCell(col, row, blankMark(rule));
+      shapeRuleApplied = true;
       return;
     }
   }
 }
 
-void VelmoraEngine::measureShape(int firstCode, double level, bool lastEndsWhenUnfit) {
-  const int n = cellIndex(squareSize);
-  const int col = cellIndex(baseCol);
-  const int row = cellIndex(baseRow);
-  const int lastCode = firstCode + 4;
-  for (int k = firstCode; k <= lastCode; ++k) {
-    if (level != PropertyLevel::All && !geometry::figureFits(k, col, row, n)) {
-      if (k == lastCode && lastEndsWhenUnfit) return;
+void VelmoraEngine::measureShape(BlankRule first, PropertyLevel level, bool lastEndsWhenUnfit) {
+  const int n = squareSize;
+  const int col = baseCol;
+  const int row = baseRow;
+  for (int placement = 0; placement < kPlacementsPerShape; ++placement) {
+    const BlankRule rule = nextRule(first, placement);
+    const std::size_t k = static_cast<std::size_t>(codeOf(rule));
+    if (level != PropertyLevel::All && !geometry::figureFits(rule, col, row, n)) {
+      if (placement == kPlacementsPerShape - 1 && lastEndsWhenUnfit) return;
     } else {
       bool ownMark = false;
       curCol = baseCol;
       curRow = baseRow;
       walkSteps = 0;
       for (;;) {
-        const double value = puzzleGrid[cellIndex(curCol)][cellIndex(curRow)];
-        if (value == blankMark(k)) {
+        const double value = puzzleGrid[curCol][curRow];
+        if (value == blankMark(rule)) {
           ownMark = true;
           break;
         }
         if (isBlank(value)) lineBlankCount = lineBlankCount + 1;
-        const geometry::Offset o = geometry::kFigure[k][cellIndex(walkSteps)];
-        curCol = geometry::wrap(baseCol + o.col, squareSize);
-        curRow = geometry::wrap(baseRow + o.row, squareSize);
+        const geometry::Offset o = geometry::figureStep(rule, walkSteps);
+        curCol = geometry::wrap(baseCol + o.col, n);
+        curRow = geometry::wrap(baseRow + o.row, n);
         walkSteps = walkSteps + 1;
         if (curCol == baseCol && curRow == baseRow) break;
       }
-      if (!ownMark) ruleFeasible[k] = 1;
-      if (lineBlankCount >= bestBlankCount && ruleFeasible[k] == 1) {
+      if (!ownMark) ruleFeasible[k] = true;
+      if (lineBlankCount >= bestBlankCount && ruleFeasible[k]) {
         bestBlankCount = lineBlankCount;
         ruleBlankCount[k] = bestBlankCount;
       }
     }
-    if (ruleFeasible[k] != 1) ruleFailed[k] = 1;
+    if (!ruleFeasible[k]) ruleFailed[k] = true;
     lineBlankCount = 0;
   }
 }

@@ -19,21 +19,10 @@
 
 namespace velmora {
 
-namespace {
-int cellIndex(double v) { return static_cast<int>(v); }
-
-int ruleIndex(double code) {
-  if (code >= 1 && code <= 24 && code == static_cast<double>(static_cast<int>(code))) {
-    return static_cast<int>(code);
-  }
-  return 0;
-}
-}  // namespace
-
 VelmoraEngine::IndexSession::IndexSession(VelmoraEngine& engine)
     : engine_(engine), opened_(!engine.blankIndexLive_) {
   if (!opened_) return;
-  const int n = cellIndex(engine_.squareSize);
+  const int n = engine_.squareSize;
   engine_.blankIndex_.rebuild(engine_.puzzleGrid, n);
   engine_.blankIndexLive_ = true;
   // The queue may hold anything from outside the phase: the first search
@@ -46,7 +35,7 @@ VelmoraEngine::IndexSession::IndexSession(VelmoraEngine& engine)
       const double v = engine_.puzzleGrid[col][row];
       if (!isBlank(v)) continue;
       ++engine_.blanksNow_;
-      if (v >= blankMark(5)) ++engine_.figureBlanksNow_;
+      if (v >= blankMark(BlankRule::CrossDiagonal)) ++engine_.figureBlanksNow_;
     }
   }
   // Levels are built up blank by blank; a grid that already holds blanks
@@ -75,11 +64,11 @@ void VelmoraEngine::setPuzzleCell(int col, int row, double value) {
   if (isBlank(old)) forgetRejections();
   if (isBlank(old)) {
     --blanksNow_;
-    if (old >= blankMark(5)) --figureBlanksNow_;
+    if (old >= blankMark(BlankRule::CrossDiagonal)) --figureBlanksNow_;
   }
   if (isBlank(value)) {
     ++blanksNow_;
-    if (value >= blankMark(5)) ++figureBlanksNow_;
+    if (value >= blankMark(BlankRule::CrossDiagonal)) ++figureBlanksNow_;
     if (levelsValid_) raiseLevels(col, row, isBlank(old));
   }
 }
@@ -90,13 +79,11 @@ void VelmoraEngine::makeblanks() {
 }
 
 void VelmoraEngine::dependencyWalk(bool holdInPrev) {
-  const int n = cellIndex(squareSize);
-  const int candCol = cellIndex(baseCol);
-  const int candRow = cellIndex(baseRow);
-  const double heldCol = baseCol;
-  const double heldRow = baseRow;
+  const int n = squareSize;
+  const int candCol = baseCol;
+  const int candRow = baseRow;
 
-  blankOk = 0;
+  blankOk = false;
   if (holdInPrev) {
     prevCol = baseCol;
     prevRow = baseRow;
@@ -110,11 +97,11 @@ void VelmoraEngine::dependencyWalk(bool holdInPrev) {
   // Every entry that an earlier search may have written becomes free again;
   // the rest of entries 1 … n² are free already.
   for (int k = 1; k <= queueWritten_; ++k) {
-    queueRule[k] = -1;
+    queueRule[k] = kFreeQueueEntry;
     queueCol[k] = -1;
     queueRow[k] = -1;
   }
-  queueIndex = static_cast<double>(n) * n + 1;
+  queueIndex = n * n + 1;
   queueTail = 0;
   queueHead = 0;
   walkSteps = 0;
@@ -126,14 +113,14 @@ void VelmoraEngine::dependencyWalk(bool holdInPrev) {
     queueTail = tail;
     queueHead = head;
     queueWritten_ = tail;
-    baseCol = heldCol;
-    baseRow = heldRow;
+    baseCol = candCol;
+    baseRow = candRow;
     curCol = baseCol;
     curRow = baseRow;
     walkSteps = 0;
   };
 
-  if (holdInPrev && isOnSeedLine(heldCol, heldRow)) {
+  if (holdInPrev && isOnSeedLine(candCol, candRow)) {
     finish();
     return;
   }
@@ -149,9 +136,9 @@ void VelmoraEngine::dependencyWalk(bool holdInPrev) {
       queueScan = queuedAt_[col][row];
       return;
     }
-    const int rule = blankIndex_.ruleAt(col, row);
+    const BlankRule rule = blankIndex_.ruleAt(col, row);
     // A value that is no blank mark names no rule to follow: it is not queued.
-    if (rule == 0) {
+    if (rule == BlankRule::None) {
       queueScan = tail + 1;
       return;
     }
@@ -159,14 +146,14 @@ void VelmoraEngine::dependencyWalk(bool holdInPrev) {
     queueScan = tail;
     queueCol[tail] = col;
     queueRow[tail] = row;
-    queueRule[tail] = static_cast<std::int16_t>(rule);
+    queueRule[tail] = rule;
     queuedIn_[col][row] = searchNumber_;
     queuedAt_[col][row] = static_cast<std::int16_t>(tail);
   };
 
   if (levelsValid_) {
-    const int rule = ruleIndex(ruleCode);
-    const std::uint32_t bit = std::uint32_t{1} << rule;
+    const BlankRule rule = ruleCode;
+    const std::uint32_t bit = std::uint32_t{1} << codeOf(rule);
     std::uint32_t& rejected = rejectedRules_[candCol][candRow];
     if (rejectedEpoch_[candCol][candRow] != rejectionEpoch_) {
       rejectedEpoch_[candCol][candRow] = rejectionEpoch_;
@@ -185,7 +172,7 @@ void VelmoraEngine::dependencyWalk(bool holdInPrev) {
     // Not rejected: the full walk below accepts, and fills the queue in the
     // order of a step-by-step walk.
     for (int k = 1; k <= tail; ++k) {
-      queueRule[k] = -1;
+      queueRule[k] = kFreeQueueEntry;
       queueCol[k] = -1;
       queueRow[k] = -1;
     }
@@ -198,22 +185,22 @@ void VelmoraEngine::dependencyWalk(bool holdInPrev) {
 
   int carrierCol = candCol;
   int carrierRow = candRow;
-  int code = ruleIndex(ruleCode);
+  BlankRule rule = ruleCode;
   for (;;) {
     const bool carrierIsCandidate = head == 0;
     // Steps from the carrier at which the walker would stand on the
     // candidate; 0 when it never does on this walk.
     int stepsToCandidate = 0;
-    if (geometry::isLineRule(code)) {
-      const int line = blankIndex_.lineOf(code, carrierCol, carrierRow);
-      const int start = BlankIndex::positionOf(code, carrierCol, carrierRow);
-      if (!carrierIsCandidate && blankIndex_.lineOf(code, candCol, candRow) == line) {
-        const int to = BlankIndex::positionOf(code, candCol, candRow);
+    if (isLineRule(rule)) {
+      const int line = blankIndex_.lineOf(rule, carrierCol, carrierRow);
+      const int start = BlankIndex::positionOf(rule, carrierCol, carrierRow);
+      if (!carrierIsCandidate && blankIndex_.lineOf(rule, candCol, candRow) == line) {
+        const int to = BlankIndex::positionOf(rule, candCol, candRow);
         stepsToCandidate = ((to - start - 1) % n + n) % n + 1;
       }
-      const int count = blankIndex_.blanksOn(code, line);
-      const std::uint8_t* positions = blankIndex_.positions(code, line);
-      const CellRef* cells = blankIndex_.cells(code, line);
+      const int count = blankIndex_.blanksOn(rule, line);
+      const std::uint8_t* positions = blankIndex_.positions(rule, line);
+      const CellRef* cells = blankIndex_.cells(rule, line);
       int first = 0;
       while (first < count && positions[first] <= start) ++first;
       if (first == count) first = 0;
@@ -224,9 +211,9 @@ void VelmoraEngine::dependencyWalk(bool holdInPrev) {
         if (stepsToCandidate != 0 && steps >= stepsToCandidate) break;
         meet(cells[k].col, cells[k].row);
       }
-    } else if (geometry::isFigureRule(code)) {
-      for (int step = 0; step < 4; ++step) {
-        const geometry::Offset o = geometry::kFigure[code][step];
+    } else if (isFigureRule(rule)) {
+      for (int step = 0; step < geometry::kFigureArmSteps; ++step) {
+        const geometry::Offset o = geometry::figureStep(rule, step);
         const int col = geometry::wrap(carrierCol + o.col, n);
         const int row = geometry::wrap(carrierRow + o.row, n);
         if (!carrierIsCandidate && col == candCol && row == candRow) {
@@ -243,15 +230,15 @@ void VelmoraEngine::dependencyWalk(bool holdInPrev) {
     }
     ++head;
     if (head > tail) {
-      blankOk = 1;
+      blankOk = true;
       break;
     }
-    carrierCol = cellIndex(queueCol[head]);
-    carrierRow = cellIndex(queueRow[head]);
-    code = queueRule[head];
+    carrierCol = queueCol[head];
+    carrierRow = queueRow[head];
+    rule = queueRule[head];
     baseCol = carrierCol;
     baseRow = carrierRow;
-    ruleCode = code;
+    ruleCode = rule;
   }
   finish();
 }

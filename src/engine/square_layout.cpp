@@ -8,14 +8,20 @@ namespace velmora::layout {
 
 namespace {
 
-constexpr double kMargin = 8;
-constexpr double kCellHeight = 18;
+using page::kCellHeight;
+using page::kMargin;
 
-std::size_t bufferIndex(double i) { return static_cast<std::size_t>(i); }
+// The place of a cell's text: two units right of its left edge and three
+// below its top; a number beside negatives moves three units further right.
+constexpr int kTextInsetX = 2;
+constexpr int kTextInsetY = 3;
+constexpr int kBesideNegativesShift = 3;
+
+std::size_t bufferIndex(int i) { return static_cast<std::size_t>(i); }
 
 // The white area of a square (or tile) from the cursor to (right, bottom)
 // with its grid lines, vertical and horizontal alternately.
-void drawSquareFrame(VelmoraState& s, DrawingSurface& surface, double right, double bottom) {
+void drawSquareFrame(VelmoraState& s, DrawingSurface& surface, int right, int bottom) {
   surface.fillBox(s.pageX, s.pageY, right, bottom, DrawColour::White);
   s.drawX = s.pageX;
   s.drawY = s.pageY;
@@ -32,9 +38,12 @@ void drawSquareFrame(VelmoraState& s, DrawingSurface& surface, double right, dou
 void drawCell(const VelmoraState& s, DrawingSurface& surface, bool highlighted, bool shifted,
               const std::string& text) {
   if (highlighted) {
-    surface.fillBox(s.drawX - 1, s.drawY - 2, s.drawX + s.cellWidth - 3, s.drawY + 14, DrawColour::LightGrey);
+    // The cell's interior, one unit inside its grid lines on every side.
+    const int left = s.drawX - kTextInsetX;
+    const int top = s.drawY - kTextInsetY;
+    surface.fillBox(left + 1, top + 1, left + s.cellWidth - 1, top + kCellHeight - 1, DrawColour::LightGrey);
   }
-  const double x = shifted ? s.drawX + 3 : s.drawX;
+  const int x = shifted ? s.drawX + kBesideNegativesShift : s.drawX;
   surface.fillBox(x, s.drawY, x, s.drawY, DrawColour::White);
   if (highlighted) surface.fillBox(x, s.drawY, x, s.drawY, DrawColour::LightGrey);
   surface.writeText(text);
@@ -42,11 +51,7 @@ void drawCell(const VelmoraState& s, DrawingSurface& surface, bool highlighted, 
 
 }  // namespace
 
-bool squareTooWide(const VelmoraState& s) { return kMargin + s.squareSize * s.cellWidth > s.pageWidth; }
-
-bool squareTooTall(const VelmoraState& s) { return kMargin + kCellHeight * s.squareSize > s.pageHeight; }
-
-bool squareFitsPage(const VelmoraState& s) { return !squareTooWide(s) && !squareTooTall(s); }
+bool squareFitsPage(const VelmoraState& s) { return page::squareFitsPage(s.squareSize, s.cellWidth); }
 
 bool squareHoldsNegatives(const VelmoraState& s) {
   const double n = s.squareSize;
@@ -57,43 +62,45 @@ void computeVisibleTile(VelmoraState& s) {
   s.tileCols = s.squareSize;
   s.tileRows = s.squareSize;
   if (squareFitsPage(s)) return;
-  if (squareTooWide(s)) {
-    double k = 1;
-    double edge = kMargin + s.cellWidth;
+  if (page::squareTooWide(s.squareSize, s.cellWidth)) {
+    int k = 1;
+    int edge = kMargin + s.cellWidth;
     do {
       edge += s.cellWidth;
       k += 1;
-    } while (edge + s.cellWidth <= s.pageWidth);
+    } while (edge + s.cellWidth <= page::kWidth);
     s.tileCols = k;
   }
-  if (squareTooTall(s)) {
-    double k = 1;
-    double edge = kMargin + kCellHeight;
+  if (page::squareTooTall(s.squareSize)) {
+    int k = 1;
+    int edge = kMargin + kCellHeight;
     do {
       edge += kCellHeight;
       k += 1;
-    } while (edge + kCellHeight <= s.pageHeight);
+    } while (edge + kCellHeight <= page::kHeight);
     s.tileRows = k;
   }
 }
 
 void resetLayoutCursor(VelmoraState& s) {
-  s.pageX = kMargin;
-  s.pageY = kMargin;
-  s.pageBufCol = 1;
-  s.pageBufRow = 1;
+  const page::Place start;
+  s.pageX = static_cast<int>(start.x);
+  s.pageY = static_cast<int>(start.y);
+  s.pageBufCol = start.bufferCol;
+  s.pageBufRow = start.bufferRow;
 }
 
 void advanceLayoutCursor(VelmoraState& s) {
-  const double n = s.squareSize;
-  s.pageX = s.pageX + n * s.cellWidth + s.cellWidth;
-  s.pageBufCol += n;
-  if (s.pageX + n * s.cellWidth > s.pageWidth) {
-    s.pageX = kMargin;
-    s.pageBufCol = 1;
-    s.pageY = s.pageY + kCellHeight * n + kCellHeight;
-    s.pageBufRow += n;
-  }
+  page::Place place{s.pageX, s.pageY, s.pageBufCol, s.pageBufRow};
+  place.advance(s.squareSize, s.cellWidth);
+  s.pageX = static_cast<int>(place.x);
+  s.pageY = static_cast<int>(place.y);
+  s.pageBufCol = place.bufferCol;
+  s.pageBufRow = place.bufferRow;
+}
+
+bool pageFull(const VelmoraState& s) {
+  return page::Place{s.pageX, s.pageY, s.pageBufCol, s.pageBufRow}.pageFull(s.squareSize);
 }
 
 std::string progressCaption(const VelmoraState& s) {
@@ -113,12 +120,12 @@ std::string progressCaption(const VelmoraState& s) {
 
 void showsquare(VelmoraState& s, PageLayoutFields& page, DrawingSurface& surface,
                 const std::function<void()>& printPage) {
-  const double n = s.squareSize;
-  const bool tooWide = squareTooWide(s);
-  const bool tooTall = squareTooTall(s);
+  const int n = s.squareSize;
+  const bool tooWide = page::squareTooWide(n, s.cellWidth);
+  const bool tooTall = page::squareTooTall(n);
   const bool fits = !tooWide && !tooTall;
   const bool negatives = squareHoldsNegatives(s);
-  const bool answerView = s.showAnswers == 1;
+  const bool answerView = s.showAnswers;
 
   s.curCol = 1;
   s.curRow = 1;
@@ -131,26 +138,27 @@ void showsquare(VelmoraState& s, PageLayoutFields& page, DrawingSurface& surface
 
   for (;;) {
     if (!fits) {
-      const double labelX = 14 + s.cellWidth * s.tileCols;
+      // The label stands six units right of the tile's full width.
+      const int labelX = kMargin + 6 + s.cellWidth * s.tileCols;
       surface.fillBox(labelX, kMargin, labelX, kMargin, DrawColour::LightGrey);
       surface.writeText(numberText(page.tileColNo) + "," + numberText(page.tileRowNo));
     }
     if (tooWide && n - s.curCol < s.tileCols) s.tileCols = n - s.curCol + 1;
     if (tooTall && n - s.curRow < s.tileRows) s.tileRows = n - s.curRow + 1;
 
-    const double right = s.pageX + s.cellWidth * s.tileCols;
-    const double bottom = s.pageY + kCellHeight * s.tileRows;
+    const int right = s.pageX + s.cellWidth * s.tileCols;
+    const int bottom = s.pageY + kCellHeight * s.tileRows;
     drawSquareFrame(s, surface, right, bottom);
 
-    s.drawX = s.pageX + 2;
-    s.drawY = s.pageY + 3;
+    s.drawX = s.pageX + kTextInsetX;
+    s.drawY = s.pageY + kTextInsetY;
     for (;;) {
       const std::size_t c = bufferIndex(s.curCol);
       const std::size_t r = bufferIndex(s.curRow);
       const double puzzleCell = s.puzzleGrid.at(c).at(r);
       const double shown = answerView ? s.answerGrid.at(c).at(r) : puzzleCell;
       const bool highlighted =
-          s.printMode != PrintMode::Completed && answerView && isBlank(puzzleCell) && s.highlightAnswers == 1;
+          s.printMode != PrintMode::Completed && answerView && isBlank(puzzleCell) && s.highlightAnswers;
       const bool leftEmpty = !answerView && isBlank(puzzleCell);
       drawCell(s, surface, highlighted, negatives && shown >= 0,
                leftEmpty ? std::string() : numberText(shown));
@@ -158,7 +166,7 @@ void showsquare(VelmoraState& s, PageLayoutFields& page, DrawingSurface& surface
       s.drawX += s.cellWidth;
       s.curCol += 1;
       if (s.drawX > right) {
-        s.drawX = s.pageX + 2;
+        s.drawX = s.pageX + kTextInsetX;
         s.drawY += kCellHeight;
         if (s.drawY > bottom) break;
         s.curCol = s.walkCol;
@@ -192,7 +200,7 @@ void showsquare(VelmoraState& s, PageLayoutFields& page, DrawingSurface& surface
 }
 
 void copyToPageBuffers(VelmoraState& s, PageLayoutFields& page) {
-  const double n = s.squareSize;
+  const int n = s.squareSize;
   s.curCol = 1;
   s.curRow = 1;
   s.walkCol = s.pageBufCol;
@@ -216,31 +224,31 @@ void copyToPageBuffers(VelmoraState& s, PageLayoutFields& page) {
 }
 
 void drawAnswerPage(VelmoraEngine& e, PageLayoutFields& page, DrawingSurface& surface) {
-  const double n = e.squareSize;
+  const int n = e.squareSize;
   for (;;) {
     e.letEventsRun();
     if (e.runState == RunState::Stop) return;
 
-    const double right = e.pageX + n * e.cellWidth;
-    const double bottom = e.pageY + kCellHeight * n;
+    const int right = e.pageX + n * e.cellWidth;
+    const int bottom = e.pageY + kCellHeight * n;
     drawSquareFrame(e, surface, right, bottom);
 
     const bool negatives = squareHoldsNegatives(e);
-    e.drawX = e.pageX + 2;
-    e.drawY = e.pageY + 3;
+    e.drawX = e.pageX + kTextInsetX;
+    e.drawY = e.pageY + kTextInsetY;
     e.walkCol = e.pageBufCol;
     e.walkRow = e.pageBufRow;
     for (;;) {
       const std::size_t bc = bufferIndex(e.walkCol);
       const std::size_t br = bufferIndex(e.walkRow);
       const double answer = page.pageAnswers.at(bc).at(br);
-      const bool highlighted = isBlank(page.pagePuzzles.at(bc).at(br)) && e.highlightAnswers == 1;
+      const bool highlighted = isBlank(page.pagePuzzles.at(bc).at(br)) && e.highlightAnswers;
       drawCell(e, surface, highlighted, negatives && answer >= 0, numberText(answer));
 
       e.drawX += e.cellWidth;
       e.walkCol += 1;
       if (e.drawX > right) {
-        e.drawX = e.pageX + 2;
+        e.drawX = e.pageX + kTextInsetX;
         e.drawY += kCellHeight;
         e.walkCol = e.pageBufCol;
         e.walkRow += 1;
@@ -249,7 +257,7 @@ void drawAnswerPage(VelmoraEngine& e, PageLayoutFields& page, DrawingSurface& su
     }
 
     advanceLayoutCursor(e);
-    if (e.pageY + kCellHeight * n > e.pageHeight || e.pageY > page.lastPageY ||
+    if (pageFull(e) || e.pageY > page.lastPageY ||
         (e.pageY >= page.lastPageY && e.pageX >= page.lastPageX)) {
       return;
     }

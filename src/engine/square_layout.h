@@ -10,26 +10,26 @@
 
 #include "engine/drawing_surface.h"
 #include "engine/engine.h"
+#include "layout/page_geometry.h"
 #include "shared/state.h"
 
 namespace velmora {
 
 // The page buffers of an answer sheet hold one page of squares that fit.
-inline constexpr int kPageBufferBound = 30;
-using PageBuffer = std::array<std::array<double, kPageBufferBound>, kPageBufferBound>;
+using PageBuffer = std::array<std::array<double, page::kPageBufferBound>, page::kPageBufferBound>;
 
 // Fields that only the square drawing, the batch run and the answer sheet use.
 struct PageLayoutFields {
   // The tile of a square larger than the page: its number across and down,
   // and the tile size as it was before the last tile of a band narrowed it.
-  double tileColNo = 0;
-  double tileRowNo = 0;
-  double tileColsSaved = 0;
-  double tileRowsSaved = 0;
+  int tileColNo = 0;
+  int tileRowNo = 0;
+  int tileColsSaved = 0;
+  int tileRowsSaved = 0;
   // Where the next square of the page would have gone when its puzzle sheet
   // was printed: the answer sheet stops there.
-  double lastPageX = 0;
-  double lastPageY = 0;
+  int lastPageX = 0;
+  int lastPageY = 0;
   // The puzzle cells and answers of every square of the current page, at the
   // buffer offset (pageBufCol, pageBufRow) it was laid out with.
   PageBuffer pagePuzzles{};
@@ -40,8 +40,6 @@ namespace layout {
 
 // The square of order squareSize fits one page with the current cellWidth.
 bool squareFitsPage(const VelmoraState& s);
-bool squareTooWide(const VelmoraState& s);
-bool squareTooTall(const VelmoraState& s);
 // Some number of the square is negative, so the others move 3 units right.
 bool squareHoldsNegatives(const VelmoraState& s);
 
@@ -52,6 +50,8 @@ void resetLayoutCursor(VelmoraState& s);
 // The cursor one square and one cell width to the right, or to the start of
 // the next row of squares when the next square would not end on the page.
 void advanceLayoutCursor(VelmoraState& s);
+// No further row of squares fits below the cursor.
+bool pageFull(const VelmoraState& s);
 
 // The window caption while a batch run prints.
 std::string progressCaption(const VelmoraState& s);

@@ -15,25 +15,29 @@ namespace velmora {
 
 namespace {
 
-constexpr double kCellHeight = 18;
-constexpr int kEnterKey = 13;
+using page::kCellHeight;
+// A right answer is written three units left of where the square's own
+// numbers stand, with a blank on either side.
+constexpr int kAnswerTextInsetX = -1;
+constexpr int kAnswerTextInsetY = 3;
+constexpr int kBesideNegativesShift = 3;
 
 }  // namespace
 
 void Velmora::Form_MouseDown(int /*button*/, int /*shift*/, double x, double y) {
-  if (practiceActive != 1) return;
+  if (!practiceActive) return;
   previousCol = currentCol;
-  const double previousRow = currentRow;
+  const int previousRow = currentRow;
 
-  const int n = static_cast<int>(squareSize);
+  const int n = squareSize;
   int hitCol = 0;
   int hitRow = 0;
   for (int row = 1; row <= n && hitCol == 0; ++row) {
-    const double top = pageY + (row - 1) * kCellHeight;
-    const double bottom = pageY + row * kCellHeight;
+    const int top = pageY + (row - 1) * kCellHeight;
+    const int bottom = pageY + row * kCellHeight;
     for (int col = 1; col <= n; ++col) {
-      const double left = pageX + (col - 1) * cellWidth;
-      const double right = pageX + col * cellWidth;
+      const int left = pageX + (col - 1) * cellWidth;
+      const int right = pageX + col * cellWidth;
       if (x >= left && x < right && y >= top && y < bottom) {
         hitCol = col;
         hitRow = row;
@@ -54,8 +58,7 @@ void Velmora::openAnswerBox(int col, int row) {
   answerBoxCol = col;
   answerBoxRow = row;
   Text6->setText(QString());
-  Text6->move(static_cast<int>(pageX + (col - 1) * cellWidth),
-              static_cast<int>(pageY + (row - 1) * kCellHeight));
+  Text6->move(pageX + (col - 1) * cellWidth, pageY + (row - 1) * kCellHeight);
   Text6->setVisible(true);
   Text6->setEnabled(true);
   Text6->setFocus(Qt::MouseFocusReason);
@@ -70,14 +73,14 @@ void Velmora::closeAnswerBox() {
 }
 
 void Velmora::Text6_KeyDown(int keyCode, int /*shift*/) {
-  if (keyCode != kEnterKey) return;
+  if (keyCode != key::kEnter) return;
   const std::string text = Text6->text().toStdString();
   // An empty box holds no answer yet; Enter on it is not judged (it would
   // read as 0 and fill a cell whose answer is 0 unasked).
   if (text.find_first_not_of(' ') == std::string::npos) return;
 
-  const int col = static_cast<int>(answerBoxCol);
-  const int row = static_cast<int>(answerBoxRow);
+  const int col = answerBoxCol;
+  const int row = answerBoxRow;
   if (col < 1 || row < 1) return;
   const double entry = numberValue(text);
   const double answer = answerGrid[col][row];
@@ -106,11 +109,11 @@ void Velmora::Text6_KeyDown(int keyCode, int /*shift*/) {
 }
 
 void Velmora::drawAnswer(int col, int row, double answer) {
-  double x = pageX + (col - 1) * cellWidth;
-  const double y = pageY + (row - 1) * kCellHeight;
-  if (layout::squareHoldsNegatives(*this) && answer >= 0) x = x + 3;
+  int x = pageX + (col - 1) * cellWidth + kAnswerTextInsetX;
+  const int y = pageY + (row - 1) * kCellHeight + kAnswerTextInsetY;
+  if (layout::squareHoldsNegatives(*this) && answer >= 0) x = x + kBesideNegativesShift;
   DrawingSurface& surface = drawingSurface();
-  surface.fillBox(x - 1, y + 3, x - 1, y + 3, DrawColour::White);
+  surface.fillBox(x, y, x, y, DrawColour::White);
   // The print form: a blank where a minus would stand, and one after.
   std::string printForm = answer >= 0 ? std::string(" ") : std::string();
   printForm.append(numberText(answer));

@@ -26,7 +26,7 @@ void Velmora::Command4_Click() {
   Check12->setVisible(false);
   readShapeOptions();
   clampRandomStartCount();
-  practiceActive = 1;
+  practiceActive = true;
   savedPrintMode = printMode;
   printMode = PrintMode::Puzzles;
   correctCount = 0;
@@ -41,7 +41,7 @@ void Velmora::Command4_Click() {
   // A negative distance typed into the box can make the square fit while
   // the distance the run uses (1) does not; such a board would be drawn in
   // page tiles that the clicks cannot follow.
-  if (!figures::squareFitsPage(squareSize, cellWidth, pageWidth, pageHeight)) {
+  if (!page::squareFitsPage(squareSize, cellWidth)) {
     refusePractice();
     return;
   }
@@ -52,7 +52,7 @@ void Velmora::Command4_Click() {
     tellUser(QString::fromStdString(kNumbersTooLarge));
     return;
   }
-  Text6->resize(static_cast<int>(cellWidth) + 1, 18);
+  Text6->resize(cellWidth + 1, page::kCellHeight);
   Text6->setMaxChars(numberDigits);
   computeVisibleTile();
   readRunCounts();
@@ -67,7 +67,7 @@ void Velmora::Command4_Click() {
 }
 
 void Velmora::refusePractice() {
-  practiceActive = 0;
+  practiceActive = false;
   printMode = savedPrintMode;
   Check12->setVisible(true);
   // The main page follows the corrected inputs, as after typing them: the
@@ -90,7 +90,7 @@ void Velmora::playPracticeSquares() {
     makePuzzleBlanks();
     if (runState == RunState::Stop) return;
 
-    showAnswers = 0;
+    showAnswers = false;
     showsquare();
     blanksLeft = stepCount;
     fitAnswerBoxToAnswers();
@@ -140,7 +140,7 @@ void Velmora::leavePractice() {
   letEventsRun();
   startNumber = baseStartNumber;
   closeAnswerBox();
-  practiceActive = 0;
+  practiceActive = false;
   printMode = savedPrintMode;
   restoreTitleCaption();
   showMainPage(MainPageForm::Practice);
@@ -169,14 +169,14 @@ void Velmora::refreshWindow() {
 }
 
 void Velmora::fitAnswerBoxToAnswers() {
-  const int n = static_cast<int>(squareSize);
+  const int n = squareSize;
   std::size_t longest = 0;
   for (int row = 1; row <= n; ++row) {
     for (int col = 1; col <= n; ++col) {
       longest = std::max(longest, numberText(answerGrid[col][row]).size());
     }
   }
-  Text6->setMaxChars(std::max(static_cast<int>(numberDigits), static_cast<int>(longest)));
+  Text6->setMaxChars(std::max(numberDigits, static_cast<int>(longest)));
 }
 
 }  // namespace velmora

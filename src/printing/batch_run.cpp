@@ -36,7 +36,7 @@ void Velmora::Command1_Click() {
   for (;;) {
     buildCompleteSquare();
     if (constructionStopped || runState == RunState::Stop) return endBatchRun();
-    showAnswers = 0;
+    showAnswers = false;
     if (printMode == PrintMode::Completed) {
       showsquare();
     } else {
@@ -49,8 +49,7 @@ void Velmora::Command1_Click() {
     runState = RunState::Running;
     advanceLayoutCursor();
 
-    const double n = squareSize;
-    if (pageY + 18 * n > pageHeight || squaresDone + 1 == printTotal) {
+    if (layout::pageFull(*this) || squaresDone + 1 == printTotal) {
       if (fits) {
         sendSheet();
         if (runState == RunState::Stop) return endBatchRun();
@@ -58,7 +57,7 @@ void Velmora::Command1_Click() {
       pageLayout.lastPageX = pageX;
       pageLayout.lastPageY = pageY;
       resetLayoutCursor();
-      showAnswers = 1;
+      showAnswers = true;
       if (bothSheets) {
         if (!fits) {
           showsquare();
@@ -81,10 +80,11 @@ void Velmora::Command1_Click() {
 int Velmora::countSheetsOfRun() const {
   const int perPage = printMode == PrintMode::Both ? 2 : 1;
   if (!layout::squareFitsPage(*this)) {
-    const double tiles = std::ceil(squareSize / tileCols) * std::ceil(squareSize / tileRows);
-    return static_cast<int>(printTotal * tiles) * perPage;
+    const int across = (squareSize + tileCols - 1) / tileCols;
+    const int down = (squareSize + tileRows - 1) / tileRows;
+    return static_cast<int>(printTotal) * across * down * perPage;
   }
-  const double capacity = figures::countSquaresOnPage(squareSize, cellWidth, pageWidth, pageHeight).capacity;
+  const int capacity = page::countSquaresOnPage(squareSize, cellWidth).capacity;
   return static_cast<int>(std::ceil(printTotal / capacity)) * perPage;
 }
 
@@ -119,11 +119,11 @@ void Velmora::endBatchRun() {
 void Velmora::aprinting_Click() { runState = RunState::Stop; }
 
 void Velmora::Form_KeyDown(int keyCode, int /*shift*/) {
-  if (keyCode == 81) runState = RunState::Stop;
+  if (keyCode == key::kQ) runState = RunState::Stop;
 }
 
 void Velmora::Command1_KeyDown(int keyCode, int /*shift*/) {
-  if (keyCode == 81) runState = RunState::Stop;
+  if (keyCode == key::kQ) runState = RunState::Stop;
 }
 
 }  // namespace velmora

@@ -32,10 +32,10 @@ void replayDrawing(QPainter& painter, const Drawing& drawing) {
   const QFontMetricsF metrics(painter.font(), painter.device());
   for (const DrawnPrimitive& p : drawing.primitives()) {
     if (p.kind == DrawnPrimitive::Kind::Box) {
-      const double left = std::min(p.x1, p.x2);
-      const double top = std::min(p.y1, p.y2);
-      const double width = std::max(p.x1, p.x2) - left + 1;
-      const double height = std::max(p.y1, p.y2) - top + 1;
+      const int left = std::min(p.x1, p.x2);
+      const int top = std::min(p.y1, p.y2);
+      const int width = std::max(p.x1, p.x2) - left + 1;
+      const int height = std::max(p.y1, p.y2) - top + 1;
       painter.fillRect(QRectF(left, top, width, height), drawColour(p.colour));
     } else {
       painter.drawText(QPointF(p.x1, p.y1 + metrics.ascent()), QString::fromStdString(p.text));
@@ -44,7 +44,7 @@ void replayDrawing(QPainter& painter, const Drawing& drawing) {
   painter.restore();
 }
 
-void ClientDrawing::fillBox(double x1, double y1, double x2, double y2, DrawColour colour) {
+void ClientDrawing::fillBox(int x1, int y1, int x2, int y2, DrawColour colour) {
   drawing_.fillBox(x1, y1, x2, y2, colour);
   changed();
 }

@@ -27,7 +27,7 @@ class ClientDrawing final : public DrawingSurface {
  public:
   void showOn(QWidget* view) { view_ = view; }
 
-  void fillBox(double x1, double y1, double x2, double y2, DrawColour colour) override;
+  void fillBox(int x1, int y1, int x2, int y2, DrawColour colour) override;
   void writeText(std::string_view text) override;
   void clearDrawing() override;
 

@@ -9,7 +9,7 @@
 namespace velmora {
 
 void Velmora::mainsub1() {
-  practiceActive = 0;
+  practiceActive = false;
   clampRandomStartCount();
   normaliseInputBoxes();
   runState = RunState::Running;

@@ -4,14 +4,17 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <string>
+#include <iosfwd>
 
 namespace velmora {
 
 // Grids are indexed (column, row), both 0 … 103; only 1 … n is used.
 inline constexpr int kGridBound = 104;
-// The largest order a batch run accepts, and so the length of the search queue.
+// The smallest order of a complete square; the largest a batch run accepts,
+// and so the length of the search queue.
+inline constexpr int kSmallestOrder = 5;
 inline constexpr int kMaxOrder = 101;
 inline constexpr int kQueueLength = kMaxOrder * kMaxOrder + 1;
 inline constexpr int kPathLength = 1001;
@@ -28,152 +31,206 @@ inline constexpr std::array<double, kRuleCount + 1> kBlankMarks = {
     0.0,   1e200, 1e201, 1e202, 1e203, 1e204, 1e205, 1e206, 1e207, 1e208, 1e209, 1e210, 1e211,
     1e212, 1e213, 1e214, 1e215, 1e216, 1e217, 1e218, 1e219, 1e220, 1e221, 1e222, 1e223};
 
-constexpr double blankMark(int rule) { return kBlankMarks.at(static_cast<std::size_t>(rule)); }
+// The line or five-cell figure that solves a blank. Within each shape group
+// the five codes are the placements of the shape that hold the blank: the
+// blank is the centre, then an arm end (for the X shapes the upper-left,
+// upper-right, lower-left or lower-right one, for the plus shapes the top,
+// left, right or bottom one). Codes 5 … 24 serve 5 × 5 squares only.
+enum class BlankRule : std::int8_t {
+  None = 0,
+  Row = 1,
+  Column = 2,
+  BrokenAntiDiagonal = 3,
+  BrokenMainDiagonal = 4,
+  CrossDiagonal = 5,  // an X of five cells, arms one cell long
+  CrossDiagonalUpperLeft,
+  CrossDiagonalUpperRight,
+  CrossDiagonalLowerLeft,
+  CrossDiagonalLowerRight,
+  ScatteredCrossDiagonal = 10,  // the X with arms two cells long
+  ScatteredCrossDiagonalUpperLeft,
+  ScatteredCrossDiagonalUpperRight,
+  ScatteredCrossDiagonalLowerLeft,
+  ScatteredCrossDiagonalLowerRight,
+  CrossLine = 15,  // a plus of five cells
+  CrossLineTop,
+  CrossLineLeft,
+  CrossLineRight,
+  CrossLineBottom,
+  ScatteredCrossLine = 20,  // the plus with arms two cells long
+  ScatteredCrossLineTop,
+  ScatteredCrossLineLeft,
+  ScatteredCrossLineRight,
+  ScatteredCrossLineBottom,
+};
+
+// The four lines, and the first rule of each group of five-cell shapes, in
+// the order in which the blank phase takes them.
+inline constexpr std::array<BlankRule, 4> kLineRules = {BlankRule::Row, BlankRule::Column,
+                                                        BlankRule::BrokenAntiDiagonal, BlankRule::BrokenMainDiagonal};
+inline constexpr std::array<BlankRule, 4> kShapeGroups = {BlankRule::CrossDiagonal, BlankRule::ScatteredCrossDiagonal,
+                                                          BlankRule::CrossLine, BlankRule::ScatteredCrossLine};
+// The placements of a shape that hold a given cell, one code each.
+inline constexpr int kPlacementsPerShape = 5;
+
+// A search queue entry that holds no blank.
+inline constexpr BlankRule kFreeQueueEntry = static_cast<BlankRule>(-1);
+
+constexpr int codeOf(BlankRule rule) { return static_cast<int>(rule); }
+// The rule of a code 1 … 24; None for anything else.
+constexpr BlankRule ruleOfCode(int code) {
+  return code >= 1 && code <= kRuleCount ? static_cast<BlankRule>(code) : BlankRule::None;
+}
+constexpr bool isLineRule(BlankRule rule) { return codeOf(rule) >= 1 && codeOf(rule) <= 4; }
+constexpr bool isFigureRule(BlankRule rule) { return codeOf(rule) >= 5 && codeOf(rule) <= kRuleCount; }
+constexpr bool isRule(BlankRule rule) { return isLineRule(rule) || isFigureRule(rule); }
+// The rule k placements further on in the same order of codes.
+constexpr BlankRule nextRule(BlankRule rule, int k = 1) { return static_cast<BlankRule>(codeOf(rule) + k); }
+
+constexpr double blankMark(BlankRule rule) { return kBlankMarks.at(static_cast<std::size_t>(codeOf(rule))); }
 
 // A puzzle cell is blank from 1E+200 up; which rule solves it is read only by
 // an exact match with one of the 24 marks.
 constexpr bool isBlank(double cell) { return cell >= emptyCell; }
 
-// 0 when the cell holds no exact blank mark.
-constexpr int blankRuleOf(double cell) {
+// None when the cell holds no exact blank mark.
+constexpr BlankRule blankRuleOf(double cell) {
   for (std::size_t k = 1; k < kBlankMarks.size(); ++k) {
-    if (cell == kBlankMarks[k]) return static_cast<int>(k);
+    if (cell == kBlankMarks[k]) return static_cast<BlankRule>(k);
   }
-  return 0;
+  return BlankRule::None;
 }
-
-// The enumerations are namespaces of constants of the kind of the fields that
-// hold them (numbers), so that `runState == RunState::Stop` compares like
-// with like.
-
-// The line or five-cell shape that solves a blank (codes 1 … 24).
-namespace BlankRule {
-inline constexpr double Row = 1;
-inline constexpr double Column = 2;
-inline constexpr double BrokenAntiDiagonal = 3;
-inline constexpr double BrokenMainDiagonal = 4;
-inline constexpr double CrossDiagonal = 5;            // 5 … 9
-inline constexpr double ScatteredCrossDiagonal = 10;  // 10 … 14
-inline constexpr double CrossLine = 15;               // 15 … 19
-inline constexpr double ScatteredCrossLine = 20;      // 20 … 24
-}  // namespace BlankRule
 
 // The interrupt field through which handlers that run at event points talk to
 // a running operation.
-namespace RunState {
-inline constexpr double Running = 0;
-inline constexpr double Puzzle = 2;  // a puzzle is being blanked or waits for answers
-inline constexpr double Stop = -1;
-inline constexpr double NextSquare = -7;
-}  // namespace RunState
+enum class RunState : std::int8_t {
+  Running = 0,
+  Puzzle = 2,  // a puzzle is being blanked or waits for answers
+  Stop = -1,
+  NextSquare = -7,
+};
 
-namespace PrintMode {
-inline constexpr double Completed = 0;  // "Print only completed Squares"
-inline constexpr double Puzzles = 1;    // "Print only Puzzles"
-inline constexpr double Both = 2;       // "Print both Puzzles and Answers"
-}  // namespace PrintMode
+enum class PrintMode : std::int8_t {
+  Completed = 0,  // "Print only completed Squares"
+  Puzzles = 1,    // "Print only Puzzles"
+  Both = 2,       // "Print both Puzzles and Answers"
+};
 
-namespace DifficultyLevel {
-inline constexpr double Easy = 1;
-inline constexpr double Challenging = 3;
-}  // namespace DifficultyLevel
+// How the blank phase picks among the rules that could solve a cell.
+enum class DifficultyLevel : std::int8_t {
+  Easy = 1,         // any of them
+  Challenging = 3,  // one whose line or figure holds the most blanks
+};
 
-namespace PropertyLevel {
-inline constexpr double Off = 0;
-inline constexpr double OnlyMain = 1;  // the shape must lie inside the square
-inline constexpr double All = 2;       // the shape may wrap around the edges
-}  // namespace PropertyLevel
+// The level of one group of five-cell shape rules.
+enum class PropertyLevel : std::int8_t {
+  Off = 0,
+  OnlyMain = 1,  // the shape must lie inside the square
+  All = 2,       // the shape may wrap around the edges
+};
+
+// Names for messages and test output ("Stop", "Both", …).
+std::ostream& operator<<(std::ostream& os, BlankRule rule);
+std::ostream& operator<<(std::ostream& os, RunState state);
+std::ostream& operator<<(std::ostream& os, PrintMode mode);
+std::ostream& operator<<(std::ostream& os, DifficultyLevel level);
+std::ostream& operator<<(std::ostream& os, PropertyLevel level);
 
 struct VelmoraState {
   // --- grids and lists ---
   Grid answerGrid{};
   Grid puzzleGrid{};
-  std::array<double, kPathLength> pathValue{};
-  std::array<double, kPathLength> pathCol{};
-  std::array<double, kPathLength> pathRow{};
-  std::array<double, kQueueLength> queueCol{};
-  std::array<double, kQueueLength> queueRow{};
-  std::array<std::int16_t, kQueueLength> queueRule{};
-  std::array<double, kRuleCount + 1> ruleFeasible{};
-  std::array<double, kRuleCount + 1> ruleBlankCount{};
-  std::array<double, kRuleCount + 1> ruleFailed{};
+  std::array<int, kPathLength> pathValue{};
+  std::array<int, kPathLength> pathCol{};
+  std::array<int, kPathLength> pathRow{};
+  std::array<int, kQueueLength> queueCol{};
+  std::array<int, kQueueLength> queueRow{};
+  std::array<BlankRule, kQueueLength> queueRule{};
+  // By rule code 1 … 24, for the candidate cell being evaluated.
+  std::array<bool, kRuleCount + 1> ruleFeasible{};
+  std::array<int, kRuleCount + 1> ruleBlankCount{};
+  std::array<bool, kRuleCount + 1> ruleFailed{};
 
   // --- settings read by the runs ---
-  double squareSize = 0;
+  int squareSize = 0;
   double startNumber = 0;
   double numberStep = 0;
   double baseStartNumber = 0;
-  // "Choose Random Starting Number" (Check1) and the number in Text7 are
-  // controls; the engine reads them through hooks, see VelmoraEngine.
+  // "Choose Random Starting Number" and the number of starting numbers it
+  // allows are controls; the engine reads them through hooks, see
+  // VelmoraEngine.
+  // The squares to print: the box's number, whose whole part a run prints.
   double printTotal = 0;
+  // Blanks wanted; a fraction (2.5) is never reached, so the phase blanks
+  // what it can.
   double blankCount = 0;
-  double printMode = 0;
-  double highlightAnswers = 0;
-  double difficultyLevel = 0;
-  double mainLinesProperty = 0;
-  double allDiagonalsProperty = 0;
-  double crossDiagonalsProperty = 0;
-  double scatteredCrossDiagonalsProperty = 0;
-  double crossLinesProperty = 0;
-  double scatteredCrossLinesProperty = 0;
+  PrintMode printMode = PrintMode::Completed;
+  bool highlightAnswers = false;
+  DifficultyLevel difficultyLevel{};
+  bool mainLinesProperty = false;
+  bool allDiagonalsProperty = false;
+  PropertyLevel crossDiagonalsProperty = PropertyLevel::Off;
+  PropertyLevel scatteredCrossDiagonalsProperty = PropertyLevel::Off;
+  PropertyLevel crossLinesProperty = PropertyLevel::Off;
+  PropertyLevel scatteredCrossLinesProperty = PropertyLevel::Off;
 
   // --- run control, layout and practice ---
-  double runState = 0;
-  double squaresDone = 0;
-  double practiceActive = 0;
-  double createWasDisabled = 0;
-  double showAnswers = 0;
-  double pageWidth = 0;
-  double pageHeight = 0;
-  double pageX = 0;
-  double pageY = 0;
-  double numberWidth = 0;
-  std::int16_t numberDigits = 0;
-  double cellWidth = 0;
-  double tileCols = 0;
-  double tileRows = 0;
-  double pageBufCol = 0;
-  double pageBufRow = 0;
-  double drawX = 0;
-  double drawY = 0;
-  double currentCol = 0;
-  double currentRow = 0;
-  double correctCount = 0;
-  double incorrectCount = 0;
-  double blanksLeft = 0;
+  RunState runState = RunState::Running;
+  int squaresDone = 0;
+  bool practiceActive = false;
+  bool createWasDisabled = false;
+  // Which grid a square is drawn from: the answers, or the puzzle with its
+  // blank cells left empty.
+  bool showAnswers = false;
+  int pageX = 0;
+  int pageY = 0;
+  int numberWidth = 0;
+  int numberDigits = 0;
+  int cellWidth = 0;
+  int tileCols = 0;
+  int tileRows = 0;
+  int pageBufCol = 0;
+  int pageBufRow = 0;
+  int drawX = 0;
+  int drawY = 0;
+  int currentCol = 0;
+  int currentRow = 0;
+  int correctCount = 0;
+  int incorrectCount = 0;
+  int blanksLeft = 0;
 
   // --- engine cursors and working fields ---
-  double curCol = 0;
-  double curRow = 0;
-  double walkCol = 0;
-  double walkRow = 0;
-  double baseCol = 0;
-  double baseRow = 0;
-  double prevCol = 0;
-  double prevRow = 0;
-  double stepCount = 0;
-  double walkSteps = 0;
-  double walkSteps2 = 0;
-  double ruleCode = 0;
-  double blankOk = 0;
-  double refCol = 0;
-  double refRow = 0;
-  double refRule = 0;
-  double lineBlankCount = 0;
-  double bestBlankCount = 0;
-  double drawnRule = 0;
-  double shapeRuleApplied = 0;
-  double queueIndex = 0;
-  double queueTail = 0;
-  double queueScan = 0;
-  double queueHead = 0;
+  int curCol = 0;
+  int curRow = 0;
+  int walkCol = 0;
+  int walkRow = 0;
+  int baseCol = 0;
+  int baseRow = 0;
+  int prevCol = 0;
+  int prevRow = 0;
+  int stepCount = 0;
+  int walkSteps = 0;
+  int walkSteps2 = 0;
+  BlankRule ruleCode = BlankRule::None;
+  bool blankOk = false;
+  int refCol = 0;
+  int refRow = 0;
+  BlankRule refRule = BlankRule::None;
+  int lineBlankCount = 0;
+  int bestBlankCount = 0;
+  BlankRule drawnRule = BlankRule::None;
+  bool shapeRuleApplied = false;
+  int queueIndex = 0;
+  int queueTail = 0;
+  int queueScan = 0;
+  int queueHead = 0;
 
   // --- fields of the construction ---
-  double pathIndex = 0;
-  double stepDir = 0;
-  double stepDirPrev = 0;
-  double randomDigit = 0;
-  double breakSearchIndex = 0;
+  int pathIndex = 0;
+  int stepDir = 0;
+  int stepDirPrev = 0;
+  int randomDigit = 0;
+  int breakSearchIndex = 0;
 
   // Fields that only one group of procedures uses are declared with that
   // group (engine, window, printing, practice), below or in its own class.

@@ -157,7 +157,7 @@ int keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers) {
       return 9;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return 13;
+      return key::kEnter;
     case Qt::Key_Shift:
       return 16;
     case Qt::Key_Control:
@@ -179,11 +179,11 @@ int keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Left:
       return 37;
     case Qt::Key_Up:
-      return 38;
+      return key::kUp;
     case Qt::Key_Right:
       return 39;
     case Qt::Key_Down:
-      return 40;
+      return key::kDown;
     case Qt::Key_Insert:
       return 45;
     case Qt::Key_Delete:

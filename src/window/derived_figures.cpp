@@ -18,9 +18,9 @@ void Velmora::showMagicTotalAndLastNumber() {
   // distance near it) has no number to show: it is very large too, not
   // "Infinity" or "NaN".
   const double total = figures::magicTotal(n, startNumber, numberStep);
-  magicTotalText = numberText(total);
-  writeText(Label11, std::isfinite(total) && magicTotalText.size() <= 11
-                         ? "Magic Total = " + magicTotalText
+  const std::string totalText = numberText(total);
+  writeText(Label11, std::isfinite(total) && totalText.size() <= 11
+                         ? "Magic Total = " + totalText
                          : std::string("Magic Total is {very large!}"));
   const double lastValue = figures::lastNumber(n, startNumber, numberStep);
   const std::string last = numberText(lastValue);
@@ -31,7 +31,7 @@ void Velmora::showMagicTotalAndLastNumber() {
 
 void Velmora::computeNumberWidth(WidthForm form) {
   const figures::NumberWidth w = figures::numberWidthOf(squareSize, startNumber, numberStep);
-  if (form == WidthForm::Run) numberDigits = static_cast<std::int16_t>(w.endsWidth);
+  if (form == WidthForm::Run) numberDigits = w.endsWidth;
   numberWidth = w.width;
   // Random starts move a fractional progression by whole steps, up to the
   // room under 10^numberDigits: their numbers keep the fractions but may
@@ -47,10 +47,10 @@ void Velmora::computeNumberWidth(WidthForm form) {
   }
 }
 
-void Velmora::computeCellWidth() { cellWidth = figures::cellWidthFor(numberWidth); }
+void Velmora::computeCellWidth() { cellWidth = page::cellWidthFor(numberWidth); }
 
 void Velmora::applyPageFitTest(FitForm form) {
-  if (figures::squareFitsPage(squareSize, cellWidth, pageWidth, pageHeight)) {
+  if (page::squareFitsPage(squareSize, cellWidth)) {
     Command4->setEnabled(true);
     Label19->setVisible(false);
     return;
@@ -62,10 +62,9 @@ void Velmora::applyPageFitTest(FitForm form) {
 }
 
 void Velmora::countSquaresPerPage() {
-  const figures::PageCount count = figures::countSquaresOnPage(squareSize, cellWidth, pageWidth, pageHeight);
-  pageX = count.x;
-  pageY = count.y;
-  pageCapacity = count.capacity;
+  // The count walks the places of a page on a cursor of its own: the run's
+  // layout cursor is set afresh when a run starts.
+  pageCapacity = page::countSquaresOnPage(squareSize, cellWidth).capacity;
 }
 
 void Velmora::syncPrintCount(SyncForm form) {
@@ -90,7 +89,6 @@ void Velmora::syncPrintCount(SyncForm form) {
 
 void Velmora::showCountingTexts() {
   const figures::CountingTexts t = figures::countingTexts(squareSize);
-  if (t.factorialCounter != 0) factorialCounter = t.factorialCounter;
   writeText(Label4, t.label4);
   writeText(Label3, t.label3);
   writeText(Label5, t.label5);

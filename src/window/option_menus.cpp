@@ -30,7 +30,7 @@ void moveMark(QAction* chosen, std::initializer_list<QAction*> others) {
 struct ShapePair {
   CheckBox* onlyMain;
   CheckBox* all;
-  double* level;
+  PropertyLevel* level;
 };
 
 std::array<ShapePair, 4> shapePairs(Velmora& w) {
@@ -43,7 +43,7 @@ std::array<ShapePair, 4> shapePairs(Velmora& w) {
 // The click of one box of a pair: ticking it unticks its partner and sets its
 // level; unticking it sets the level to 0. The level is written after the
 // partner is unticked, so the partner's own handler cannot leave it at 0.
-void pairClicked(CheckBox* box, CheckBox* partner, double* level, double boxLevel) {
+void pairClicked(CheckBox* box, CheckBox* partner, PropertyLevel* level, PropertyLevel boxLevel) {
   *level = PropertyLevel::Off;
   if (box->isChecked()) {
     partner->setChecked(false);
@@ -69,12 +69,12 @@ void Velmora::pboth_Click() {
 }
 
 void Velmora::highlighted_Click() {
-  highlightAnswers = 1;
+  highlightAnswers = true;
   moveMark(highlighted, {nhighlighted});
 }
 
 void Velmora::nhighlighted_Click() {
-  highlightAnswers = 0;
+  highlightAnswers = false;
   moveMark(nhighlighted, {highlighted});
 }
 
@@ -98,21 +98,15 @@ void Velmora::Command6_Click() {
   // boxes unticked, the rows, columns and main diagonals are taken again.
   if (!Check2->isChecked() && !Check3->isChecked()) {
     Check2->setChecked(true);
-    mainLinesProperty = 1;
+    mainLinesProperty = true;
   }
   hidePropertiesPage();
   showMainPage(MainPageForm::Return);
 }
 
-void Velmora::Check2_Click() {
-  mainLinesProperty = 0;
-  if (Check2->isChecked()) mainLinesProperty = 1;
-}
+void Velmora::Check2_Click() { mainLinesProperty = Check2->isChecked(); }
 
-void Velmora::Check3_Click() {
-  allDiagonalsProperty = 0;
-  if (Check3->isChecked()) allDiagonalsProperty = 1;
-}
+void Velmora::Check3_Click() { allDiagonalsProperty = Check3->isChecked(); }
 
 void Velmora::Check4_Click() {
   pairClicked(Check4, Check5, &crossDiagonalsProperty, PropertyLevel::OnlyMain);

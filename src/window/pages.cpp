@@ -78,7 +78,7 @@ void Velmora::showMainPage(MainPageForm form) {
   for (QWidget* w : Widgets{Text5, text4, Text3, Text1, Text2}) showEnabled(w);
   Command1->setVisible(true);
   showMenu(options2, true);
-  if (form == MainPageForm::BatchRun || createWasDisabled == 0) Command1->setEnabled(true);
+  if (form == MainPageForm::BatchRun || !createWasDisabled) Command1->setEnabled(true);
   showEnabled(Command2);
   Command4->setVisible(true);
   if (form == MainPageForm::Practice) Command4->setEnabled(true);

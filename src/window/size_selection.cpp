@@ -2,6 +2,7 @@
 // size box, or chosen from the size menu.
 #include <QAction>
 
+#include <iterator>
 #include <utility>
 
 #include "engine/layout_figures.h"
@@ -10,22 +11,17 @@
 
 namespace velmora {
 
-namespace {
-constexpr int kKeyUp = 38;
-constexpr int kKeyDown = 40;
-}  // namespace
-
 void Velmora::Text2_KeyUp(int keyCode, int /*shift*/) {
   const double x = valueOf(Text2);
-  if (keyCode == kKeyUp || (keyCode == kKeyDown && x > 5)) {
-    const double stepped = figures::steppedSize(x, keyCode == kKeyUp);
+  if (keyCode == key::kUp || (keyCode == key::kDown && x > kSmallestOrder)) {
+    const double stepped = figures::steppedSize(x, keyCode == key::kUp);
     if (stepped != x) writeNumber(Text2, stepped);
   }
 
-  drawnRule = valueOf(Text2);
-  if (drawnRule != 0 && figures::isPrimeSize(drawnRule, &trialDivisor)) {
-    squareSize = drawnRule;
-    Command1->setEnabled(squareSize <= 101);
+  const double typed = valueOf(Text2);
+  if (typed != 0 && figures::isPrimeSize(typed)) {
+    squareSize = static_cast<int>(typed);
+    Command1->setEnabled(squareSize <= kMaxOrder);
     showMagicTotalAndLastNumber();
     showCountingTexts();
     tickSizeMenu();
@@ -34,7 +30,7 @@ void Velmora::Text2_KeyUp(int keyCode, int /*shift*/) {
   layoutUpdate();
 }
 
-void Velmora::chooseSizeFromMenu(double order) {
+void Velmora::chooseSizeFromMenu(int order) {
   Command1->setEnabled(true);
   squareSize = order;
   showMagicTotalAndLastNumber();
@@ -54,10 +50,10 @@ void Velmora::sqr23_Click() { chooseSizeFromMenu(23); }
 void Velmora::sqr29_Click() { chooseSizeFromMenu(29); }
 
 void Velmora::tickSizeMenu() {
-  const std::pair<QAction*, double> entries[] = {{sqr5, 5},   {sqr7, 7},   {sqr11, 11}, {sqr13, 13},
-                                                 {sqr17, 17}, {sqr19, 19}, {sqr23, 23}, {sqr29, 29}};
+  const std::pair<QAction*, int> entries[] = {{sqr5, 5},   {sqr7, 7},   {sqr11, 11}, {sqr13, 13},
+                                              {sqr17, 17}, {sqr19, 19}, {sqr23, 23}, {sqr29, 29}};
   for (const auto& [entry, order] : entries) entry->setChecked(squareSize == order);
-  larger->setChecked(squareSize > 29);
+  larger->setChecked(squareSize > entries[std::size(entries) - 1].second);
 }
 
 }  // namespace velmora

@@ -84,24 +84,22 @@ bool Velmora::focusNextPrevChild(bool next) {
   // A run's screen has no control to move to: the open answer box keeps the
   // keyboard, and otherwise the window keeps it for the Q key. The boxes that
   // belong to no page would swallow the keys unseen.
-  if (batchRunActive || practiceActive == 1) return true;
+  if (batchRunActive || practiceActive) return true;
   return QMainWindow::focusNextPrevChild(next);
 }
 
 void Velmora::Form_Activate() {
   difficultyLevel = DifficultyLevel::Challenging;
-  mainLinesProperty = 1;
-  allDiagonalsProperty = 0;
+  mainLinesProperty = true;
+  allDiagonalsProperty = false;
   crossDiagonalsProperty = PropertyLevel::Off;
   crossLinesProperty = PropertyLevel::Off;
   scatteredCrossDiagonalsProperty = PropertyLevel::Off;
   scatteredCrossLinesProperty = PropertyLevel::Off;
-  practiceActive = 0;
-  highlightAnswers = 1;
+  practiceActive = false;
+  highlightAnswers = true;
   options1->menuAction()->setVisible(false);
   maximiseWindow();
-  pageWidth = 753;
-  pageHeight = 530;
   squareSize = 5;
   startNumber = 1;
   numberStep = 1;

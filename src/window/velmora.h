@@ -76,13 +76,10 @@ class Velmora : public QMainWindow, public VelmoraEngine {
   // pt; the drawing uses it at 9.75 pt (drawingFont(), printing/drawing_font.h) ---
   QFont controlFont;
 
-  // --- fields of the derived figures and the size box ---
-  std::string magicTotalText;
-  double factorialCounter = 0;
-  double trialDivisor = 0;
+  // --- fields of the derived figures ---
   // The page capacity just counted by countSquaresPerPage, read by the
   // print-count synchronisation right after.
-  double pageCapacity = 0;
+  int pageCapacity = 0;
 
   // --- window and start-up ---
   void Form_Activate();
@@ -135,7 +132,7 @@ class Velmora : public QMainWindow, public VelmoraEngine {
   void sqr19_Click();
   void sqr23_Click();
   void sqr29_Click();
-  void chooseSizeFromMenu(double order);
+  void chooseSizeFromMenu(int order);
   void tickSizeMenu();
 
   // --- pages ---
@@ -294,14 +291,14 @@ class Velmora : public QMainWindow, public VelmoraEngine {
   // BEGIN practice section (practice run, board, answer box)
   // The print mode chosen in the menu when practice started: practice shows
   // puzzles only and gives the mode back when it ends.
-  double savedPrintMode = 0;
+  PrintMode savedPrintMode = PrintMode::Completed;
   // The column of the selection before the latest board click.
-  double previousCol = 0;
+  int previousCol = 0;
   // The blank cell under the open answer box. An Enter judges the entry
   // against this cell, also after a click has moved the selection to a
   // filled cell, so every judged entry answers a blank.
-  double answerBoxCol = 0;
-  double answerBoxRow = 0;
+  int answerBoxCol = 0;
+  int answerBoxRow = 0;
 
   void showCreatingCaption();
   void showScoreCaption();

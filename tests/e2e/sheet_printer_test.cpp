@@ -34,8 +34,6 @@ TEST(SystemSheetPrinter, SendsEachSheetAsOnePageWithItsNumbersAsText) {
   auto s = std::make_unique<VelmoraState>();
   s->squareSize = 7;
   s->cellWidth = 24;
-  s->pageWidth = 753;
-  s->pageHeight = 530;
   s->startNumber = 1;
   s->numberStep = 1;
   for (int r = 1; r <= 7; ++r) {

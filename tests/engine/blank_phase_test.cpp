@@ -13,8 +13,8 @@ namespace velmora::testing {
 namespace {
 
 bool shapeAllowed(int code, int col, int row, const PhaseSettings& s) {
-  const double level = s.levels[(code - 5) / 5];
-  if (level == 0) return false;
+  const PropertyLevel level = s.levels[(code - 5) / 5];
+  if (level == PropertyLevel::Off) return false;
   if (level == PropertyLevel::All) return true;
   // Inside the square without wrapping: the cells of the shape placed far
   // from any edge of a large square, moved back.
@@ -28,11 +28,11 @@ bool ruleAllowed(int code, int col, int row, const PhaseSettings& s) {
   switch (code) {
     case 1:
     case 2:
-      return s.mainLines == 1;
+      return s.mainLines;
     case 3:
-      return s.allDiagonals != 0 || (s.mainLines == 1 && col == s.n - row + 1);
+      return s.allDiagonals || (s.mainLines && col == s.n - row + 1);
     case 4:
-      return s.allDiagonals != 0 || (s.mainLines == 1 && col == row);
+      return s.allDiagonals || (s.mainLines && col == row);
     default:
       return shapeAllowed(code, col, row, s);
   }
@@ -51,7 +51,7 @@ void checkPuzzle(const VelmoraEngine& e, const PhaseSettings& s) {
         continue;
       }
       ++blanks;
-      const int code = blankRuleOf(v);
+      const int code = codeOf(blankRuleOf(v));
       ASSERT_NE(code, 0);
       ASSERT_TRUE(ruleAllowed(code, col, row, s)) << "code " << code << " at " << col << "," << row;
       if (code <= 4) {
@@ -69,11 +69,11 @@ void checkPuzzle(const VelmoraEngine& e, const PhaseSettings& s) {
   // Either the count was met, or a scan found no cell (and reset the counter).
   EXPECT_TRUE(e.stepCount == e.blankCount + 1 || e.blanksLeft == 0);
   // The seed shows its number and its line or figure holds no blank.
-  const int refCol = static_cast<int>(e.refCol);
-  const int refRow = static_cast<int>(e.refRow);
+  const int refCol = e.refCol;
+  const int refRow = e.refRow;
   EXPECT_EQ(e.puzzleGrid[refCol][refRow], e.answerGrid[refCol][refRow]);
-  EXPECT_TRUE(ruleAllowed(static_cast<int>(e.refRule), refCol, refRow, s));
-  for (const auto& [c, r] : testsupport::ruleCells(static_cast<int>(e.refRule), refCol, refRow, n)) {
+  EXPECT_TRUE(ruleAllowed(codeOf(e.refRule), refCol, refRow, s));
+  for (const auto& [c, r] : testsupport::ruleCells(codeOf(e.refRule), refCol, refRow, n)) {
     ASSERT_FALSE(isBlank(e.puzzleGrid[c][r])) << "seed line cell " << c << "," << r;
   }
   const testsupport::SolveResult solved = testsupport::propagate(e.puzzleGrid, n);
@@ -99,9 +99,9 @@ class HookedEngine : public VelmoraEngine {
   int stopAt = -1;
   int nextSquareAt = -1;
   bool clearRunState = false;
-  std::vector<double> states;
-  std::vector<double> counters;
-  std::vector<std::array<double, kRuleCount + 1>> flags;
+  std::vector<RunState> states;
+  std::vector<int> counters;
+  std::vector<std::array<bool, kRuleCount + 1>> flags;
 };
 
 // A complete square built from a seed with the settings, ready for its
@@ -254,12 +254,12 @@ TEST_F(BlankPhase, TheFirstAttemptFixesTheSeed) {
   e->makePuzzleBlanks();
   EXPECT_EQ(e->refCol, 2);
   EXPECT_EQ(e->refRow, 4);
-  EXPECT_EQ(e->refRule, 2);
+  EXPECT_EQ(e->refRule, BlankRule::Column);
   EXPECT_EQ(e->puzzleGrid[2][4], e->answerGrid[2][4]);
   // Every further draw is 0.5: the next attempt blanks (3, 3) by the
   // anti-diagonal, rule 3; the seed's column stays whole.
   EXPECT_EQ(e->stepCount, 2);
-  EXPECT_EQ(e->puzzleGrid[3][3], blankMark(3));
+  EXPECT_EQ(e->puzzleGrid[3][3], blankMark(BlankRule::BrokenAntiDiagonal));
   for (int row = 1; row <= 5; ++row) EXPECT_FALSE(isBlank(e->puzzleGrid[2][row]));
 }
 
@@ -268,7 +268,7 @@ TEST_F(BlankPhase, TheFirstAttemptFixesTheSeed) {
 struct ScanCase {
   const char* name;
   std::vector<std::string> grid;
-  double startCol, startRow;
+  int startCol, startRow;
   int col, row;  // the cell that the scan blanks, 0 when none
   int rule;
 };
@@ -282,13 +282,13 @@ TEST_P(Scan, BlanksTheFirstCellThatCanBeBlankedFromItsRandomStart) {
   VelmoraEngine e;
   e.squareSize = 5;
   testsupport::readGrid(c.grid, e.puzzleGrid);
-  e.mainLinesProperty = 1;
-  e.allDiagonalsProperty = 0;
-  e.crossLinesProperty = c.rule == 0 ? 0 : PropertyLevel::All;
+  e.mainLinesProperty = true;
+  e.allDiagonalsProperty = false;
+  e.crossLinesProperty = c.rule == 0 ? PropertyLevel::Off : PropertyLevel::All;
   // Seed at (1, 1), its row kept whole.
   e.refCol = 1;
   e.refRow = 1;
-  e.refRule = 1;
+  e.refRule = BlankRule::Row;
   ScriptedRandom random({(c.startCol - 0.5) / 5, (c.startRow - 0.5) / 5});
   e.setRandomSource(&random);
   const Grid before = e.puzzleGrid;
@@ -306,7 +306,7 @@ TEST_P(Scan, BlanksTheFirstCellThatCanBeBlankedFromItsRandomStart) {
   EXPECT_TRUE(e.scanFoundCell);
   EXPECT_EQ(e.baseCol, c.col);
   EXPECT_EQ(e.baseRow, c.row);
-  EXPECT_EQ(e.puzzleGrid[c.col][c.row], blankMark(c.rule));
+  EXPECT_EQ(e.puzzleGrid[c.col][c.row], blankMark(ruleOfCode(c.rule)));
 }
 
 // clang-format off

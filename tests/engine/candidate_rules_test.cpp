@@ -15,10 +15,10 @@ using testing::LiteralEngine;
 
 // A 5 × 5 engine with a puzzle grid written as five rows.
 void setUp(VelmoraEngine& e, const std::vector<std::string>& grid) {
-  e.squareSize = static_cast<double>(grid.size());
+  e.squareSize = static_cast<int>(grid.size());
   testsupport::readGrid(grid, e.puzzleGrid);
-  e.mainLinesProperty = 1;
-  e.allDiagonalsProperty = 0;
+  e.mainLinesProperty = true;
+  e.allDiagonalsProperty = false;
   e.difficultyLevel = DifficultyLevel::Challenging;
 }
 
@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(AllDiagonalsOff, DiagonalFlags, ::testing::Values(
 TEST(CandidateEvaluation, RowsAndColumnsOffLeaveTheirFlags) {
   VelmoraEngine e;
   setUp(e, {"1....", ".....", ".....", ".....", "....."});
-  e.mainLinesProperty = 0;
-  e.allDiagonalsProperty = 1;
+  e.mainLinesProperty = false;
+  e.allDiagonalsProperty = true;
   e.ruleFailed[1] = 0;
   e.ruleFailed[2] = 1;
   e.baseCol = 3;
@@ -108,7 +108,7 @@ TEST(CandidateEvaluation, RowsAndColumnsOffLeaveTheirFlags) {
 
 struct DrawCase {
   const char* name;
-  double levels[4];
+  int levels[4];
   std::vector<double> draws;
   int rule;
   std::size_t taken;
@@ -125,14 +125,14 @@ TEST_P(RuleDraw, TurnsTheDrawsIntoTheRuleOfTheTable) {
   VelmoraEngine e;
   ScriptedRandom random(c.draws);
   e.setRandomSource(&random);
-  e.crossDiagonalsProperty = c.levels[0];
-  e.scatteredCrossDiagonalsProperty = c.levels[1];
-  e.crossLinesProperty = c.levels[2];
-  e.scatteredCrossLinesProperty = c.levels[3];
+  e.crossDiagonalsProperty = static_cast<PropertyLevel>(c.levels[0]);
+  e.scatteredCrossDiagonalsProperty = static_cast<PropertyLevel>(c.levels[1]);
+  e.crossLinesProperty = static_cast<PropertyLevel>(c.levels[2]);
+  e.scatteredCrossLinesProperty = static_cast<PropertyLevel>(c.levels[3]);
   e.difficultyLevel = DifficultyLevel::Challenging;
-  for (int k = 1; k <= 24; ++k) e.ruleFeasible[k] = 1;
+  for (int k = 1; k <= 24; ++k) e.ruleFeasible[k] = true;
   e.drawBlankRule();
-  EXPECT_EQ(e.drawnRule, c.rule);
+  EXPECT_EQ(codeOf(e.drawnRule), c.rule);
   EXPECT_EQ(random.taken(), c.taken);
 }
 
@@ -160,9 +160,9 @@ TEST(RuleDraw, ValuesOfFamiliesThatAreOffOnlyCostATrial) {
   e.setRandomSource(&random);
   e.crossLinesProperty = PropertyLevel::All;
   e.difficultyLevel = DifficultyLevel::Easy;
-  for (int k : {1, 2, 3, 4, 15, 16, 17, 18, 19}) e.ruleFeasible[k] = 1;
+  for (int k : {1, 2, 3, 4, 15, 16, 17, 18, 19}) e.ruleFeasible[k] = true;
   e.drawBlankRule();
-  EXPECT_EQ(e.drawnRule, 2);
+  EXPECT_EQ(e.drawnRule, BlankRule::Column);
   EXPECT_EQ(random.taken(), 5u);
 }
 
@@ -176,14 +176,14 @@ TEST(RuleDraw, ChallengingTakesOnlyARuleWithTheHighestCount) {
   ScriptedRandom random({pick(2, 4), pick(4, 4), pick(3, 4), pick(2, 4), pick(1, 4)});
   e.setRandomSource(&random);
   e.drawBlankRule();
-  EXPECT_EQ(e.drawnRule, 1);
+  EXPECT_EQ(codeOf(e.drawnRule), 1);
   EXPECT_EQ(random.taken(), 5u);
   // At Easy the column is taken at once.
   e.difficultyLevel = DifficultyLevel::Easy;
   ScriptedRandom easy({pick(2, 4)});
   e.setRandomSource(&easy);
   e.drawBlankRule();
-  EXPECT_EQ(e.drawnRule, 2);
+  EXPECT_EQ(codeOf(e.drawnRule), 2);
 }
 
 TEST(RuleDraw, ChallengingTakesEitherOfTwoEqualHighestCounts) {
@@ -197,7 +197,7 @@ TEST(RuleDraw, ChallengingTakesEitherOfTwoEqualHighestCounts) {
     ScriptedRandom random({pick(rule, 4)});
     e.setRandomSource(&random);
     e.drawBlankRule();
-    EXPECT_EQ(e.drawnRule, rule);
+    EXPECT_EQ(codeOf(e.drawnRule), rule);
     EXPECT_EQ(random.taken(), 1u);
   }
 }
@@ -213,7 +213,7 @@ TEST(SeedLine, AnswersAndLeavesTheWalkerAsTheStepByStepWalk) {
     for (int rule = 1; rule <= lastRule; ++rule) {
       for (int refCol = 1; refCol <= n; ++refCol) {
         for (int refRow = 1; refRow <= n; ++refRow) {
-          fast.refRule = literal.refRule = rule;
+          fast.refRule = literal.refRule = ruleOfCode(rule);
           fast.refCol = literal.refCol = refCol;
           fast.refRow = literal.refRow = refRow;
           const auto seedLine = testsupport::ruleCells(rule, refCol, refRow, n);
@@ -239,12 +239,12 @@ TEST(CheckBlankDependencies, RefusesACandidateOnTheSeedLineWhateverTheRule) {
   for (int rule = 1; rule <= 24; ++rule) {
     VelmoraEngine e;
     setUp(e, {".....", ".....", ".....", ".....", "....."});
-    e.refRule = 4;  // the seed's broken main diagonal: (2, 1), (3, 2), (4, 3), (5, 4), (1, 5)
+    e.refRule = BlankRule::BrokenMainDiagonal;  // (2, 1), (3, 2), (4, 3), (5, 4), (1, 5)
     e.refCol = 2;
     e.refRow = 1;
     e.baseCol = 5;
     e.baseRow = 4;
-    e.ruleCode = rule;
+    e.ruleCode = ruleOfCode(rule);
     e.currentCol = 3;
     e.currentRow = 1;
     e.checkBlankDependencies();
@@ -262,12 +262,12 @@ TEST(CheckBlankDependencies, RefusesACandidateOnTheSeedLineWhateverTheRule) {
 TEST(CheckBlankDependencies, PassesALineWithoutBlanksAndHoldsTheCandidateInPrev) {
   VelmoraEngine e;
   setUp(e, {"..1..", ".....", ".....", "..2..", "....."});
-  e.refRule = 1;
+  e.refRule = BlankRule::Row;
   e.refCol = 1;
   e.refRow = 1;
   e.baseCol = 2;
   e.baseRow = 3;
-  e.ruleCode = 1;
+  e.ruleCode = BlankRule::Row;
   e.currentCol = 9;
   e.checkBlankDependencies();
   EXPECT_EQ(e.blankOk, 1);
@@ -276,7 +276,7 @@ TEST(CheckBlankDependencies, PassesALineWithoutBlanksAndHoldsTheCandidateInPrev)
   EXPECT_EQ(e.prevCol, 2);
   EXPECT_EQ(e.currentCol, 9);
   // And the same chain that makeblanks rejects is rejected here too.
-  e.puzzleGrid[4][3] = blankMark(1);
+  e.puzzleGrid[4][3] = blankMark(BlankRule::Row);
   e.checkBlankDependencies();
   EXPECT_EQ(e.blankOk, 0);
 }

@@ -1,4 +1,5 @@
 #include "engine/layout_figures.h"
+#include "layout/page_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ TEST_P(NumberWidthTable, CountsTheLongestNumberAndSizesTheCell) {
   const NumberWidth w = numberWidthOf(c.n, c.s, c.d);
   EXPECT_EQ(w.endsWidth, c.ends);
   EXPECT_EQ(w.width, c.width);
-  EXPECT_EQ(cellWidthFor(w.width), c.cell);
+  EXPECT_EQ(page::cellWidthFor(w.width), c.cell);
 }
 
 // A fraction inside the progression can be longer than both ends: 0.5 … 6.5
@@ -104,82 +105,6 @@ TEST(NumberWidth, OrdersAboveTheRunsUseTheEnds) {
   EXPECT_EQ(w.widthBeforeSign, w.endsWidth);
 }
 
-TEST(CellWidth, LargestFittingOrderFallsWithTheWidth) {
-  // numberWidth → largest prime order whose square fits the 753 × 530 page.
-  const struct {
-    double width;
-    double largest;
-  } table[] = {
-      // clang-format off
-      {1,  29},
-      {2,  29},
-      {3,  29},
-      {4,  23},
-      {5,  17},
-      {6,  13},
-      {7,  13},
-      {8,  11},
-      {9,  7},
-      {10, 7},
-      {13, 7},
-      {14, 5},
-      {18, 5},
-      {19, 0},
-      {25, 0},
-      // clang-format on
-  };
-  const double primes[] = {5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 97, 101};
-  for (const auto& row : table) {
-    double largest = 0;
-    for (double n : primes) {
-      if (squareFitsPage(n, cellWidthFor(row.width), 753, 530)) largest = n;
-    }
-    EXPECT_EQ(largest, row.largest) << "width " << row.width;
-  }
-  EXPECT_TRUE(squareFitsPage(29, 24, 753, 530));  // 18·29 + 8 = 530 exactly
-  EXPECT_FALSE(squareFitsPage(31, 24, 753, 530));
-}
-
-TEST(PageCapacity, CountsAsTheBatchRunLaysOut) {
-  const struct {
-    double n, cell, capacity;
-  } table[] = {
-      // clang-format off
-      {5,   24, 25},
-      {7,   24, 12},
-      {11,  24, 4},
-      {13,  24, 4},
-      {17,  24, 1},
-      {19,  24, 1},
-      {23,  24, 1},
-      {29,  24, 1},
-      {31,  24, 1},
-      {101, 40, 1},
-      {5,   32, 20},
-      {5,   40, 15},
-      {5,   48, 10},
-      {5,   56, 10},
-      {5,   64, 10},
-      {5,   72, 5},
-      {5,   80, 5},
-      // clang-format on
-  };
-  for (const auto& row : table) {
-    EXPECT_EQ(countSquaresOnPage(row.n, row.cell, 753, 530).capacity, row.capacity)
-        << "n " << row.n << " cell " << row.cell;
-  }
-  // The cursor is left at the last place tried: five rows of five squares of
-  // 5 × 5 leave it at the start of a sixth row.
-  const PageCount five = countSquaresOnPage(5, 24, 753, 530);
-  EXPECT_EQ(five.x, 8);
-  EXPECT_EQ(five.y, 8 + 5 * 108);
-}
-
-TEST(PageCapacity, StaysFiniteForAnyArgument) {
-  EXPECT_EQ(countSquaresOnPage(5, 0, 753, 530).capacity, 1);
-  EXPECT_EQ(countSquaresOnPage(0, 0, 753, 530).capacity, 1);
-}
-
 TEST(CountingTexts, FiveGivesTheFixedTexts) {
   const CountingTexts t = countingTexts(5);
   EXPECT_EQ(t.label4, "How many (5 by 5) \"Complete\" Magic Squares are there?:");
@@ -201,7 +126,6 @@ TEST(CountingTexts, SevenIsWrittenOutInFull) {
             "Each Square can also be rotated three times to produce three more squares: (76204800 * 4 = "
             "304819200).");
   EXPECT_EQ(t.label7, "Therefore, there are exactly 304819200 \"Complete\" Magic Squares of (7 by 7).");
-  EXPECT_EQ(t.factorialCounter, 1);
 }
 
 TEST(CountingTexts, ElevenGoesIntoExponentForm) {
@@ -241,11 +165,7 @@ TEST(PrimeTest, AcceptsOnlyWholePrimesFromFive) {
                    961.0, 7.4, -7.0, 999999.0, 2147483648.0, 2147483659.0, 1e99, nan,  inf,  -inf}) {
     EXPECT_FALSE(isPrimeSize(x)) << x;
   }
-  double divisor = 0;
-  EXPECT_FALSE(isPrimeSize(49, &divisor));
-  EXPECT_EQ(divisor, 7);
-  EXPECT_TRUE(isPrimeSize(13, &divisor));
-  EXPECT_EQ(divisor, 1);
+  EXPECT_TRUE(isPrimeSize(13));
 }
 
 TEST(ArrowStep, StepsToTheNextPrimeUpOrDown) {

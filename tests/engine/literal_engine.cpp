@@ -5,8 +5,7 @@
 namespace velmora::testing {
 
 namespace {
-int at(double v) { return static_cast<int>(v); }
-double wrapInto(double v, double n) {
+int wrapInto(int v, int n) {
   if (v > n) return v - n;
   if (v < 1) return v + n;
   return v;
@@ -14,8 +13,8 @@ double wrapInto(double v, double n) {
 }  // namespace
 
 void LiteralEngine::literalWalk(bool variant) {
-  const double n = squareSize;
-  blankOk = 0;
+  const int n = squareSize;
+  blankOk = false;
   if (variant) {
     prevCol = baseCol;
     prevRow = baseRow;
@@ -23,14 +22,14 @@ void LiteralEngine::literalWalk(bool variant) {
     currentCol = baseCol;
     currentRow = baseRow;
   }
-  const double heldCol = baseCol;
-  const double heldRow = baseRow;
+  const int heldCol = baseCol;
+  const int heldRow = baseRow;
   curCol = baseCol;
   curRow = baseRow;
   for (queueIndex = 1; queueIndex <= n * n; queueIndex = queueIndex + 1) {
-    queueRule[at(queueIndex)] = -1;
-    queueCol[at(queueIndex)] = -1;
-    queueRow[at(queueIndex)] = -1;
+    queueRule[queueIndex] = kFreeQueueEntry;
+    queueCol[queueIndex] = -1;
+    queueRow[queueIndex] = -1;
   }
   queueTail = 0;
   queueHead = 0;
@@ -55,31 +54,31 @@ void LiteralEngine::literalWalk(bool variant) {
         walkSteps = 0;
       }
       queueHead = queueHead + 1;
-      if (queueRule[at(queueHead)] < 0) {
-        blankOk = 1;
+      if (codeOf(queueRule[queueHead]) < 0) {
+        blankOk = true;
         goto restore;
       }
-      baseCol = queueCol[at(queueHead)];
-      baseRow = queueRow[at(queueHead)];
+      baseCol = queueCol[queueHead];
+      baseRow = queueRow[queueHead];
       curCol = baseCol;
       curRow = baseRow;
-      ruleCode = queueRule[at(queueHead)];
+      ruleCode = queueRule[queueHead];
     }
     if (curCol == heldCol && curRow == heldRow && !(baseCol == heldCol && baseRow == heldRow)) goto restore;
-    if (isBlank(puzzleGrid[at(curCol)][at(curRow)]) && !(curCol == baseCol && curRow == baseRow)) {
+    if (isBlank(puzzleGrid[curCol][curRow]) && !(curCol == baseCol && curRow == baseRow)) {
       bool queued = false;
-      for (queueScan = 1; queueRule[at(queueScan)] >= 0; queueScan = queueScan + 1) {
-        if (queueCol[at(queueScan)] == curCol && queueRow[at(queueScan)] == curRow) {
+      for (queueScan = 1; codeOf(queueRule[queueScan]) >= 0; queueScan = queueScan + 1) {
+        if (queueCol[queueScan] == curCol && queueRow[queueScan] == curRow) {
           queued = true;
           break;
         }
       }
-      const int rule = blankRuleOf(puzzleGrid[at(curCol)][at(curRow)]);
-      if (!queued && rule != 0) {
+      const BlankRule rule = blankRuleOf(puzzleGrid[curCol][curRow]);
+      if (!queued && rule != BlankRule::None) {
         queueTail = queueTail + 1;
-        queueCol[at(queueTail)] = curCol;
-        queueRow[at(queueTail)] = curRow;
-        queueRule[at(queueTail)] = static_cast<std::int16_t>(rule);
+        queueCol[queueTail] = curCol;
+        queueRow[queueTail] = curRow;
+        queueRule[queueTail] = rule;
       }
     }
   }
@@ -91,20 +90,20 @@ restore:
   walkSteps = 0;
 }
 
-bool LiteralEngine::literalIsOnSeedLine(double col, double row) {
-  const double n = squareSize;
+bool LiteralEngine::literalIsOnSeedLine(int col, int row) {
+  const int n = squareSize;
   walkCol = refCol;
   walkRow = refRow;
   walkSteps = 0;
   for (;;) {
     if (walkCol == col && walkRow == row) return true;
-    if (refRule == 1) walkCol = walkCol + 1;
-    if (refRule == 2) walkRow = walkRow + 1;
-    if (refRule == 3) {
+    if (refRule == BlankRule::Row) walkCol = walkCol + 1;
+    if (refRule == BlankRule::Column) walkRow = walkRow + 1;
+    if (refRule == BlankRule::BrokenAntiDiagonal) {
       walkCol = walkCol + 1;
       walkRow = walkRow - 1;
     }
-    if (refRule == 4) {
+    if (refRule == BlankRule::BrokenMainDiagonal) {
       walkCol = walkCol + 1;
       walkRow = walkRow + 1;
     }
@@ -116,27 +115,28 @@ bool LiteralEngine::literalIsOnSeedLine(double col, double row) {
   }
 }
 
-void LiteralEngine::literalMeasureRuleLine(int rule) {
-  const double n = squareSize;
+void LiteralEngine::literalMeasureRuleLine(BlankRule rule) {
+  const int n = squareSize;
   const double mark = blankMark(rule);
+  const int k = codeOf(rule);
   bool complete = true;
   auto examine = [&] {
-    const double v = puzzleGrid[at(curCol)][at(curRow)];
+    const double v = puzzleGrid[curCol][curRow];
     if (v == mark) return false;
     if (isBlank(v)) lineBlankCount = lineBlankCount + 1;
     return true;
   };
-  if (rule == 1 || rule == 2) {
-    for (double t = 1; t <= n; ++t) {
-      curCol = rule == 1 ? t : baseCol;
-      curRow = rule == 1 ? baseRow : t;
+  if (rule == BlankRule::Row || rule == BlankRule::Column) {
+    for (int t = 1; t <= n; ++t) {
+      curCol = rule == BlankRule::Row ? t : baseCol;
+      curRow = rule == BlankRule::Row ? baseRow : t;
       if (!examine()) {
         complete = false;
         break;
       }
     }
   } else {
-    const double dc = rule == 3 ? 1 : -1;
+    const int dc = rule == BlankRule::BrokenAntiDiagonal ? 1 : -1;
     curCol = baseCol;
     curRow = baseRow;
     for (;;) {
@@ -149,75 +149,75 @@ void LiteralEngine::literalMeasureRuleLine(int rule) {
       }
     }
   }
-  if (complete) ruleFeasible[rule] = 1;
-  if (lineBlankCount >= bestBlankCount && ruleFeasible[rule] == 1) {
+  if (complete) ruleFeasible[k] = true;
+  if (lineBlankCount >= bestBlankCount && ruleFeasible[k]) {
     bestBlankCount = lineBlankCount;
-    ruleBlankCount[rule] = bestBlankCount;
+    ruleBlankCount[k] = bestBlankCount;
   }
-  if (ruleFeasible[rule] != 1) ruleFailed[rule] = 1;
+  if (!ruleFeasible[k]) ruleFailed[k] = true;
   lineBlankCount = 0;
 }
 
 void LiteralEngine::literalEvaluateCandidateRules() {
-  const double n = squareSize;
+  const int n = squareSize;
   for (int k = 1; k <= kRuleCount; ++k) {
-    ruleFeasible[k] = 0;
+    ruleFeasible[k] = false;
     ruleBlankCount[k] = 0;
   }
   lineBlankCount = 0;
   bestBlankCount = 0;
-  if (mainLinesProperty == 1) {
-    literalMeasureRuleLine(1);
-    literalMeasureRuleLine(2);
+  if (mainLinesProperty) {
+    literalMeasureRuleLine(BlankRule::Row);
+    literalMeasureRuleLine(BlankRule::Column);
   }
-  const bool anti = (mainLinesProperty == 1 && baseCol == n - baseRow + 1) || allDiagonalsProperty != 0;
-  const bool main = (mainLinesProperty == 1 && baseCol == baseRow) || allDiagonalsProperty != 0;
+  const bool anti = (mainLinesProperty && baseCol == n - baseRow + 1) || allDiagonalsProperty;
+  const bool main = (mainLinesProperty && baseCol == baseRow) || allDiagonalsProperty;
   if (anti) {
-    literalMeasureRuleLine(3);
+    literalMeasureRuleLine(BlankRule::BrokenAntiDiagonal);
   } else if (main) {
-    ruleFailed[3] = 1;
+    ruleFailed[codeOf(BlankRule::BrokenAntiDiagonal)] = true;
     lineBlankCount = 0;
   }
-  if (main) literalMeasureRuleLine(4);
-  if (crossDiagonalsProperty != 0) d2scross();
-  if (scatteredCrossDiagonalsProperty != 0) d2scross2();
-  if (crossLinesProperty != 0) d2scline();
-  if (scatteredCrossLinesProperty != 0) d2scline2();
+  if (main) literalMeasureRuleLine(BlankRule::BrokenMainDiagonal);
+  if (crossDiagonalsProperty != PropertyLevel::Off) d2scross();
+  if (scatteredCrossDiagonalsProperty != PropertyLevel::Off) d2scross2();
+  if (crossLinesProperty != PropertyLevel::Off) d2scline();
+  if (scatteredCrossLinesProperty != PropertyLevel::Off) d2scline2();
 }
 
 void LiteralEngine::literalTryRandomCell() {
   randomCellAccepted = false;
   auto allFailed = [this] {
     for (int k = 1; k <= kRuleCount; ++k) {
-      if (ruleFailed[k] != 1) return false;
+      if (!ruleFailed[k]) return false;
     }
     return true;
   };
   auto clearFailed = [this] {
-    for (int k = 1; k <= kRuleCount; ++k) ruleFailed[k] = 0;
+    for (int k = 1; k <= kRuleCount; ++k) ruleFailed[k] = false;
   };
   if (allFailed()) clearFailed();
   baseCol = randomIndex(squareSize);
   baseRow = randomIndex(squareSize);
   runState = RunState::Puzzle;
-  if (isBlank(puzzleGrid[at(baseCol)][at(baseRow)])) return;
+  if (isBlank(puzzleGrid[baseCol][baseRow])) return;
   literalEvaluateCandidateRules();
   bool any = false;
-  for (int k = 1; k <= kRuleCount; ++k) any = any || ruleFeasible[k] != 0;
+  for (int k = 1; k <= kRuleCount; ++k) any = any || ruleFeasible[k];
   if (!any || allFailed()) return;
   drawBlankRule();
   if (stepCount != 0) {
     ruleCode = drawnRule;
     literalCheckBlankDependencies();
-    if (blankOk != 1) {
-      ruleFailed[at(drawnRule)] = 1;
+    if (!blankOk) {
+      ruleFailed[codeOf(drawnRule)] = true;
       return;
     }
   }
-  puzzleGrid[at(baseCol)][at(baseRow)] = blankMark(at(drawnRule));
+  puzzleGrid[baseCol][baseRow] = blankMark(drawnRule);
   clearFailed();
   if (stepCount == 0) {
-    puzzleGrid[at(baseCol)][at(baseRow)] = answerGrid[at(baseCol)][at(baseRow)];
+    puzzleGrid[baseCol][baseRow] = answerGrid[baseCol][baseRow];
     refRule = drawnRule;
     refCol = baseCol;
     refRow = baseRow;
@@ -225,20 +225,20 @@ void LiteralEngine::literalTryRandomCell() {
   randomCellAccepted = true;
 }
 
-void LiteralEngine::literalFirstFitShape(int firstCode, double level) {
-  const double n = squareSize;
-  for (int k = firstCode; k < firstCode + 5; ++k) {
-    if (level != PropertyLevel::All && !geometry::figureFits(k, at(baseCol), at(baseRow), at(n))) continue;
+void LiteralEngine::literalFirstFitShape(BlankRule first, PropertyLevel level) {
+  const int n = squareSize;
+  for (BlankRule k = first; k != nextRule(first, kPlacementsPerShape); k = nextRule(k)) {
+    if (level != PropertyLevel::All && !geometry::figureFits(k, baseCol, baseRow, n)) continue;
     bool own = false;
     curCol = baseCol;
     curRow = baseRow;
     walkSteps = 0;
     do {
-      if (puzzleGrid[at(curCol)][at(curRow)] == blankMark(k)) {
+      if (puzzleGrid[curCol][curRow] == blankMark(k)) {
         own = true;
         break;
       }
-      const double savedRule = ruleCode;
+      const BlankRule savedRule = ruleCode;
       ruleCode = k;
       findline2();
       ruleCode = savedRule;
@@ -249,63 +249,70 @@ void LiteralEngine::literalFirstFitShape(int firstCode, double level) {
     if (own) continue;
     ruleCode = k;
     literalMakeblanks();
-    if (blankOk == 1) {
-      puzzleGrid[at(baseCol)][at(baseRow)] = blankMark(k);
-      shapeRuleApplied = 1;
+    if (blankOk) {
+      puzzleGrid[baseCol][baseRow] = blankMark(k);
+      shapeRuleApplied = true;
       return;
     }
   }
 }
 
 void LiteralEngine::literalScanForBlankCell() {
-  const double n = squareSize;
+  const int n = squareSize;
   scanFoundCell = false;
   baseCol = randomIndex(n);
   baseRow = randomIndex(n);
   prevCol = baseCol;
   prevRow = baseRow;
-  auto lineHoldsOwn = [&](int rule) {
-    if (rule == 1 || rule == 2) {
-      for (int t = 1; t <= at(n); ++t) {
-        const double v = rule == 1 ? puzzleGrid[t][at(baseRow)] : puzzleGrid[at(baseCol)][t];
+  auto lineHoldsOwn = [&](BlankRule rule) {
+    if (rule == BlankRule::Row || rule == BlankRule::Column) {
+      for (int t = 1; t <= n; ++t) {
+        const double v = rule == BlankRule::Row ? puzzleGrid[t][baseRow] : puzzleGrid[baseCol][t];
         if (v == blankMark(rule)) return true;
       }
       return false;
     }
-    double c = baseCol;
-    double r = baseRow;
+    int c = baseCol;
+    int r = baseRow;
     do {
-      if (puzzleGrid[at(c)][at(r)] == blankMark(rule)) return true;
-      c = wrapInto(c + (rule == 3 ? 1 : -1), n);
+      if (puzzleGrid[c][r] == blankMark(rule)) return true;
+      c = wrapInto(c + (rule == BlankRule::BrokenAntiDiagonal ? 1 : -1), n);
       r = wrapInto(r - 1, n);
     } while (!(c == baseCol && r == baseRow));
     return false;
   };
-  auto lineRule = [&](int rule) {
+  auto lineRule = [&](BlankRule rule) {
     if (lineHoldsOwn(rule)) return false;
     ruleCode = rule;
     literalMakeblanks();
-    if (blankOk != 1) return false;
-    puzzleGrid[at(baseCol)][at(baseRow)] = blankMark(rule);
+    if (!blankOk) return false;
+    puzzleGrid[baseCol][baseRow] = blankMark(rule);
     return true;
   };
   auto tryCell = [&] {
     if (literalIsOnSeedLine(baseCol, baseRow)) return false;
-    if (isBlank(puzzleGrid[at(baseCol)][at(baseRow)])) return false;
-    if (mainLinesProperty == 1 && (lineRule(1) || lineRule(2))) return true;
-    if (((mainLinesProperty == 1 && baseCol == n - baseRow + 1) || allDiagonalsProperty != 0) &&
-        lineRule(3)) {
+    if (isBlank(puzzleGrid[baseCol][baseRow])) return false;
+    if (mainLinesProperty && (lineRule(BlankRule::Row) || lineRule(BlankRule::Column))) return true;
+    if (((mainLinesProperty && baseCol == n - baseRow + 1) || allDiagonalsProperty) &&
+        lineRule(BlankRule::BrokenAntiDiagonal)) {
       return true;
     }
-    if (((mainLinesProperty == 1 && baseCol == baseRow) || allDiagonalsProperty != 0) && lineRule(4))
+    if (((mainLinesProperty && baseCol == baseRow) || allDiagonalsProperty) &&
+        lineRule(BlankRule::BrokenMainDiagonal))
       return true;
-    shapeRuleApplied = 0;
-    if (crossDiagonalsProperty != 0) literalFirstFitShape(5, crossDiagonalsProperty);
-    if (scatteredCrossDiagonalsProperty != 0) literalFirstFitShape(10, scatteredCrossDiagonalsProperty);
-    if (crossLinesProperty != 0) literalFirstFitShape(15, crossLinesProperty);
-    if (scatteredCrossLinesProperty != 0) literalFirstFitShape(20, scatteredCrossLinesProperty);
-    if (shapeRuleApplied == 1) return true;
-    shapeRuleApplied = 0;
+    shapeRuleApplied = false;
+    if (crossDiagonalsProperty != PropertyLevel::Off) {
+      literalFirstFitShape(BlankRule::CrossDiagonal, crossDiagonalsProperty);
+    }
+    if (scatteredCrossDiagonalsProperty != PropertyLevel::Off) {
+      literalFirstFitShape(BlankRule::ScatteredCrossDiagonal, scatteredCrossDiagonalsProperty);
+    }
+    if (crossLinesProperty != PropertyLevel::Off) literalFirstFitShape(BlankRule::CrossLine, crossLinesProperty);
+    if (scatteredCrossLinesProperty != PropertyLevel::Off) {
+      literalFirstFitShape(BlankRule::ScatteredCrossLine, scatteredCrossLinesProperty);
+    }
+    if (shapeRuleApplied) return true;
+    shapeRuleApplied = false;
     return false;
   };
   for (;;) {
@@ -324,8 +331,8 @@ void LiteralEngine::literalScanForBlankCell() {
 }
 
 void LiteralEngine::literalMakePuzzleBlanks() {
-  const double n = squareSize;
-  for (int k = 1; k <= 4; ++k) ruleFailed[k] = 0;
+  const int n = squareSize;
+  for (int k = 1; k <= 4; ++k) ruleFailed[k] = false;
   stepCount = 0;
   blanksLeft = 0;
   for (;;) {

@@ -12,12 +12,12 @@ class LiteralEngine : public VelmoraEngine {
  public:
   void literalMakeblanks() { literalWalk(false); }
   void literalCheckBlankDependencies() { literalWalk(true); }
-  bool literalIsOnSeedLine(double col, double row);
-  void literalMeasureRuleLine(int rule);
+  bool literalIsOnSeedLine(int col, int row);
+  void literalMeasureRuleLine(BlankRule rule);
   void literalEvaluateCandidateRules();
   void literalTryRandomCell();
   void literalScanForBlankCell();
-  void literalFirstFitShape(int firstCode, double level);
+  void literalFirstFitShape(BlankRule first, PropertyLevel level);
   void literalMakePuzzleBlanks();
 
  private:

@@ -67,18 +67,18 @@ class Recorder : public LiteralEngine {
   }
 
   void compareDecisions() {
-    const int n = static_cast<int>(squareSize);
+    const int n = squareSize;
     const int lastRule = n == 5 ? 24 : 4;
-    const double heldCol = baseCol;
-    const double heldRow = baseRow;
-    const double heldRule = ruleCode;
+    const int heldCol = baseCol;
+    const int heldRow = baseRow;
+    const BlankRule heldRule = ruleCode;
     for (int s = 0; s < samples; ++s) {
       std::uniform_int_distribution<int> cell(1, n);
       std::uniform_int_distribution<int> rule(1, lastRule);
       baseCol = cell(pick);
       baseRow = cell(pick);
-      ruleCode = rule(pick);
-      if (isBlank(puzzleGrid[static_cast<int>(baseCol)][static_cast<int>(baseRow)])) continue;
+      ruleCode = ruleOfCode(rule(pick));
+      if (isBlank(puzzleGrid[baseCol][baseRow])) continue;
       compareForms(
           "makeblanks", [this] { makeblanks(); }, [this] { literalMakeblanks(); });
       compareForms(
@@ -151,9 +151,9 @@ Outcome runPhase(const PhaseSettings& settings, std::uint64_t seed, bool literal
   o.grid = e->puzzleGrid;
   const int n = settings.n;
   for (int k = 1; k <= n * n; ++k) {
-    o.queue.push_back(e->queueRule[k]);
-    o.queue.push_back(static_cast<int>(e->queueCol[k]));
-    o.queue.push_back(static_cast<int>(e->queueRow[k]));
+    o.queue.push_back(codeOf(e->queueRule[k]));
+    o.queue.push_back(e->queueCol[k]);
+    o.queue.push_back(e->queueRow[k]);
   }
   o.draws = random.taken;
   o.comparisons = e->comparisons;
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, SideBySide, ::testing::Values(
 TEST(SideBySide101, IndexedAndLiteralFormsAgreeOnEveryPass) {
   std::uint64_t seed = 77;
   for (PhaseSettings s : allSettings(101, 100000)) {
-    if (s.allDiagonals != 0) s.blanks = 150;
+    if (s.allDiagonals) s.blanks = 150;
     compareSideBySide(s, ++seed, 997, 3);
     if (HasFatalFailure()) return;
   }
@@ -230,10 +230,10 @@ TEST(SideBySide101, IndexedAndLiteralFormsAgreeOnEveryPass) {
 // rejections found through the shorter search: sampled decisions of the
 // indexed forms against the step-by-step forms.
 TEST(SideBySide101, DecisionsDeepIntoAFullPhaseAgree) {
-  for (double difficulty : {DifficultyLevel::Easy, DifficultyLevel::Challenging}) {
+  for (DifficultyLevel difficulty : {DifficultyLevel::Easy, DifficultyLevel::Challenging}) {
     PhaseSettings s;
     s.n = 101;
-    s.allDiagonals = 1;
+    s.allDiagonals = true;
     s.difficulty = difficulty;
     s.blanks = 100000;
     const Outcome fast = runPhase(s, 4242, false, -1, 1500, 6);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/engine.h"
@@ -24,29 +25,57 @@ class CountingRandom final : public RandomSource {
   MersenneRandom random_;
 };
 
+// A field as a number, whatever its type, for lists of fields.
+template <typename T>
+double asNumber(T value) {
+  if constexpr (std::is_enum_v<T>) {
+    return static_cast<double>(static_cast<std::underlying_type_t<T>>(value));
+  } else {
+    return static_cast<double>(value);
+  }
+}
+
 // Every field that the blank phase reads or leaves changed, except the
 // grids. The search fields (queue positions and entries, the rule of the
 // last carrier) follow, but only after an accepted test:
 // after a rejection they describe the engine's own, shorter search.
 inline std::vector<double> phaseFields(const VelmoraState& s) {
-  std::vector<double> v = {s.stepCount,      s.blanksLeft,     s.baseCol,   s.baseRow,          s.prevCol,
-                           s.prevRow,        s.curCol,         s.curRow,    s.walkCol,          s.walkRow,
-                           s.walkSteps,      s.blankOk,        s.refCol,    s.refRow,           s.refRule,
-                           s.lineBlankCount, s.bestBlankCount, s.drawnRule, s.shapeRuleApplied, s.queueIndex,
-                           s.currentCol,     s.currentRow,     s.runState};
+  std::vector<double> v = {asNumber(s.stepCount),
+                           asNumber(s.blanksLeft),
+                           asNumber(s.baseCol),
+                           asNumber(s.baseRow),
+                           asNumber(s.prevCol),
+                           asNumber(s.prevRow),
+                           asNumber(s.curCol),
+                           asNumber(s.curRow),
+                           asNumber(s.walkCol),
+                           asNumber(s.walkRow),
+                           asNumber(s.walkSteps),
+                           asNumber(s.blankOk),
+                           asNumber(s.refCol),
+                           asNumber(s.refRow),
+                           asNumber(s.refRule),
+                           asNumber(s.lineBlankCount),
+                           asNumber(s.bestBlankCount),
+                           asNumber(s.drawnRule),
+                           asNumber(s.shapeRuleApplied),
+                           asNumber(s.queueIndex),
+                           asNumber(s.currentCol),
+                           asNumber(s.currentRow),
+                           asNumber(s.runState)};
   for (int k = 1; k <= kRuleCount; ++k) {
-    v.push_back(s.ruleFeasible[k]);
-    v.push_back(s.ruleBlankCount[k]);
-    v.push_back(s.ruleFailed[k]);
+    v.push_back(asNumber(s.ruleFeasible[k]));
+    v.push_back(asNumber(s.ruleBlankCount[k]));
+    v.push_back(asNumber(s.ruleFailed[k]));
   }
-  if (s.blankOk != 1) return v;
+  if (!s.blankOk) return v;
   // queueScan and walkSteps2 are left out: a test that looks nothing up, or
   // the test of a scan, keeps the value of whatever search came before.
-  for (double d : {s.queueTail, s.queueHead, s.ruleCode}) v.push_back(d);
+  for (double d : {asNumber(s.queueTail), asNumber(s.queueHead), asNumber(s.ruleCode)}) v.push_back(d);
   for (int k = 1; k <= s.queueTail && k < kQueueLength; ++k) {
-    v.push_back(s.queueCol[k]);
-    v.push_back(s.queueRow[k]);
-    v.push_back(s.queueRule[k]);
+    v.push_back(asNumber(s.queueCol[k]));
+    v.push_back(asNumber(s.queueRow[k]));
+    v.push_back(asNumber(s.queueRule[k]));
   }
   return v;
 }
@@ -87,10 +116,11 @@ inline std::string firstDifference(const std::vector<double>& a, const std::vect
 
 struct PhaseSettings {
   int n = 5;
-  double mainLines = 1;
-  double allDiagonals = 0;
-  double difficulty = DifficultyLevel::Challenging;
-  double levels[4] = {0, 0, 0, 0};  // cross-diagonals, scattered, cross-lines, scattered
+  bool mainLines = true;
+  bool allDiagonals = false;
+  DifficultyLevel difficulty = DifficultyLevel::Challenging;
+  // cross-diagonals, scattered, cross-lines, scattered
+  PropertyLevel levels[4] = {PropertyLevel::Off, PropertyLevel::Off, PropertyLevel::Off, PropertyLevel::Off};
   double blanks = 100;
 };
 
@@ -112,7 +142,7 @@ inline std::string describe(const PhaseSettings& s, std::uint64_t seed) {
   std::ostringstream out;
   out << "n " << s.n << " lines " << s.mainLines << " diagonals " << s.allDiagonals << " difficulty "
       << s.difficulty << " shapes ";
-  for (double l : s.levels) out << l;
+  for (PropertyLevel l : s.levels) out << static_cast<int>(l);
   out << " blanks " << s.blanks << " seed " << seed;
   return out.str();
 }
@@ -121,10 +151,10 @@ inline std::string describe(const PhaseSettings& s, std::uint64_t seed) {
 // and at n = 5 of the four shape levels.
 inline std::vector<PhaseSettings> allSettings(int n, double blanks) {
   std::vector<PhaseSettings> out;
-  const double lineChoices[3][2] = {{1, 0}, {0, 1}, {1, 1}};
+  const bool lineChoices[3][2] = {{true, false}, {false, true}, {true, true}};
   const int shapeCombos = n == 5 ? 81 : 1;
   for (const auto& lines : lineChoices) {
-    for (double difficulty : {DifficultyLevel::Easy, DifficultyLevel::Challenging}) {
+    for (DifficultyLevel difficulty : {DifficultyLevel::Easy, DifficultyLevel::Challenging}) {
       for (int combo = 0; combo < shapeCombos; ++combo) {
         PhaseSettings s;
         s.n = n;
@@ -133,8 +163,8 @@ inline std::vector<PhaseSettings> allSettings(int n, double blanks) {
         s.difficulty = difficulty;
         s.blanks = blanks;
         int c = combo;
-        for (double& level : s.levels) {
-          level = c % 3;
+        for (PropertyLevel& level : s.levels) {
+          level = static_cast<PropertyLevel>(c % 3);
           c /= 3;
         }
         out.push_back(s);

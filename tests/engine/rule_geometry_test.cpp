@@ -19,7 +19,7 @@ using Cells = std::vector<std::pair<int, int>>;
 // does: one step, raise walkSteps, wrap column then row, until back.
 Cells walk(VelmoraEngine& e, int n, int code, int col, int row) {
   e.squareSize = n;
-  e.ruleCode = code;
+  e.ruleCode = ruleOfCode(code);
   e.baseCol = col;
   e.baseRow = row;
   e.curCol = col;
@@ -97,12 +97,12 @@ TEST(RuleWalk, EveryCodeMatchesTheShapesAsDescribed) {
 
 TEST(StepOperations, LineCodesStepFromWhereverTheWalkerStands) {
   VelmoraEngine e;
-  e.ruleCode = 2;
+  e.ruleCode = ruleOfCode(2);
   e.baseCol = 1;
   e.baseRow = 1;
   e.curCol = 3;
   e.curRow = 4;
-  for (double steps : {0.0, 3.0, 7.0, -1.0}) {
+  for (int steps : {0, 3, 7, -1}) {
     e.walkSteps = steps;
     e.findline2();
   }
@@ -113,14 +113,14 @@ TEST(StepOperations, LineCodesStepFromWhereverTheWalkerStands) {
 
 TEST(StepOperations, FigureStepsAreTakenFromTheCarrierUnwrapped) {
   VelmoraEngine e;
-  e.ruleCode = 14;
+  e.ruleCode = ruleOfCode(14);
   e.baseCol = 2;
   e.baseRow = 3;
   e.walkSteps = 1;
   e.findline2();
   EXPECT_EQ(e.curCol, -2);
   EXPECT_EQ(e.curRow, -1);
-  e.refRule = 14;
+  e.refRule = ruleOfCode(14);
   e.refCol = 2;
   e.refRow = 3;
   e.walkSteps = 3;
@@ -133,8 +133,8 @@ TEST(StepOperations, FigureStepsAreTakenFromTheCarrierUnwrapped) {
 // take figure steps 0 … 4 of codes 5 … 24 only.
 struct NoChangeCase {
   const char* name;
-  double rule;
-  double steps;
+  int rule;  // a code outside 1 … 24 as well, as a field could hold it
+  int steps;
 };
 
 void PrintTo(const NoChangeCase& c, std::ostream* os) { *os << c.name; }
@@ -143,8 +143,8 @@ class StepOutsideItsRange : public ::testing::TestWithParam<NoChangeCase> {};
 
 TEST_P(StepOutsideItsRange, ChangesNothing) {
   VelmoraEngine e;
-  e.refRule = GetParam().rule;
-  e.ruleCode = GetParam().rule;
+  e.refRule = static_cast<BlankRule>(GetParam().rule);
+  e.ruleCode = static_cast<BlankRule>(GetParam().rule);
   e.walkSteps = GetParam().steps;
   e.refCol = 3;
   e.refRow = 3;
@@ -173,7 +173,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, StepOutsideItsRange, ::testing::Values(
     NoChangeCase{"main_diagonal_in_the_figure_walk", 4, 4},
     NoChangeCase{"figure_step_after_the_carrier", 5, 5},
     NoChangeCase{"negative_figure_step", 12, -1},
-    NoChangeCase{"fractional_figure_step", 24, 2.5},
     NoChangeCase{"no_rule", 0, 1},
     NoChangeCase{"code_after_the_last_rule", 25, 1}),
     test::CaseName());
@@ -218,7 +217,7 @@ TEST(PlacementFit, FollowsTheRangesOfEveryCode) {
         for (int row = 1; row <= n; ++row) {
           const bool expected = col >= bound(f.colFrom) && col <= bound(f.colTo) && row >= bound(f.rowFrom) &&
                                 row <= bound(f.rowTo);
-          EXPECT_EQ(geometry::figureFits(f.code, col, row, n), expected)
+          EXPECT_EQ(geometry::figureFits(ruleOfCode(f.code), col, row, n), expected)
               << "code " << f.code << " at " << col << "," << row << " n " << n;
         }
       }

@@ -13,7 +13,7 @@ namespace {
 const std::vector<std::string> kEmpty = {".....", ".....", ".....", ".....", "....."};
 
 void setUp(VelmoraEngine& e, const std::vector<std::string>& grid, int col, int row) {
-  e.squareSize = static_cast<double>(grid.size());
+  e.squareSize = static_cast<int>(grid.size());
   testsupport::readGrid(grid, e.puzzleGrid);
   e.baseCol = col;
   e.baseRow = row;
@@ -33,10 +33,10 @@ TEST(FirstFitShapes, OnlyFittingPlacementsAreTriedAtLevelOne) {
   EXPECT_FALSE(isBlank(e.puzzleGrid[1][1]));
   EXPECT_EQ(e.shapeRuleApplied, 0);
   e.d1scross();
-  EXPECT_EQ(e.puzzleGrid[1][1], blankMark(6));
+  EXPECT_EQ(e.puzzleGrid[1][1], blankMark(ruleOfCode(6)));
   EXPECT_EQ(e.shapeRuleApplied, 1);
   e.d1scross2();
-  EXPECT_EQ(e.puzzleGrid[1][1], blankMark(11));
+  EXPECT_EQ(e.puzzleGrid[1][1], blankMark(ruleOfCode(11)));
   EXPECT_EQ(e.baseCol, 1);
   EXPECT_EQ(e.baseRow, 1);
 }
@@ -47,10 +47,10 @@ TEST(FirstFitShapes, ALaterShapeMarksTheCellAgain) {
   e.scatteredCrossDiagonalsProperty = PropertyLevel::All;
   e.crossLinesProperty = PropertyLevel::All;
   e.d1scross2();
-  EXPECT_EQ(e.puzzleGrid[3][3], blankMark(10));
-  e.puzzleGrid[3][3] = blankMark(10);
+  EXPECT_EQ(e.puzzleGrid[3][3], blankMark(ruleOfCode(10)));
+  e.puzzleGrid[3][3] = blankMark(ruleOfCode(10));
   e.d1scline();
-  EXPECT_EQ(e.puzzleGrid[3][3], blankMark(15));
+  EXPECT_EQ(e.puzzleGrid[3][3], blankMark(ruleOfCode(15)));
 }
 
 // The cross-diagonal placements of one carrier, tried in code order 5 … 9:
@@ -61,7 +61,7 @@ struct FirstFitCase {
   const char* name;
   std::vector<std::string> grid;
   int col, row;
-  double level;
+  PropertyLevel level;
   int code;  // the mark the carrier gets, 0: none
 };
 
@@ -75,20 +75,20 @@ TEST_P(FirstFitCrossDiagonals, BlankTheCarrierByTheFirstUsablePlacement) {
   setUp(e, c.grid, c.col, c.row);
   e.crossDiagonalsProperty = c.level;
   Grid expected = e.puzzleGrid;
-  if (c.code != 0) expected[c.col][c.row] = blankMark(c.code);
+  if (c.code != 0) expected[c.col][c.row] = blankMark(ruleOfCode(c.code));
   e.d1scross();
   EXPECT_EQ(e.puzzleGrid, expected);
   EXPECT_EQ(e.shapeRuleApplied, c.code != 0 ? 1 : 0);
   // The accepted placement was the last one tested.
   if (c.code != 0) {
-    EXPECT_EQ(e.ruleCode, c.code);
+    EXPECT_EQ(codeOf(e.ruleCode), c.code);
   }
   EXPECT_EQ(e.baseCol, c.col);
   EXPECT_EQ(e.baseRow, c.row);
 }
 
-constexpr double OnlyMain = PropertyLevel::OnlyMain;
-constexpr double All = PropertyLevel::All;
+constexpr PropertyLevel OnlyMain = PropertyLevel::OnlyMain;
+constexpr PropertyLevel All = PropertyLevel::All;
 
 // Blanks are written as the letter of their code ('a' is 1, 'e' 5, 'f' 6) or as its digit.
 // clang-format off

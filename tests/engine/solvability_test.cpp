@@ -37,7 +37,7 @@ TEST_P(DependencyTest, DecidesAndLeavesTheFieldsAsDescribed) {
   const Grid before = e.puzzleGrid;
   // Leftovers of an earlier search and stale cursors must not matter.
   for (int k = 0; k <= n * n; ++k) {
-    e.queueRule[k] = 7;
+    e.queueRule[k] = BlankRule::CrossDiagonalUpperRight;
     e.queueCol[k] = 2;
     e.queueRow[k] = 2;
   }
@@ -47,31 +47,31 @@ TEST_P(DependencyTest, DecidesAndLeavesTheFieldsAsDescribed) {
   e.currentRow = 4;
   e.baseCol = c.col;
   e.baseRow = c.row;
-  e.ruleCode = c.rule;
+  e.ruleCode = ruleOfCode(c.rule);
   if (form == Form::Indexed) {
     e.makeblanks();
   } else {
     e.literalMakeblanks();
   }
   EXPECT_EQ(e.blankOk, c.accepted ? 1 : 0);
-  for (double v : {e.baseCol, e.curCol, e.currentCol}) EXPECT_EQ(v, c.col);
-  for (double v : {e.baseRow, e.curRow, e.currentRow}) EXPECT_EQ(v, c.row);
+  for (int v : {e.baseCol, e.curCol, e.currentCol}) EXPECT_EQ(v, c.col);
+  for (int v : {e.baseRow, e.curRow, e.currentRow}) EXPECT_EQ(v, c.row);
   EXPECT_EQ(e.walkSteps, 0);
   EXPECT_EQ(e.queueIndex, n * n + 1);
   EXPECT_EQ(e.puzzleGrid, before);
   std::vector<Entry> queue;
   for (int k = 1; k <= e.queueTail; ++k) {
-    queue.emplace_back(static_cast<int>(e.queueCol[k]), static_cast<int>(e.queueRow[k]), e.queueRule[k]);
+    queue.emplace_back(e.queueCol[k], e.queueRow[k], codeOf(e.queueRule[k]));
   }
   EXPECT_EQ(queue, c.queue);
-  for (int k = static_cast<int>(e.queueTail) + 1; k <= n * n; ++k) {
-    ASSERT_EQ(e.queueRule[k], -1) << "entry " << k;
+  for (int k = e.queueTail + 1; k <= n * n; ++k) {
+    ASSERT_EQ(codeOf(e.queueRule[k]), -1) << "entry " << k;
     ASSERT_EQ(e.queueCol[k], -1) << "entry " << k;
   }
   if (c.accepted) {
     EXPECT_EQ(e.queueHead, e.queueTail + 1);
     // Marking the candidate keeps every blank solvable.
-    e.puzzleGrid[c.col][c.row] = blankMark(c.rule);
+    e.puzzleGrid[c.col][c.row] = blankMark(ruleOfCode(c.rule));
     EXPECT_TRUE(testsupport::propagate(e.puzzleGrid, n).allSolved());
   }
 }
@@ -110,20 +110,20 @@ TEST(FullSquareTest, QueuesEveryOtherCellAndAccepts) {
   const int n = 101;
   e.squareSize = n;
   for (int col = 1; col <= n; ++col) {
-    for (int row = 1; row <= n; ++row) e.puzzleGrid[col][row] = blankMark(col == 51 ? 1 : 2);
+    for (int row = 1; row <= n; ++row) e.puzzleGrid[col][row] = blankMark(col == 51 ? BlankRule::Row : BlankRule::Column);
   }
   e.puzzleGrid[51][51] = 7;
   e.baseCol = 51;
   e.baseRow = 51;
-  e.ruleCode = 2;
+  e.ruleCode = ruleOfCode(2);
   e.makeblanks();
   EXPECT_EQ(e.blankOk, 1);
   EXPECT_EQ(e.queueTail, n * n - 1);
-  EXPECT_EQ(e.queueRule[n * n], -1);
+  EXPECT_EQ(codeOf(e.queueRule[n * n]), -1);
   EXPECT_EQ(e.queueHead, n * n);
   // By its row instead, the candidate reaches only column blanks, whose
   // columns miss it; the blanks of its own column are never reached.
-  e.ruleCode = 1;
+  e.ruleCode = ruleOfCode(1);
   e.makeblanks();
   EXPECT_EQ(e.blankOk, 1);
   EXPECT_EQ(e.queueTail, n * (n - 1));
@@ -137,7 +137,7 @@ TEST(DependencyTest, AValueAboveTheMarksWithoutARuleEndsTheTest) {
     e.puzzleGrid[3][3] = 5e200;
     e.baseCol = 2;
     e.baseRow = 3;
-    e.ruleCode = 1;
+    e.ruleCode = ruleOfCode(1);
     form == Form::Indexed ? e.makeblanks() : e.literalMakeblanks();
     EXPECT_EQ(e.blankOk, 0);
     EXPECT_EQ(e.queueTail, 1);
@@ -160,10 +160,10 @@ class SessionEngine : public testing::LiteralEngine {
     steps();
   }
   void mark(int col, int row, double value) { setPuzzleCell(col, row, value); }
-  double test(int col, int row, int rule) {
+  bool test(int col, int row, int rule) {
     baseCol = col;
     baseRow = row;
-    ruleCode = rule;
+    ruleCode = ruleOfCode(rule);
     makeblanks();
     return blankOk;
   }
@@ -178,13 +178,13 @@ TEST(DependencyTestInAPhase, AChainBrokenByANewRuleNoLongerRejects) {
   e.inSession([&] {
     // (4, 3) by the cross-diagonal centred on it, which holds (3, 2), solved
     // by the anti-diagonal through the candidate (2, 3).
-    e.mark(4, 3, blankMark(5));
-    e.mark(3, 2, blankMark(3));
+    e.mark(4, 3, blankMark(ruleOfCode(5)));
+    e.mark(3, 2, blankMark(ruleOfCode(3)));
     EXPECT_EQ(e.test(2, 3, 1), 0);
     // A later shape marks (4, 3) again: its plus holds no blank.
-    e.mark(4, 3, blankMark(15));
+    e.mark(4, 3, blankMark(ruleOfCode(15)));
     EXPECT_EQ(e.test(2, 3, 1), 1);
-    e.mark(4, 3, blankMark(5));
+    e.mark(4, 3, blankMark(ruleOfCode(5)));
     EXPECT_EQ(e.test(2, 3, 1), 0);
     // A blank that shows its number again (the seed) breaks the chain too.
     e.mark(3, 2, 32);

@@ -32,17 +32,15 @@ double cellValue(int n, int c, int r, double start, double step) {
 
 class SquareDrawing : public ::testing::Test {
  protected:
-  void setSquare(int n, double cellWidth, double start = 1, double step = 1) {
+  void setSquare(int n, int cellWidth, double start = 1, double step = 1) {
     s->squareSize = n;
     s->cellWidth = cellWidth;
-    s->pageWidth = 753;
-    s->pageHeight = 530;
     s->pageX = 8;
     s->pageY = 8;
     s->startNumber = start;
     s->numberStep = step;
     s->printMode = PrintMode::Both;
-    s->highlightAnswers = 1;
+    s->highlightAnswers = true;
     s->showAnswers = 0;
     for (int r = 1; r <= n; ++r) {
       for (int c = 1; c <= n; ++c) s->answerGrid[c][r] = cellValue(n, c, r, start, step);
@@ -61,7 +59,7 @@ class SquareDrawing : public ::testing::Test {
         ++r;
         continue;
       }
-      if (ch == '.') s->puzzleGrid[c][r] = blankMark(1);
+      if (ch == '.') s->puzzleGrid[c][r] = blankMark(ruleOfCode(1));
       ++c;
     }
   }
@@ -96,8 +94,8 @@ TEST_F(SquareDrawing, FiveByFiveAtTheMarginIsAreaGridThenEveryCellPointAndNumber
   }
   for (int r = 1; r <= 5; ++r) {
     for (int c = 1; c <= 5; ++c) {
-      const double x = 10 + 24 * (c - 1);
-      const double y = 11 + 18 * (r - 1);
+      const int x = 10 + 24 * (c - 1);
+      const int y = 11 + 18 * (r - 1);
       expected.push_back(box(x, y, x, y, W));
       expected.push_back(text(x, y, numberText(cellValue(5, c, r, 1, 1))));
     }
@@ -146,8 +144,8 @@ TEST_P(NumberShift, NonNegativeNumbersMoveRightOnlyWhenTheSquareHoldsNegatives) 
       const int c = static_cast<int>(cell % 5) + 1;
       const int r = static_cast<int>(cell / 5) + 1;
       const double value = cellValue(5, c, r, GetParam().start, 1);
-      const double x = 10 + 24 * (c - 1) + (GetParam().negatives && value >= 0 ? 3 : 0);
-      const double y = 11 + 18 * (r - 1);
+      const int x = 10 + 24 * (c - 1) + (GetParam().negatives && value >= 0 ? 3 : 0);
+      const int y = 11 + 18 * (r - 1);
       EXPECT_EQ(all[i], text(x, y, numberText(value))) << "cell " << c << "," << r;
       EXPECT_EQ(all[i - 1], box(x, y, x, y, W)) << "the point that places the text";
       ++cell;
@@ -167,9 +165,9 @@ INSTANTIATE_TEST_SUITE_P(Starts, NumberShift, ::testing::Values(
 
 struct ViewCase {
   const char* name;
-  double showAnswers;
-  double printMode;
-  double highlight;
+  bool showAnswers;
+  PrintMode printMode;
+  bool highlight;
   bool grey;
 };
 
@@ -190,8 +188,8 @@ TEST_P(PuzzleAndAnswerView, BlanksStayEmptyInThePuzzleAndShadeOnlyInAHighlighted
   std::vector<PlacedText> expectedTexts;
   for (int r = 1; r <= 5; ++r) {
     for (int c = 1; c <= 5; ++c) {
-      const double x = 10 + 24 * (c - 1);
-      const double y = 11 + 18 * (r - 1);
+      const int x = 10 + 24 * (c - 1);
+      const int y = 11 + 18 * (r - 1);
       const bool blankCell = isBlank(s->puzzleGrid[c][r]);
       if (blankCell && v.grey) {
         expectedGrey.push_back(box(x - 1, y - 2, x + 21, y + 14, G));
@@ -209,11 +207,11 @@ TEST_P(PuzzleAndAnswerView, BlanksStayEmptyInThePuzzleAndShadeOnlyInAHighlighted
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Views, PuzzleAndAnswerView, ::testing::Values(
-    ViewCase{"puzzle", 0, 2, 1, false},
-    ViewCase{"highlighted_answer", 1, 2, 1, true},
-    ViewCase{"highlighted_answer_in_puzzle_mode", 1, 1, 1, true},
-    ViewCase{"answer_not_highlighted", 1, 2, 0, false},
-    ViewCase{"completed_square", 1, 0, 1, false}),
+    ViewCase{"puzzle",                            false, PrintMode::Both,      true,  false},
+    ViewCase{"highlighted_answer",                true,  PrintMode::Both,      true,  true},
+    ViewCase{"highlighted_answer_in_puzzle_mode", true,  PrintMode::Puzzles,   true,  true},
+    ViewCase{"answer_not_highlighted",            true,  PrintMode::Both,      false, false},
+    ViewCase{"completed_square",                  true,  PrintMode::Completed, true,  false}),
     test::CaseName());
 // clang-format on
 
@@ -225,10 +223,10 @@ struct Tile {
 struct TilingCase {
   const char* name;
   int n;
-  double cellWidth;
+  int cellWidth;
   double start;
-  double tileCols, tileRows;
-  double labelX;
+  int tileCols, tileRows;
+  int labelX;
   std::vector<Tile> tiles;
 };
 
@@ -258,7 +256,7 @@ TEST_P(Tiling, ALargerSquareGoesOutAsLabelledTilesInBandOrder) {
     std::vector<PlacedText> expected{{t.labelX, 8, tile.label}};
     for (int r = tile.firstRow; r <= tile.lastRow; ++r) {
       for (int c = tile.firstCol; c <= tile.lastCol; ++c) {
-        expected.push_back({10 + t.cellWidth * (c - tile.firstCol), 11.0 + 18 * (r - tile.firstRow),
+        expected.push_back({10 + t.cellWidth * (c - tile.firstCol), 11 + 18 * (r - tile.firstRow),
                             numberText(cellValue(t.n, c, r, t.start, 1))});
       }
     }
@@ -282,13 +280,13 @@ INSTANTIATE_TEST_SUITE_P(Squares, Tiling, ::testing::Values(
 
 TEST_F(SquareDrawing, AnswerTilesShadeTheCellsThatWereBlank) {
   setSquare(31, 24);
-  s->puzzleGrid[3][30] = blankMark(2);
+  s->puzzleGrid[3][30] = blankMark(ruleOfCode(2));
   s->showAnswers = 1;
   draw();
   ASSERT_EQ(sheets.size(), 2u);
   EXPECT_TRUE(test::boxesOf(sheets[0], G).size() == 1u) << "only the label point is grey on the first tile";
-  const double x = 10 + 24 * 2;
-  const double y = 11;
+  const int x = 10 + 24 * 2;
+  const int y = 11;
   const std::vector<DrawnPrimitive> grey = test::boxesOf(sheets[1], G);
   ASSERT_EQ(grey.size(), 3u);
   EXPECT_EQ(grey[1], box(x - 1, y - 2, x + 21, y + 14, G));
@@ -296,7 +294,7 @@ TEST_F(SquareDrawing, AnswerTilesShadeTheCellsThatWereBlank) {
 }
 
 struct VisibleTileCase {
-  double n, cellWidth, tileCols, tileRows;
+  int n, cellWidth, tileCols, tileRows;
 };
 
 class VisibleTile : public ::testing::TestWithParam<VisibleTileCase> {};
@@ -305,8 +303,6 @@ TEST_P(VisibleTile, CountsTheWholeCellsThatFitOneSheet) {
   auto s = std::make_unique<VelmoraState>();
   s->squareSize = GetParam().n;
   s->cellWidth = GetParam().cellWidth;
-  s->pageWidth = 753;
-  s->pageHeight = 530;
   layout::computeVisibleTile(*s);
   EXPECT_EQ(s->tileCols, GetParam().tileCols);
   EXPECT_EQ(s->tileRows, GetParam().tileRows);
@@ -330,7 +326,9 @@ INSTANTIATE_TEST_SUITE_P(Orders, VisibleTile, ::testing::Values(
 
 struct CaptionCase {
   const char* name;
-  double printMode, squaresDone, printTotal;
+  PrintMode printMode;
+  int squaresDone;
+  double printTotal;
   const char* caption;
 };
 
@@ -349,16 +347,16 @@ TEST_P(ProgressCaption, CountsTheSquaresStillToPrint) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Modes, ProgressCaption, ::testing::Values(
-    CaptionCase{"puzzles_and_answers_none_printed", 2, 0, 25, "Creating (5 by 5) Complete Magic Square(s): 25 out of 25 puzzles and answers left to print."},
-    CaptionCase{"puzzles_and_answers_one_left", 2, 24, 25, "Creating (5 by 5) Complete Magic Square(s): 1 out of 25 puzzles and answers left to print."},
-    CaptionCase{"puzzles_only", 1, 0, 7, "Creating (5 by 5) Complete Magic Square(s): 7 out of 7 puzzles left to print."},
-    CaptionCase{"completed_squares_three_printed", 0, 3, 7, "Creating (5 by 5) Complete Magic Square(s): 4 out of 7 squares left to print."}),
+    CaptionCase{"puzzles_and_answers_none_printed", PrintMode::Both, 0, 25, "Creating (5 by 5) Complete Magic Square(s): 25 out of 25 puzzles and answers left to print."},
+    CaptionCase{"puzzles_and_answers_one_left", PrintMode::Both, 24, 25, "Creating (5 by 5) Complete Magic Square(s): 1 out of 25 puzzles and answers left to print."},
+    CaptionCase{"puzzles_only", PrintMode::Puzzles, 0, 7, "Creating (5 by 5) Complete Magic Square(s): 7 out of 7 puzzles left to print."},
+    CaptionCase{"completed_squares_three_printed", PrintMode::Completed, 3, 7, "Creating (5 by 5) Complete Magic Square(s): 4 out of 7 squares left to print."}),
     test::CaseName());
 // clang-format on
 
 struct PlacesCase {
   int n;
-  std::vector<double> xs, ys;
+  std::vector<int> xs, ys;
 };
 
 class PagePlaces : public ::testing::TestWithParam<PlacesCase> {};
@@ -367,18 +365,16 @@ TEST_P(PagePlaces, SquaresFillRowsFromTheMarginUntilNoRowFits) {
   auto s = std::make_unique<VelmoraState>();
   s->squareSize = GetParam().n;
   s->cellWidth = 24;
-  s->pageWidth = 753;
-  s->pageHeight = 530;
   layout::resetLayoutCursor(*s);
-  std::vector<std::pair<double, double>> places;
-  std::vector<std::pair<double, double>> buffers;
-  while (s->pageY + 18 * s->squareSize <= s->pageHeight) {
+  std::vector<std::pair<int, int>> places;
+  std::vector<std::pair<int, int>> buffers;
+  while (!layout::pageFull(*s)) {
     places.emplace_back(s->pageX, s->pageY);
     buffers.emplace_back(s->pageBufCol, s->pageBufRow);
     layout::advanceLayoutCursor(*s);
   }
-  std::vector<std::pair<double, double>> expected;
-  std::vector<std::pair<double, double>> expectedBuffers;
+  std::vector<std::pair<int, int>> expected;
+  std::vector<std::pair<int, int>> expectedBuffers;
   for (std::size_t j = 0; j < GetParam().ys.size(); ++j) {
     for (std::size_t k = 0; k < GetParam().xs.size(); ++k) {
       expected.emplace_back(GetParam().xs[k], GetParam().ys[j]);
@@ -416,8 +412,6 @@ class AnswerSheet : public ::testing::Test {
   void layOutPage(int n, int count, std::string_view blanks, double firstStart = 1) {
     e->squareSize = n;
     e->cellWidth = 24;
-    e->pageWidth = 753;
-    e->pageHeight = 530;
     e->printMode = PrintMode::Both;
     e->highlightAnswers = 1;
     e->numberStep = 1;
@@ -436,7 +430,7 @@ class AnswerSheet : public ::testing::Test {
           ++r;
           continue;
         }
-        if (ch == '.') e->puzzleGrid[c][r] = blankMark(2);
+        if (ch == '.') e->puzzleGrid[c][r] = blankMark(ruleOfCode(2));
         ++c;
       }
       e->showAnswers = 0;
@@ -457,7 +451,7 @@ class AnswerSheet : public ::testing::Test {
   PageLayoutFields page;
   Drawing drawing;
   Drawing puzzleSheet;
-  std::vector<std::pair<double, double>> places;
+  std::vector<std::pair<int, int>> places;
 };
 
 TEST_F(AnswerSheet, HoldsEveryAnswerAtThePlaceOfItsPuzzle) {
@@ -470,7 +464,7 @@ TEST_F(AnswerSheet, HoldsEveryAnswerAtThePlaceOfItsPuzzle) {
     EXPECT_EQ(e->eventPoints, count) << "one event point before every square";
 
     const std::vector<DrawnPrimitive> areas = test::boxesOf(drawing, W);
-    std::vector<std::pair<double, double>> drawnAt;
+    std::vector<std::pair<int, int>> drawnAt;
     for (const DrawnPrimitive& p : areas) {
       if (p.x2 - p.x1 == 120) drawnAt.emplace_back(p.x1, p.y1);
     }

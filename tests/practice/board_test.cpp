@@ -95,11 +95,11 @@ class SeededBoard : public PracticeTest {
     PracticeTest::SetUp();
     w().seedRandom(20261218);
   }
-  std::vector<double> engineCursors() {
+  std::vector<int> engineCursors() {
     const Velmora& v = w();
-    return {v.curCol,  v.curRow,  v.walkCol,   v.walkRow,   v.baseCol,    v.baseRow,
-            v.prevCol, v.prevRow, v.stepCount, v.walkSteps, v.walkSteps2, v.drawX,
-            v.drawY,   v.pageX,   v.pageY,     v.ruleCode,  v.drawnRule};
+    return {v.curCol,    v.curRow,    v.walkCol, v.walkRow, v.baseCol, v.baseRow,         v.prevCol,
+            v.prevRow,   v.stepCount, v.walkSteps, v.walkSteps2, v.drawX, v.drawY, v.pageX,
+            v.pageY,     codeOf(v.ruleCode),   codeOf(v.drawnRule)};
   }
 };
 
@@ -192,7 +192,7 @@ TEST_F(SeededBoard, ClicksWhileASquareIsBuiltNeverOpenTheBox) {
     // Every cell, the blank ones included.
     for (int row = 1; row <= 5; ++row) {
       for (int col = 1; col <= 5; ++col) {
-        const std::vector<double> before = engineCursors();
+        const std::vector<int> before = engineCursors();
         clickCell({col, row});
         ++clicks;
         EXPECT_EQ(w().currentCol, col);

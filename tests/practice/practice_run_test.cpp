@@ -119,7 +119,7 @@ TEST_F(PracticeRun, NewSquareWhileASquareIsBuiltHasNoEffectOnThatSquare) {
   practise();
 }
 
-class PrintModes : public PracticeRun, public ::testing::WithParamInterface<double> {};
+class PrintModes : public PracticeRun, public ::testing::WithParamInterface<PrintMode> {};
 
 TEST_P(PrintModes, PracticeShowsPuzzlesPrintsNothingAndRestoresModeAndStart) {
   KeptSheets sheets;
@@ -162,7 +162,7 @@ TEST_P(PrintModes, PracticeShowsPuzzlesPrintsNothingAndRestoresModeAndStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Practice, PrintModes, ::testing::Values(PrintMode::Completed, PrintMode::Both),
-                         [](const ::testing::TestParamInfo<double>& p) {
+                         [](const ::testing::TestParamInfo<PrintMode>& p) {
                            return std::string(p.param == PrintMode::Both ? "after_print_mode_both"
                                                                          : "after_print_mode_completed");
                          });
@@ -223,7 +223,7 @@ TEST_F(PracticeRun, SquareThatStopsFittingOnceTheDistanceIsCorrectedIsNotPractis
   retype(w().text4, QStringLiteral("841"));
   retype(w().Text5, QStringLiteral("-1"));
   ASSERT_TRUE(w().Command4->isEnabled());
-  const double printMode = w().printMode;
+  const PrintMode printMode = w().printMode;
   QTest::mouseClick(w().Command4, Qt::LeftButton);
   EXPECT_EQ(w().practiceActive, 0);
   EXPECT_EQ(w().printMode, printMode);

@@ -36,14 +36,14 @@ using test::textsOf;
 // One square found on a sheet: its place, the text of every cell (empty for a
 // blank) and which cells have a grey interior, row by row.
 struct SheetSquare {
-  double x = 0;
-  double y = 0;
+  int x = 0;
+  int y = 0;
   std::vector<std::string> cells;
   std::vector<bool> grey;
 };
 
 // The squares of order n on a sheet, found by their white areas.
-std::vector<SheetSquare> squaresOn(const Drawing& sheet, int n, double cellWidth) {
+std::vector<SheetSquare> squaresOn(const Drawing& sheet, int n, int cellWidth) {
   std::vector<SheetSquare> found;
   for (const DrawnPrimitive& p : test::boxesOf(sheet, DrawColour::White)) {
     if (p.x2 - p.x1 != n * cellWidth || p.y2 - p.y1 != 18 * n) continue;
@@ -51,8 +51,8 @@ std::vector<SheetSquare> squaresOn(const Drawing& sheet, int n, double cellWidth
                    std::vector<bool>(static_cast<std::size_t>(n * n), false)};
     for (const DrawnPrimitive& g : test::boxesOf(sheet, DrawColour::LightGrey)) {
       if (g.x2 - g.x1 != cellWidth - 2) continue;  // only cell interiors, not points
-      const int c = static_cast<int>((g.x1 - p.x1) / cellWidth);
-      const int r = static_cast<int>((g.y1 - p.y1) / 18);
+      const int c = (g.x1 - p.x1) / cellWidth;
+      const int r = (g.y1 - p.y1) / 18;
       if (g.x1 < p.x1 || g.y1 < p.y1 || c >= n || r >= n) continue;
       sq.grey[static_cast<std::size_t>(r * n + c)] = true;
     }
@@ -71,17 +71,17 @@ void expectCompleteSquareOfOneToNSquared(const std::vector<std::string>& cells, 
   EXPECT_EQ(test::completeSquareProblem(v, n, 1), "");
 }
 
-std::vector<std::pair<double, double>> placesOf(const std::vector<SheetSquare>& squares) {
-  std::vector<std::pair<double, double>> places;
+std::vector<std::pair<int, int>> placesOf(const std::vector<SheetSquare>& squares) {
+  std::vector<std::pair<int, int>> places;
   for (const SheetSquare& s : squares) places.emplace_back(s.x, s.y);
   return places;
 }
 
-std::vector<std::pair<double, double>> gridPlaces(const std::vector<double>& xs,
-                                                  const std::vector<double>& ys, std::size_t count) {
-  std::vector<std::pair<double, double>> places;
-  for (double y : ys) {
-    for (double x : xs) {
+std::vector<std::pair<int, int>> gridPlaces(const std::vector<int>& xs, const std::vector<int>& ys,
+                                            std::size_t count) {
+  std::vector<std::pair<int, int>> places;
+  for (int y : ys) {
+    for (int x : xs) {
       if (places.size() < count) places.emplace_back(x, y);
     }
   }
@@ -183,7 +183,7 @@ TEST_F(BatchRun, DefaultsPrintAPuzzleSheetOfTwentyFiveThenTheirAnswersInTheSameP
 
 struct ModeCase {
   const char* name;
-  double printMode;
+  PrintMode printMode;
   const char* count;
   std::size_t squares;
   bool blanks;
@@ -211,7 +211,7 @@ TEST_P(PrintModes, PrintTheChosenSheetsOnly) {
     if (!m.blanks) expectCompleteSquareOfOneToNSquared(s.cells, 5);
   }
   EXPECT_EQ(anyBlank, m.blanks);
-  EXPECT_EQ(w().squaresDone, static_cast<double>(m.squares));
+  EXPECT_EQ(w().squaresDone, static_cast<int>(m.squares));
   expectMainPageBack();
 }
 

@@ -28,22 +28,20 @@ QColor at(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
 
 // A 5 × 5 answer square at (x, y) whose cell (2, 1) was blank: white area,
 // black grid, a grey interior, numbers 1 … 25.
-void drawAnswerSquare(DrawingSurface& surface, double x = 8, double y = 8) {
+void drawAnswerSquare(DrawingSurface& surface, int x = 8, int y = 8) {
   auto s = std::make_unique<VelmoraState>();
   s->squareSize = 5;
   s->cellWidth = 24;
-  s->pageWidth = 753;
-  s->pageHeight = 530;
   s->printMode = PrintMode::Both;
-  s->highlightAnswers = 1;
+  s->highlightAnswers = true;
   s->startNumber = 1;
   s->numberStep = 1;
-  s->showAnswers = 1;
+  s->showAnswers = true;
   for (int r = 1; r <= 5; ++r) {
     for (int c = 1; c <= 5; ++c) s->answerGrid[c][r] = (r - 1) * 5 + c;
   }
   s->puzzleGrid = s->answerGrid;
-  s->puzzleGrid[2][1] = blankMark(1);
+  s->puzzleGrid[2][1] = blankMark(BlankRule::Row);
   layout::computeVisibleTile(*s);
   s->pageX = x;
   s->pageY = y;

@@ -406,7 +406,7 @@ class Monkey : public ::testing::Test {
   }
 
   void clickBoard() {
-    const int n = static_cast<int>(w().squareSize);
+    const int n = w().squareSize;
     int col = 1 + below(n);
     int row = 1 + below(n);
     // Mostly on blank cells, where the answer box opens.
@@ -467,10 +467,10 @@ class Monkey : public ::testing::Test {
         {w().sqr5, w().sqr7, w().sqr11, w().sqr13, w().sqr17, w().sqr19, w().sqr23, w().sqr29, w().larger},
         "size");
     // The marks tell the fields (practice keeps its own print mode meanwhile).
-    const double mode = w().practiceActive == 1 ? w().savedPrintMode : w().printMode;
+    const PrintMode mode = w().practiceActive ? w().savedPrintMode : w().printMode;
     EXPECT_EQ(w().pboth->isChecked(), mode == PrintMode::Both) << context();
     EXPECT_EQ(w().ppuzzles->isChecked(), mode == PrintMode::Puzzles) << context();
-    EXPECT_EQ(w().highlighted->isChecked(), w().highlightAnswers == 1) << context();
+    EXPECT_EQ(w().highlighted->isChecked(), w().highlightAnswers) << context();
     EXPECT_EQ(w().easy->isChecked(), w().difficultyLevel == DifficultyLevel::Easy) << context();
     EXPECT_EQ(w().larger->isChecked(), w().squareSize > 29) << context();
 
@@ -480,9 +480,8 @@ class Monkey : public ::testing::Test {
       const double n = w().squareSize;
       // Practice is offered exactly while one square of the figures shown
       // fits the page, and the warning says when it does not.
-      const double cw =
-          figures::cellWidthFor(figures::numberWidthOf(n, w().startNumber, w().numberStep).width);
-      const bool fits = figures::squareFitsPage(n, cw, w().pageWidth, w().pageHeight);
+      const int cw = page::cellWidthFor(figures::numberWidthOf(n, w().startNumber, w().numberStep).width);
+      const bool fits = page::squareFitsPage(w().squareSize, cw);
       EXPECT_EQ(w().Command4->isEnabled(), fits) << context();
       EXPECT_EQ(w().Label19->isVisible(), !fits) << context();
       const double total = figures::magicTotal(n, w().startNumber, w().numberStep);
@@ -522,7 +521,7 @@ class Monkey : public ::testing::Test {
   // withAnswers: answerGrid still holds this puzzle's square (not while the
   // next square is being built in it).
   void checkPuzzleGrid(const std::string& what, bool withAnswers = true) {
-    const int n = static_cast<int>(w().squareSize);
+    const int n = w().squareSize;
     ++puzzlesChecked_;
     const std::string problem =
         test::puzzleProblem(w().puzzleGrid, withAnswers ? &w().answerGrid : nullptr, n);
@@ -532,7 +531,7 @@ class Monkey : public ::testing::Test {
 
   // A practice board that waits for its first answer.
   void checkBoard() {
-    const int n = static_cast<int>(w().squareSize);
+    const int n = w().squareSize;
     ++boardsChecked_;
     const std::string square =
         test::completeSquareProblem(test::gridValues(w().answerGrid, n), n, w().numberStep);
@@ -548,8 +547,8 @@ class Monkey : public ::testing::Test {
   // Every square of a sheet: finite numbers, a complete square where no cell
   // is blank, and every puzzle of a puzzle sheet solvable.
   void checkSheet(const Drawing& sheet) {
-    const int n = static_cast<int>(w().squareSize);
-    const double cw = w().cellWidth;
+    const int n = w().squareSize;
+    const int cw = w().cellWidth;
     const bool fits = layout::squareFitsPage(w());
     std::vector<test::PlacedText> texts = test::textsOf(sheet);
     if (!fits && !texts.empty()) texts.erase(texts.begin());  // the tile label
@@ -561,7 +560,7 @@ class Monkey : public ::testing::Test {
       checkTile(texts);
       return;
     }
-    const bool puzzleSheet = w().showAnswers == 0 && w().printMode != PrintMode::Completed;
+    const bool puzzleSheet = !w().showAnswers && w().printMode != PrintMode::Completed;
     int squares = 0;
     for (const DrawnPrimitive& p : test::boxesOf(sheet, DrawColour::White)) {
       if (p.x2 - p.x1 != n * cw || p.y2 - p.y1 != 18 * n) continue;
@@ -607,8 +606,8 @@ class Monkey : public ::testing::Test {
   // cell of the square (the tile starts at walkCol, walkRow), and the square
   // itself, still whole in the grids, is checked at its first tile.
   void checkTile(const std::vector<test::PlacedText>& texts) {
-    const int n = static_cast<int>(w().squareSize);
-    const double cw = w().cellWidth;
+    const int n = w().squareSize;
+    const int cw = w().cellWidth;
     const bool answers = w().showAnswers == 1;
     for (const test::PlacedText& t : texts) {
       const int c = static_cast<int>(w().walkCol) + static_cast<int>((t.x - w().pageX) / cw);
@@ -657,7 +656,7 @@ class Monkey : public ::testing::Test {
   int pointsAfterStop_ = 0;
   int maxPointsAfterStop_ = 0;
   long actionsInRun_ = 0;
-  double lastRunState_ = 0;
+  RunState lastRunState_ = RunState::Running;
   bool inWait_ = false;
   QString shownCaption_;
 

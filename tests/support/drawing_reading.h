@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "engine/drawing_surface.h"
+#include "layout/page_geometry.h"
 
 namespace velmora::test {
 
 struct PlacedText {
-  double x;
-  double y;
+  int x;
+  int y;
   std::string text;
   bool operator==(const PlacedText&) const = default;
 };
@@ -39,23 +40,23 @@ inline std::vector<DrawnPrimitive> boxesOf(const Drawing& d, DrawColour colour) 
   return out;
 }
 
-inline DrawnPrimitive box(double x1, double y1, double x2, double y2, DrawColour colour) {
+inline DrawnPrimitive box(int x1, int y1, int x2, int y2, DrawColour colour) {
   return {DrawnPrimitive::Kind::Box, x1, y1, x2, y2, colour, {}};
 }
 
-inline DrawnPrimitive text(double x, double y, std::string s) {
+inline DrawnPrimitive text(int x, int y, std::string s) {
   return {DrawnPrimitive::Kind::Text, x, y, x, y, DrawColour::Black, std::move(s)};
 }
 
 // The texts of one square whose top left corner is (left, top), in the order
 // of its cells (row by row), each found in the cell whose interior holds its
 // top left corner; texts outside the square are left out.
-inline std::vector<std::string> squareTexts(const Drawing& d, double left, double top, int cols, int rows,
-                                            double cellWidth) {
+inline std::vector<std::string> squareTexts(const Drawing& d, int left, int top, int cols, int rows,
+                                            int cellWidth) {
   std::vector<std::string> out(static_cast<std::size_t>(cols * rows));
   for (const PlacedText& t : textsOf(d)) {
-    const int c = static_cast<int>((t.x - left) / cellWidth);
-    const int r = static_cast<int>((t.y - top) / 18);
+    const int c = (t.x - left) / cellWidth;
+    const int r = (t.y - top) / page::kCellHeight;
     if (t.x < left || t.y < top || c >= cols || r >= rows) continue;
     out[static_cast<std::size_t>(r * cols + c)] = t.text;
   }

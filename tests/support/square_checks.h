@@ -84,7 +84,7 @@ inline std::string puzzleProblem(const Grid& puzzle, const Grid* answers, int n)
     for (int c = 1; c <= n; ++c) {
       const double v = puzzle[c][r];
       if (isBlank(v)) {
-        if (blankRuleOf(v) < 1) return "a blank without a rule";
+        if (blankRuleOf(v) == BlankRule::None) return "a blank without a rule";
       } else if (answers != nullptr && v != (*answers)[c][r]) {
         return "a shown number differs from its answer";
       }

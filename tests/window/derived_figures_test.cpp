@@ -18,12 +18,13 @@ namespace {
 
 struct FigureCase {
   const char* name;
-  double n, s, d;
+  int n;
+  double s, d;
   const char* magicLabel;
   const char* lastLabel;
-  double numberWidth, cellWidth;
+  int numberWidth, cellWidth;
   bool fits;
-  double capacity;
+  int capacity;
 };
 
 void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.name; }
@@ -138,7 +139,6 @@ TEST_F(WindowTest, CountingTextsFollowTheOrder) {
   EXPECT_EQ(textOf(w().Label3), "There are 1555200 fundamental squares.");
   EXPECT_EQ(textOf(w().Label7),
             "Therefore, there are exactly 304819200 \"Complete\" Magic Squares of (7 by 7).");
-  EXPECT_EQ(w().factorialCounter, 1);
 
   w().squareSize = 11;
   w().showCountingTexts();
@@ -148,7 +148,7 @@ TEST_F(WindowTest, CountingTextsFollowTheOrder) {
   w().showCountingTexts();
   EXPECT_NE(textOf(w().Label7).find("E+305"), std::string::npos);
 
-  for (double n : {101.0, 103.0}) {
+  for (int n : {101, 103}) {
     w().squareSize = n;
     w().showCountingTexts();
     EXPECT_EQ(textOf(w().Label3), "The number of Squares is too large!");

@@ -34,13 +34,13 @@ std::string ticks(Velmora& w) {
 // mainLinesProperty, allDiagonalsProperty and the four shape levels, in the
 // order cross-diagonals, cross-lines, scattered cross-diagonals, scattered
 // cross-lines.
-std::array<double, 6> fields(const Velmora& w) {
+std::array<int, 6> fields(const Velmora& w) {
   return {w.mainLinesProperty,
           w.allDiagonalsProperty,
-          w.crossDiagonalsProperty,
-          w.crossLinesProperty,
-          w.scatteredCrossDiagonalsProperty,
-          w.scatteredCrossLinesProperty};
+          static_cast<int>(w.crossDiagonalsProperty),
+          static_cast<int>(w.crossLinesProperty),
+          static_cast<int>(w.scatteredCrossDiagonalsProperty),
+          static_cast<int>(w.scatteredCrossLinesProperty)};
 }
 
 void clickWithMouse(QWidget* widget) {
@@ -58,9 +58,9 @@ TEST_F(OptionsTest, StartUpTicksTheDefaultsAndSetsTheirFields) {
   EXPECT_FALSE(w().easy->isChecked());
   EXPECT_EQ(ticks(w()), "1.........");
   EXPECT_EQ(w().printMode, PrintMode::Both);
-  EXPECT_EQ(w().highlightAnswers, 1);
+  EXPECT_TRUE(w().highlightAnswers);
   EXPECT_EQ(w().difficultyLevel, DifficultyLevel::Challenging);
-  EXPECT_EQ(fields(w()), (std::array<double, 6>{1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(fields(w()), (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
 }
 
 // --- radio menus ---
@@ -68,8 +68,9 @@ TEST_F(OptionsTest, StartUpTicksTheDefaultsAndSetsTheirFields) {
 struct RadioCase {
   const char* item;
   QAction* Velmora::*action;
-  double VelmoraState::*field;
-  double value;
+  // The field the item sets, read as a number, and its value once chosen.
+  int (*field)(const VelmoraState&);
+  int value;
   std::vector<QAction * Velmora::*> group;  // every item of the group, this one included
 };
 
@@ -90,12 +91,12 @@ TEST_P(RadioMenuTest, ChosenOnceAndTwiceAfterEveryOtherItem) {
   for (QAction* Velmora::*other : c.group) {
     if (other == c.action) continue;
     (w().*other)->trigger();
-    ASSERT_NE(w().*c.field, c.value) << "choosing another item leaves another value";
+    ASSERT_NE(c.field(w()), c.value) << "choosing another item leaves another value";
     (w().*c.action)->trigger();
-    EXPECT_EQ(w().*c.field, c.value);
+    EXPECT_EQ(c.field(w()), c.value);
     EXPECT_EQ(marks(w(), c.group), wanted);
     (w().*c.action)->trigger();
-    EXPECT_EQ(w().*c.field, c.value);
+    EXPECT_EQ(c.field(w()), c.value);
     EXPECT_EQ(marks(w(), c.group), wanted) << "chosen twice, the mark stays";
   }
 }
@@ -104,16 +105,19 @@ using V = Velmora;
 const std::vector<QAction* V::*> kPrintGroup = {&V::panswers, &V::ppuzzles, &V::pboth};
 const std::vector<QAction* V::*> kHighlightGroup = {&V::highlighted, &V::nhighlighted};
 const std::vector<QAction* V::*> kDifficultyGroup = {&V::easy, &V::challenging};
+int printModeOf(const VelmoraState& s) { return static_cast<int>(s.printMode); }
+int highlightOf(const VelmoraState& s) { return s.highlightAnswers ? 1 : 0; }
+int difficultyOf(const VelmoraState& s) { return static_cast<int>(s.difficultyLevel); }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Groups, RadioMenuTest, ::testing::Values(
-    RadioCase{"panswers",     &V::panswers,     &VelmoraState::printMode,        0, kPrintGroup},
-    RadioCase{"ppuzzles",     &V::ppuzzles,     &VelmoraState::printMode,        1, kPrintGroup},
-    RadioCase{"pboth",        &V::pboth,        &VelmoraState::printMode,        2, kPrintGroup},
-    RadioCase{"highlighted",  &V::highlighted,  &VelmoraState::highlightAnswers, 1, kHighlightGroup},
-    RadioCase{"nhighlighted", &V::nhighlighted, &VelmoraState::highlightAnswers, 0, kHighlightGroup},
-    RadioCase{"easy",         &V::easy,         &VelmoraState::difficultyLevel,  1, kDifficultyGroup},
-    RadioCase{"challenging",  &V::challenging,  &VelmoraState::difficultyLevel,  3, kDifficultyGroup}),
+    RadioCase{"panswers",     &V::panswers,     printModeOf, 0, kPrintGroup},
+    RadioCase{"ppuzzles",     &V::ppuzzles,     printModeOf, 1, kPrintGroup},
+    RadioCase{"pboth",        &V::pboth,        printModeOf, 2, kPrintGroup},
+    RadioCase{"highlighted",  &V::highlighted,  highlightOf, 1, kHighlightGroup},
+    RadioCase{"nhighlighted", &V::nhighlighted, highlightOf, 0, kHighlightGroup},
+    RadioCase{"easy",         &V::easy,         difficultyOf, 1, kDifficultyGroup},
+    RadioCase{"challenging",  &V::challenging,  difficultyOf, 3, kDifficultyGroup}),
     [](const auto& p) { return std::string(p.param.item); });
 // clang-format on
 
@@ -137,7 +141,7 @@ struct BoxCase {
   std::vector<int> clicks;  // box numbers 2 … 11, in order
   bool pressDone;
   const char* ticks;  // Check2 … Check11 afterwards
-  std::array<double, 6> fields;
+  std::array<int, 6> fields;
 };
 
 void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
@@ -269,7 +273,7 @@ TEST_P(ReadShapeOptionsTest, OnlyMainBoxWinsWhenBothBoxesOfAPairAreTicked) {
     quietly([&] { w().readShapeOptions(); });
   }
   EXPECT_EQ(ticks(w()), "1.1.....1.");
-  EXPECT_EQ(fields(w()), (std::array<double, 6>{1, 0, 1, 0, 0, 1}));
+  EXPECT_EQ(fields(w()), (std::array<int, 6>{1, 0, 1, 0, 0, 1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, ReadShapeOptionsTest,
@@ -286,9 +290,10 @@ TEST_F(OptionsTest, ShapeLevelsAreReadOnlyForOrderFive) {
 
   w().sqr7->trigger();
   w().readShapeOptions();
-  EXPECT_EQ((std::array<double, 4>{w().crossDiagonalsProperty, w().crossLinesProperty,
-                                   w().scatteredCrossDiagonalsProperty, w().scatteredCrossLinesProperty}),
-            (std::array<double, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(
+      (std::array<PropertyLevel, 4>{w().crossDiagonalsProperty, w().crossLinesProperty,
+                                    w().scatteredCrossDiagonalsProperty, w().scatteredCrossLinesProperty}),
+      (std::array<PropertyLevel, 4>{}));
   EXPECT_EQ(ticks(w()), "1...1..1..") << "the boxes keep their ticks for a later run of order 5";
 
   w().sqr5->trigger();
@@ -305,7 +310,7 @@ TEST_F(OptionsTest, ShapeLevelsFollowTheBoxesNotEarlierFields) {
   w().crossDiagonalsProperty = PropertyLevel::All;
   w().scatteredCrossLinesProperty = PropertyLevel::OnlyMain;
   w().readShapeOptions();
-  EXPECT_EQ(fields(w()), (std::array<double, 6>{1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(fields(w()), (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
 }
 
 // --- the page itself ---

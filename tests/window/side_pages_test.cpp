@@ -11,6 +11,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "gui_support.h"
@@ -182,13 +183,14 @@ TEST_F(InfoPageTest, ShowsItsTextsAndTheBackButton) {
 }
 
 TEST_F(InfoPageTest, ChangesNoSetting) {
-  const std::array<double, 6> before = {w().printMode,         w().highlightAnswers, w().difficultyLevel,
-                                        w().mainLinesProperty, w().squareSize,       w().startNumber};
+  const auto settings = [this] {
+    return std::make_tuple(w().printMode, w().highlightAnswers, w().difficultyLevel, w().mainLinesProperty,
+                           w().squareSize, w().startNumber);
+  };
+  const auto before = settings();
   clickWithMouse(w().Command2);
   clickWithMouse(w().Command3);
-  EXPECT_EQ((std::array<double, 6>{w().printMode, w().highlightAnswers, w().difficultyLevel,
-                                   w().mainLinesProperty, w().squareSize, w().startNumber}),
-            before);
+  EXPECT_TRUE(settings() == before);
 }
 
 // --- the pictures in their boxes ---

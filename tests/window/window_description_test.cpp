@@ -337,16 +337,14 @@ TEST_F(WindowDescriptionTest, StartUpSetsTheFieldsAndMaximisesTheWindow) {
   EXPECT_TRUE(w().isMaximized());
   EXPECT_EQ(QApplication::focusWidget(), w().Text34);
   EXPECT_EQ(w().difficultyLevel, DifficultyLevel::Challenging);
-  EXPECT_EQ(w().mainLinesProperty, 1);
-  EXPECT_EQ(w().allDiagonalsProperty, 0);
-  EXPECT_EQ(w().crossDiagonalsProperty, 0);
-  EXPECT_EQ(w().crossLinesProperty, 0);
-  EXPECT_EQ(w().scatteredCrossDiagonalsProperty, 0);
-  EXPECT_EQ(w().scatteredCrossLinesProperty, 0);
-  EXPECT_EQ(w().practiceActive, 0);
-  EXPECT_EQ(w().highlightAnswers, 1);
-  EXPECT_EQ(w().pageWidth, 753);
-  EXPECT_EQ(w().pageHeight, 530);
+  EXPECT_TRUE(w().mainLinesProperty);
+  EXPECT_FALSE(w().allDiagonalsProperty);
+  EXPECT_EQ(w().crossDiagonalsProperty, PropertyLevel::Off);
+  EXPECT_EQ(w().crossLinesProperty, PropertyLevel::Off);
+  EXPECT_EQ(w().scatteredCrossDiagonalsProperty, PropertyLevel::Off);
+  EXPECT_EQ(w().scatteredCrossLinesProperty, PropertyLevel::Off);
+  EXPECT_FALSE(w().practiceActive);
+  EXPECT_TRUE(w().highlightAnswers);
   EXPECT_EQ(w().squareSize, 5);
   EXPECT_EQ(w().startNumber, 1);
   EXPECT_EQ(w().numberStep, 1);
@@ -354,7 +352,7 @@ TEST_F(WindowDescriptionTest, StartUpSetsTheFieldsAndMaximisesTheWindow) {
   EXPECT_EQ(w().squaresDone, 0);
   EXPECT_EQ(w().printMode, PrintMode::Both);
   EXPECT_EQ(w().blankCount, 100);
-  EXPECT_EQ(w().runState, 0);
+  EXPECT_EQ(w().runState, RunState::Running);
   // Nothing has computed the widths yet.
   EXPECT_EQ(w().numberWidth, 0);
   EXPECT_EQ(w().cellWidth, 0);
