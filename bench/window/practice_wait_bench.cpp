@@ -49,11 +49,11 @@ void BM_practiceBoardIdle(benchmark::State& state) {
       QTimer::singleShot(200, [&, cpuStart, clock] {
         cpu += processCpuSeconds() - cpuStart;
         wall += static_cast<double>(clock->nsecsElapsed()) * 1e-9;
-        w.qplaying->trigger();
+        w.quitPlayingItem->trigger();
       });
     };
     QTimer::singleShot(5, look);
-    w.Command4->click();
+    w.practiceButton->click();
   }
   state.counters["cpu_ms_per_idle_s"] = wall > 0 ? 1000 * cpu / wall : 0;
 }

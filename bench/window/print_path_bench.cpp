@@ -35,14 +35,14 @@ void runToPrinter(benchmark::State& state, const QString& size, const QString& c
   velmora::Velmora window;
   window.show();
   QApplication::processEvents();
-  if (!window.activated) window.Form_Activate();
+  if (!window.activated) window.applyStartUpValues();
   window.seedRandom(5);
-  window.Text2->setText(size);
-  window.Text2_KeyUp(0, 0);
-  window.Text1->setText(count);
+  window.sizeBox->setText(size);
+  window.sizeKeyReleased(0, 0);
+  window.printCountBox->setText(count);
   long sheets = 0;
   for (auto _ : state) {
-    window.Command1_Click();
+    window.createSquaresClicked();
     sheets += window.squaresDone == window.printTotal ? 1 : 0;
   }
   if (sheets != state.iterations()) state.SkipWithError("a run did not end normally");
@@ -90,17 +90,17 @@ void BM_stopDuringTileSheetsToMainPage(benchmark::State& state) {
   velmora::Velmora window;
   window.show();
   QApplication::processEvents();
-  if (!window.activated) window.Form_Activate();
+  if (!window.activated) window.applyStartUpValues();
   window.seedRandom(5);
-  window.Text2->setText(QStringLiteral("101"));
-  window.Text2_KeyUp(0, 0);
-  window.Text1->setText(QStringLiteral("1"));
+  window.sizeBox->setText(QStringLiteral("101"));
+  window.sizeKeyReleased(0, 0);
+  window.printCountBox->setText(QStringLiteral("1"));
   constexpr int kQAfterSheet = 3;
   double after = 0;
   for (auto _ : state) {
     StoppingAfterSheet printer(window, kQAfterSheet);
     window.setSheetPrinter(&printer);
-    window.Command1_Click();
+    window.createSquaresClicked();
     state.SetIterationTime(static_cast<double>(printer.pressed.nsecsElapsed()) * 1e-9);
     after += printer.sheets - kQAfterSheet;
     window.setSheetPrinter(nullptr);
@@ -129,10 +129,11 @@ void BM_sendOneSheetToPrinter(benchmark::State& state) {
     for (int r = 1; r <= 5; ++r) {
       for (int c = 1; c <= 5; ++c) {
         s->answerGrid[c][r] = (r - 1) * 5 + c;
-        s->puzzleGrid[c][r] = (c + r + k) % 3 == 0 ? velmora::blankMark(velmora::BlankRule::Row) : s->answerGrid[c][r];
+        s->puzzleGrid[c][r] =
+            (c + r + k) % 3 == 0 ? velmora::blankMark(velmora::BlankRule::Row) : s->answerGrid[c][r];
       }
     }
-    velmora::layout::showsquare(*s, page, sheet, [] {});
+    velmora::layout::drawSquare(*s, page, sheet, [] {});
     velmora::layout::advanceLayoutCursor(*s);
   }
   velmora::SystemSheetPrinter printer(QStringLiteral("Velmora benchmark sheet"));

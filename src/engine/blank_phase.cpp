@@ -88,7 +88,7 @@ void VelmoraEngine::scanForBlankCell() {
   auto lineRule = [this](BlankRule rule) {
     if (blankIndex_.ownMarksOn(rule, blankIndex_.lineOf(rule, baseCol, baseRow)) != 0) return false;
     ruleCode = rule;
-    makeblanks();
+    testBlankSolvable();
     if (!blankOk) return false;
     markBlank(rule);
     return true;
@@ -107,10 +107,10 @@ void VelmoraEngine::scanForBlankCell() {
       if (lineRule(BlankRule::BrokenMainDiagonal)) return true;
     }
     shapeRuleApplied = false;
-    if (crossDiagonalsProperty != PropertyLevel::Off) d1scross();
-    if (scatteredCrossDiagonalsProperty != PropertyLevel::Off) d1scross2();
-    if (crossLinesProperty != PropertyLevel::Off) d1scline();
-    if (scatteredCrossLinesProperty != PropertyLevel::Off) d1scline2();
+    if (crossDiagonalsProperty != PropertyLevel::Off) fitCrossDiagonal();
+    if (scatteredCrossDiagonalsProperty != PropertyLevel::Off) fitScatteredCrossDiagonal();
+    if (crossLinesProperty != PropertyLevel::Off) fitCrossLine();
+    if (scatteredCrossLinesProperty != PropertyLevel::Off) fitScatteredCrossLine();
     if (shapeRuleApplied) return true;
     shapeRuleApplied = false;
     return false;

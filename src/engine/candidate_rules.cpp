@@ -53,10 +53,10 @@ void VelmoraEngine::evaluateCandidateRules() {
     lineBlankCount = 0;
   }
   if (mainApplies) measureRuleLine(BlankRule::BrokenMainDiagonal);
-  if (crossDiagonalsProperty != PropertyLevel::Off) d2scross();
-  if (scatteredCrossDiagonalsProperty != PropertyLevel::Off) d2scross2();
-  if (crossLinesProperty != PropertyLevel::Off) d2scline();
-  if (scatteredCrossLinesProperty != PropertyLevel::Off) d2scline2();
+  if (crossDiagonalsProperty != PropertyLevel::Off) measureCrossDiagonals();
+  if (scatteredCrossDiagonalsProperty != PropertyLevel::Off) measureScatteredCrossDiagonals();
+  if (crossLinesProperty != PropertyLevel::Off) measureCrossLines();
+  if (scatteredCrossLinesProperty != PropertyLevel::Off) measureScatteredCrossLines();
 }
 
 // Counts the line from the index instead of walking it; the cursor ends where

@@ -28,7 +28,7 @@ void VelmoraEngine::buildCompleteSquare() {
   clearSquareGrid();
   clearPathRecords();
   placeGeneratorOrigin();
-  mainsub2();
+  layGeneratorLines();
   if (runState == RunState::Stop) {
     constructionStopped = true;
     return;
@@ -108,7 +108,7 @@ void VelmoraEngine::placeGeneratorOrigin() {
   curRow = baseRow;
 }
 
-void VelmoraEngine::mainsub2() {
+void VelmoraEngine::layGeneratorLines() {
   const int n = squareSize;
   // A 5 × 5 square uses the two steps of two rows down; larger ones all four.
   auto drawDirection = [&] {

@@ -34,9 +34,9 @@ class VelmoraEngine : public VelmoraState {
   // An event point: pending window events may run here; callers test
   // runState right after.
   virtual void letEventsRun() {}
-  // The "Choose Random Starting Number" box (Check1), read at every square.
+  // The "Choose Random Starting Number" box (randomStartBox), read at every square.
   virtual bool randomStartTicked() const { return randomStartTickedValue; }
-  // The text of the "Allow how many random starting numbers?" box (Text7).
+  // The text of the "Allow how many random starting numbers?" box (randomStartCountBox).
   virtual std::string randomStartCountText() const { return randomStartCountTextValue; }
 
   // Stand-ins for the two controls when no window provides them (tests,
@@ -62,21 +62,19 @@ class VelmoraEngine : public VelmoraState {
   void clearSquareGrid();
   void clearPathRecords();
   void placeGeneratorOrigin();
-  void mainsub2();  // layGeneratorLines
-  void layGeneratorLines() { mainsub2(); }
+  void layGeneratorLines();
   void fillFromGeneratorLines();
   void applyStartAndDistance();
 
   // --- blank phase (rule lines, solvability test, candidates, shapes) ---
-  // BEGIN blank-phase declarations
   // One step of a walk over the seed figure (result in walkCol, walkRow) and
   // over the line or figure of the base cell (result in curCol, curRow).
-  void findline1();
-  void findline2();
+  void stepAlongSeedFigure();
+  void stepAlongRule();
 
   // The solvability test: may the candidate baseCol, baseRow become a blank
   // solved by rule ruleCode? Answer in blankOk.
-  void makeblanks();
+  void testBlankSolvable();
 
   // The blank phase: turns the finished square into a puzzle. A stop request
   // ends it with runState = RunState::Stop; the caller tests that.
@@ -101,15 +99,15 @@ class VelmoraEngine : public VelmoraState {
   void checkBlankDependencies();
 
   // First-fit shape rules of the scan (each marks the candidate itself).
-  void d1scross();
-  void d1scross2();
-  void d1scline();
-  void d1scline2();
+  void fitCrossDiagonal();
+  void fitScatteredCrossDiagonal();
+  void fitCrossLine();
+  void fitScatteredCrossLine();
   // Evaluate-all shape rules of the candidate evaluation.
-  void d2scross();
-  void d2scross2();
-  void d2scline();
-  void d2scline2();
+  void measureCrossDiagonals();
+  void measureScatteredCrossDiagonals();
+  void measureCrossLines();
+  void measureScatteredCrossLines();
 
  protected:
   // Every write of puzzleGrid by the blank phase goes through here, so that
@@ -128,7 +126,7 @@ class VelmoraEngine : public VelmoraState {
     VelmoraEngine& engine_;
     bool opened_;
   };
-  // The dependency walk shared by makeblanks and checkBlankDependencies;
+  // The dependency walk shared by testBlankSolvable and checkBlankDependencies;
   // holdInPrev keeps the candidate in prevCol/prevRow and counts the figure
   // steps in walkSteps2, as the random attempt's test does.
   void dependencyWalk(bool holdInPrev);
@@ -174,8 +172,6 @@ class VelmoraEngine : public VelmoraState {
   std::uint32_t searchNumber_ = 0;
 
  public:
-  // END blank-phase declarations
-
  private:
   MersenneRandom ownRandom_;
   RandomSource* random_ = &ownRandom_;

@@ -15,9 +15,9 @@ std::string rewrittenNumberText(std::string_view text);
 // The three boxes that a run start rewrites after the print count and the
 // size: blanks wanted, starting number and distance.
 struct RunBoxTexts {
-  std::string blanks;    // Text3
-  std::string start;     // text4
-  std::string distance;  // Text5
+  std::string blanks;    // blankCountBox
+  std::string start;     // startNumberBox
+  std::string distance;  // distanceBox
 };
 
 // Rewrites the three boxes, corrects a blank count and a distance of 0 to

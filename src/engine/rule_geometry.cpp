@@ -11,14 +11,14 @@ namespace {
 bool isFigureStep(int step) { return step >= 0 && step <= geometry::kFigureArmSteps; }
 }  // namespace
 
-void VelmoraEngine::findline1() {
+void VelmoraEngine::stepAlongSeedFigure() {
   if (!isFigureRule(refRule) || !isFigureStep(walkSteps)) return;
   const geometry::Offset o = geometry::figureStep(refRule, walkSteps);
   walkCol = refCol + o.col;
   walkRow = refRow + o.row;
 }
 
-void VelmoraEngine::findline2() {
+void VelmoraEngine::stepAlongRule() {
   if (isLineRule(ruleCode)) {
     curCol = curCol + geometry::lineStep(ruleCode).col;
     curRow = curRow + geometry::lineStep(ruleCode).row;

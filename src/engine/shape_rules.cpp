@@ -7,19 +7,25 @@
 
 namespace velmora {
 
-void VelmoraEngine::d1scross() { firstFitShape(BlankRule::CrossDiagonal, crossDiagonalsProperty); }
-void VelmoraEngine::d1scross2() {
+void VelmoraEngine::fitCrossDiagonal() { firstFitShape(BlankRule::CrossDiagonal, crossDiagonalsProperty); }
+void VelmoraEngine::fitScatteredCrossDiagonal() {
   firstFitShape(BlankRule::ScatteredCrossDiagonal, scatteredCrossDiagonalsProperty);
 }
-void VelmoraEngine::d1scline() { firstFitShape(BlankRule::CrossLine, crossLinesProperty); }
-void VelmoraEngine::d1scline2() { firstFitShape(BlankRule::ScatteredCrossLine, scatteredCrossLinesProperty); }
+void VelmoraEngine::fitCrossLine() { firstFitShape(BlankRule::CrossLine, crossLinesProperty); }
+void VelmoraEngine::fitScatteredCrossLine() {
+  firstFitShape(BlankRule::ScatteredCrossLine, scatteredCrossLinesProperty);
+}
 
-void VelmoraEngine::d2scross() { measureShape(BlankRule::CrossDiagonal, crossDiagonalsProperty, true); }
-void VelmoraEngine::d2scross2() {
+void VelmoraEngine::measureCrossDiagonals() {
+  measureShape(BlankRule::CrossDiagonal, crossDiagonalsProperty, true);
+}
+void VelmoraEngine::measureScatteredCrossDiagonals() {
   measureShape(BlankRule::ScatteredCrossDiagonal, scatteredCrossDiagonalsProperty, true);
 }
-void VelmoraEngine::d2scline() { measureShape(BlankRule::CrossLine, crossLinesProperty, true); }
-void VelmoraEngine::d2scline2() { measureShape(BlankRule::ScatteredCrossLine, scatteredCrossLinesProperty, false); }
+void VelmoraEngine::measureCrossLines() { measureShape(BlankRule::CrossLine, crossLinesProperty, true); }
+void VelmoraEngine::measureScatteredCrossLines() {
+  measureShape(BlankRule::ScatteredCrossLine, scatteredCrossLinesProperty, false);
+}
 
 void VelmoraEngine::firstFitShape(BlankRule first, PropertyLevel level) {
   const int n = squareSize;
@@ -46,7 +52,7 @@ void VelmoraEngine::firstFitShape(BlankRule first, PropertyLevel level) {
     }
     if (ownMark) continue;
     ruleCode = rule;
-    makeblanks();
+    testBlankSolvable();
     if (blankOk) {
       setPuzzleCell(col, row, blankMark(rule));
       shapeRuleApplied = true;

@@ -73,7 +73,7 @@ void VelmoraEngine::setPuzzleCell(int col, int row, double value) {
   }
 }
 
-void VelmoraEngine::makeblanks() {
+void VelmoraEngine::testBlankSolvable() {
   IndexSession session(*this);
   dependencyWalk(false);
 }

@@ -118,7 +118,7 @@ std::string progressCaption(const VelmoraState& s) {
   return caption;
 }
 
-void showsquare(VelmoraState& s, PageLayoutFields& page, DrawingSurface& surface,
+void drawSquare(VelmoraState& s, PageLayoutFields& page, DrawingSurface& surface,
                 const std::function<void()>& printPage) {
   const int n = s.squareSize;
   const bool tooWide = page::squareTooWide(n, s.cellWidth);
@@ -257,8 +257,7 @@ void drawAnswerPage(VelmoraEngine& e, PageLayoutFields& page, DrawingSurface& su
     }
 
     advanceLayoutCursor(e);
-    if (pageFull(e) || e.pageY > page.lastPageY ||
-        (e.pageY >= page.lastPageY && e.pageX >= page.lastPageX)) {
+    if (pageFull(e) || e.pageY > page.lastPageY || (e.pageY >= page.lastPageY && e.pageX >= page.lastPageX)) {
       return;
     }
   }

@@ -59,7 +59,7 @@ std::string progressCaption(const VelmoraState& s);
 // Draws the puzzle (showAnswers 0) or the answers (showAnswers 1) at the
 // layout cursor. A square larger than the page is drawn tile by tile, each
 // tile labelled and handed to printPage, which prints and clears the drawing.
-void showsquare(VelmoraState& s, PageLayoutFields& page, DrawingSurface& surface,
+void drawSquare(VelmoraState& s, PageLayoutFields& page, DrawingSurface& surface,
                 const std::function<void()>& printPage);
 
 // Keeps the puzzle cells and answers of the square just drawn for the answer

@@ -24,7 +24,7 @@ constexpr int kBesideNegativesShift = 3;
 
 }  // namespace
 
-void Velmora::Form_MouseDown(int /*button*/, int /*shift*/, double x, double y) {
+void Velmora::windowMousePressed(int /*button*/, int /*shift*/, double x, double y) {
   if (!practiceActive) return;
   previousCol = currentCol;
   const int previousRow = currentRow;
@@ -57,24 +57,24 @@ void Velmora::Form_MouseDown(int /*button*/, int /*shift*/, double x, double y) 
 void Velmora::openAnswerBox(int col, int row) {
   answerBoxCol = col;
   answerBoxRow = row;
-  Text6->setText(QString());
-  Text6->move(pageX + (col - 1) * cellWidth, pageY + (row - 1) * kCellHeight);
-  Text6->setVisible(true);
-  Text6->setEnabled(true);
-  Text6->setFocus(Qt::MouseFocusReason);
+  answerBox->setText(QString());
+  answerBox->move(pageX + (col - 1) * cellWidth, pageY + (row - 1) * kCellHeight);
+  answerBox->setVisible(true);
+  answerBox->setEnabled(true);
+  answerBox->setFocus(Qt::MouseFocusReason);
 }
 
 void Velmora::closeAnswerBox() {
   // The keyboard goes back to the window, where Q ends practice, rather
   // than on along the tab order to a box of no page.
-  if (Text6->hasFocus()) focusRunScreen();
-  Text6->setEnabled(false);
-  Text6->setVisible(false);
+  if (answerBox->hasFocus()) focusRunScreen();
+  answerBox->setEnabled(false);
+  answerBox->setVisible(false);
 }
 
-void Velmora::Text6_KeyDown(int keyCode, int /*shift*/) {
+void Velmora::answerBoxKeyPressed(int keyCode, int /*shift*/) {
   if (keyCode != key::kEnter) return;
-  const std::string text = Text6->text().toStdString();
+  const std::string text = answerBox->text().toStdString();
   // An empty box holds no answer yet; Enter on it is not judged (it would
   // read as 0 and fill a cell whose answer is 0 unasked).
   if (text.find_first_not_of(' ') == std::string::npos) return;
@@ -94,14 +94,14 @@ void Velmora::Text6_KeyDown(int keyCode, int /*shift*/) {
       showScoreCaption();
       refreshWindow();
     }
-    Text6->setText(QString());
+    answerBox->setText(QString());
     return;
   }
 
   puzzleGrid[col][row] = answer;
   drawAnswer(col, row, answer);
   closeAnswerBox();
-  Text6->setText(QString());
+  answerBox->setText(QString());
   correctCount = correctCount + 1;
   showScoreCaption();
   refreshWindow();
@@ -121,15 +121,15 @@ void Velmora::drawAnswer(int col, int row, double answer) {
   surface.writeText(printForm);
 }
 
-void Velmora::newsquare_Click() { runState = RunState::NextSquare; }
+void Velmora::newSquareChosen() { runState = RunState::NextSquare; }
 
-void Velmora::startover_Click() {
+void Velmora::startOverChosen() {
   runState = RunState::NextSquare;
   correctCount = 0;
   incorrectCount = 0;
   squaresDone = 0;
 }
 
-void Velmora::qplaying_Click() { runState = RunState::Stop; }
+void Velmora::quitPlayingChosen() { runState = RunState::Stop; }
 
 }  // namespace velmora

@@ -22,8 +22,8 @@ QString captionText(const std::string& text) { return QString::fromStdString(tex
 
 }  // namespace
 
-void Velmora::Command4_Click() {
-  Check12->setVisible(false);
+void Velmora::practiceClicked() {
+  fillPageBox->setVisible(false);
   readShapeOptions();
   clampRandomStartCount();
   practiceActive = true;
@@ -52,8 +52,8 @@ void Velmora::Command4_Click() {
     tellUser(QString::fromStdString(kNumbersTooLarge));
     return;
   }
-  Text6->resize(cellWidth + 1, page::kCellHeight);
-  Text6->setMaxChars(numberDigits);
+  answerBox->resize(cellWidth + 1, page::kCellHeight);
+  answerBox->setMaxChars(numberDigits);
   computeVisibleTile();
   readRunCounts();
   hideMainPage(MainPageForm::Practice);
@@ -69,7 +69,7 @@ void Velmora::Command4_Click() {
 void Velmora::refusePractice() {
   practiceActive = false;
   printMode = savedPrintMode;
-  Check12->setVisible(true);
+  fillPageBox->setVisible(true);
   // The main page follows the corrected inputs, as after typing them: the
   // fit test disables the practice button and shows "(Larger than Page)".
   layoutUpdate();
@@ -91,7 +91,7 @@ void Velmora::playPracticeSquares() {
     if (runState == RunState::Stop) return;
 
     showAnswers = false;
-    showsquare();
+    drawSquare();
     blanksLeft = stepCount;
     fitAnswerBoxToAnswers();
     // The blank phase may leave a cell of its own in the selection; a first
@@ -176,7 +176,7 @@ void Velmora::fitAnswerBoxToAnswers() {
       longest = std::max(longest, numberText(answerGrid[col][row]).size());
     }
   }
-  Text6->setMaxChars(std::max(numberDigits, static_cast<int>(longest)));
+  answerBox->setMaxChars(std::max(numberDigits, static_cast<int>(longest)));
 }
 
 }  // namespace velmora

@@ -9,10 +9,10 @@
 
 namespace velmora {
 
-void Velmora::Command1_Click() {
-  Check12->setVisible(false);
+void Velmora::createSquaresClicked() {
+  fillPageBox->setVisible(false);
   readShapeOptions();
-  mainsub1();
+  prepareBatchRun();
   if (!(printTotal >= 1)) return endBatchRun();
   // Numbers from 1E+200 up would pass for blank cells, and beyond the
   // double range they are no numbers at all: such a square cannot be drawn.
@@ -38,11 +38,11 @@ void Velmora::Command1_Click() {
     if (constructionStopped || runState == RunState::Stop) return endBatchRun();
     showAnswers = false;
     if (printMode == PrintMode::Completed) {
-      showsquare();
+      drawSquare();
     } else {
       makePuzzleBlanks();
       if (runState == RunState::Stop) return endBatchRun();
-      showsquare();
+      drawSquare();
     }
     if (runState == RunState::Stop) return endBatchRun();
     if (bothSheets && fits) copyToPageBuffers();
@@ -60,7 +60,7 @@ void Velmora::Command1_Click() {
       showAnswers = true;
       if (bothSheets) {
         if (!fits) {
-          showsquare();
+          drawSquare();
         } else {
           drawAnswerPage();
           if (runState == RunState::Stop) return endBatchRun();
@@ -116,13 +116,13 @@ void Velmora::endBatchRun() {
   }
 }
 
-void Velmora::aprinting_Click() { runState = RunState::Stop; }
+void Velmora::abortPrintingChosen() { runState = RunState::Stop; }
 
-void Velmora::Form_KeyDown(int keyCode, int /*shift*/) {
+void Velmora::windowKeyPressed(int keyCode, int /*shift*/) {
   if (keyCode == key::kQ) runState = RunState::Stop;
 }
 
-void Velmora::Command1_KeyDown(int keyCode, int /*shift*/) {
+void Velmora::createButtonKeyPressed(int keyCode, int /*shift*/) {
   if (keyCode == key::kQ) runState = RunState::Stop;
 }
 

@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-void Velmora::mainsub1() {
+void Velmora::prepareBatchRun() {
   practiceActive = false;
   clampRandomStartCount();
   normaliseInputBoxes();

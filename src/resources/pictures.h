@@ -94,7 +94,17 @@ struct Cell {
   int row;
 };
 
-// What each picture shows, by its number (Picture1 … Picture6).
+// The six pictures of the information and properties pages.
+enum class Picture {
+  MajorDiagonal,            // the main diagonal
+  MinorDiagonal,            // a broken diagonal that wraps across the right edge
+  CrossDiagonals,           // two cross-diagonals
+  ScatteredCrossLines,      // a scattered cross-line
+  ScatteredCrossDiagonals,  // a scattered cross-diagonal
+  CrossLines,               // two cross-lines
+};
+
+// What a picture shows.
 struct PictureMarks {
   int width;
   int height;
@@ -102,28 +112,27 @@ struct PictureMarks {
   std::vector<Cell> xCells;
 };
 
-inline PictureMarks pictureMarks(int number) {
-  switch (number) {
-    case 1:  // the main diagonal
+inline PictureMarks pictureMarks(Picture picture) {
+  switch (picture) {
+    case Picture::MajorDiagonal:
       return {136, 105, {}, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}};
-    case 2:  // a broken diagonal that wraps across the right edge
+    case Picture::MinorDiagonal:
       return {135, 104, {}, {{4, 1}, {5, 2}, {1, 3}, {2, 4}, {3, 5}}};
-    case 3:  // two cross-diagonals
+    case Picture::CrossDiagonals:
       return {136, 105, {{1, 1}, {3, 1}, {2, 2}, {1, 3}, {3, 3}}, {{3, 2}, {5, 2}, {4, 3}, {3, 4}, {5, 4}}};
-    case 4:  // a scattered cross-line
+    case Picture::ScatteredCrossLines:
       return {136, 105, {}, {{3, 1}, {1, 3}, {3, 3}, {5, 3}, {3, 5}}};
-    case 5:  // a scattered cross-diagonal
+    case Picture::ScatteredCrossDiagonals:
       return {136, 105, {}, {{1, 1}, {5, 1}, {3, 3}, {1, 5}, {5, 5}}};
-    case 6:  // two cross-lines
+    case Picture::CrossLines:
       return {136, 105, {{2, 1}, {1, 2}, {2, 2}, {3, 2}, {2, 3}}, {{4, 3}, {3, 4}, {4, 4}, {5, 4}, {4, 5}}};
-    default:
-      return {0, 0, {}, {}};
   }
+  return {0, 0, {}, {}};
 }
 
-// Picture1 … Picture6 as pixels; any other number gives an empty grid.
-inline PixelGrid drawPicture(int number) {
-  const PictureMarks marks = pictureMarks(number);
+// A picture as pixels.
+inline PixelGrid drawPicture(Picture picture) {
+  const PictureMarks marks = pictureMarks(picture);
   PixelGrid grid(marks.width, marks.height, kCanvasGrey);
   if (marks.width == 0) return grid;
 

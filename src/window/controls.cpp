@@ -56,7 +56,7 @@ void ClientArea::paintEvent(QPaintEvent* /*event*/) {
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
   const QPointF p = event->position();
-  owner_->Form_MouseDown(buttonCodeOf(event->button()), shiftStateOf(event->modifiers()), p.x(), p.y());
+  owner_->windowMousePressed(buttonCodeOf(event->button()), shiftStateOf(event->modifiers()), p.x(), p.y());
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {

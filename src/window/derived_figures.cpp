@@ -19,14 +19,14 @@ void Velmora::showMagicTotalAndLastNumber() {
   // "Infinity" or "NaN".
   const double total = figures::magicTotal(n, startNumber, numberStep);
   const std::string totalText = numberText(total);
-  writeText(Label11, std::isfinite(total) && totalText.size() <= 11
-                         ? "Magic Total = " + totalText
-                         : std::string("Magic Total is {very large!}"));
+  writeText(magicTotalLabel, std::isfinite(total) && totalText.size() <= 11
+                                 ? "Magic Total = " + totalText
+                                 : std::string("Magic Total is {very large!}"));
   const double lastValue = figures::lastNumber(n, startNumber, numberStep);
   const std::string last = numberText(lastValue);
-  writeText(Label18, std::isfinite(lastValue) && last.size() <= 7
-                         ? "Last number equals: " + last
-                         : std::string("Last number is {very large!}"));
+  writeText(lastNumberLabel, std::isfinite(lastValue) && last.size() <= 7
+                                 ? "Last number equals: " + last
+                                 : std::string("Last number is {very large!}"));
 }
 
 void Velmora::computeNumberWidth(WidthForm form) {
@@ -51,14 +51,14 @@ void Velmora::computeCellWidth() { cellWidth = page::cellWidthFor(numberWidth); 
 
 void Velmora::applyPageFitTest(FitForm form) {
   if (page::squareFitsPage(squareSize, cellWidth)) {
-    Command4->setEnabled(true);
-    Label19->setVisible(false);
+    practiceButton->setEnabled(true);
+    largerThanPageLabel->setVisible(false);
     return;
   }
-  Command4->setEnabled(false);
+  practiceButton->setEnabled(false);
   // The size menu also works on the side pages, where the warning has no
   // place; their return to the main page runs the test again.
-  if (form == FitForm::Plain || !Command4->isHidden()) Label19->setVisible(true);
+  if (form == FitForm::Plain || !practiceButton->isHidden()) largerThanPageLabel->setVisible(true);
 }
 
 void Velmora::countSquaresPerPage() {
@@ -68,32 +68,32 @@ void Velmora::countSquaresPerPage() {
 }
 
 void Velmora::syncPrintCount(SyncForm form) {
-  // Writing Text1 or Check12 may run their handlers nested in these steps;
+  // Writing printCountBox or fillPageBox may run their handlers nested in these steps;
   // they count the same capacity, so each step reads the box afresh.
   const double c = pageCapacity;
   switch (form) {
     case SyncForm::TypedCount:
-      if (valueOf(Text1) > c) writeNumber(Text1, c);
-      if (valueOf(Text1) == c) Check12->setChecked(true);
-      if (valueOf(Text1) < c) Check12->setChecked(false);
+      if (valueOf(printCountBox) > c) writeNumber(printCountBox, c);
+      if (valueOf(printCountBox) == c) fillPageBox->setChecked(true);
+      if (valueOf(printCountBox) < c) fillPageBox->setChecked(false);
       break;
     case SyncForm::SizeStartDistance:
-      if (valueOf(Text1) > c || Check12->isChecked()) writeNumber(Text1, c);
-      if (valueOf(Text1) == c) Check12->setChecked(true);
+      if (valueOf(printCountBox) > c || fillPageBox->isChecked()) writeNumber(printCountBox, c);
+      if (valueOf(printCountBox) == c) fillPageBox->setChecked(true);
       break;
     case SyncForm::FillPage:
-      writeNumber(Text1, c);
+      writeNumber(printCountBox, c);
       break;
   }
 }
 
 void Velmora::showCountingTexts() {
   const figures::CountingTexts t = figures::countingTexts(squareSize);
-  writeText(Label4, t.label4);
-  writeText(Label3, t.label3);
-  writeText(Label5, t.label5);
-  writeText(Label6, t.label6);
-  writeText(Label7, t.label7);
+  writeText(countingQuestionLabel, t.label4);
+  writeText(fundamentalSquaresLabel, t.label3);
+  writeText(shiftedSquaresLabel, t.label5);
+  writeText(rotatedSquaresLabel, t.label6);
+  writeText(completeSquaresCountLabel, t.label7);
 }
 
 void Velmora::layoutUpdate(FitForm form) {

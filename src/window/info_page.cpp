@@ -5,12 +5,12 @@
 
 namespace velmora {
 
-void Velmora::Command2_Click() {
+void Velmora::infoClicked() {
   hideMainPage(MainPageForm::SidePage);
   showInfoPage();
 }
 
-void Velmora::Command3_Click() {
+void Velmora::backToMainPageClicked() {
   hideInfoPage();
   showMainPage(MainPageForm::Return);
 }

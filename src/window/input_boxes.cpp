@@ -15,30 +15,30 @@ void rewriteAsNumber(QLineEdit* box) { writeText(box, rewrittenNumberText(box->t
 
 }  // namespace
 
-void Velmora::text4_KeyUp(int /*keyCode*/, int /*shift*/) {
-  startNumber = valueOf(text4);
+void Velmora::startNumberKeyReleased(int /*keyCode*/, int /*shift*/) {
+  startNumber = valueOf(startNumberBox);
   showMagicTotalAndLastNumber();
   layoutUpdate();
 }
 
-void Velmora::Text5_KeyUp(int /*keyCode*/, int /*shift*/) {
+void Velmora::distanceKeyReleased(int /*keyCode*/, int /*shift*/) {
   // A distance of 0 (also an empty box or a lone minus) cannot make a square;
   // the distance in force stays until a run corrects the box.
-  const double d = valueOf(Text5);
+  const double d = valueOf(distanceBox);
   if (d != 0) numberStep = d;
   showMagicTotalAndLastNumber();
   layoutUpdate();
 }
 
-void Velmora::Text1_Change() {
+void Velmora::printCountChanged() {
   computeNumberWidth();
   computeCellWidth();
   countSquaresPerPage();
   syncPrintCount(SyncForm::TypedCount);
 }
 
-void Velmora::Check12_Click() {
-  if (!Check12->isChecked()) return;
+void Velmora::fillPageBoxClicked() {
+  if (!fillPageBox->isChecked()) return;
   computeNumberWidth();
   computeCellWidth();
   countSquaresPerPage();
@@ -46,26 +46,27 @@ void Velmora::Check12_Click() {
 }
 
 void Velmora::clampRandomStartCount() {
-  if (valueOf(Text7) < 1) writeText(Text7, "2");
+  if (valueOf(randomStartCountBox) < 1) writeText(randomStartCountBox, "2");
 }
 
 void Velmora::normaliseInputBoxes() {
   // The print count first: its change handler cuts it to the page capacity
   // with the widths of the fields as they stand.
-  rewriteAsNumber(Text1);
-  writeNumber(Text2, squareSize);
-  RunBoxTexts boxes{Text3->text().toStdString(), text4->text().toStdString(), Text5->text().toStdString()};
+  rewriteAsNumber(printCountBox);
+  writeNumber(sizeBox, squareSize);
+  RunBoxTexts boxes{blankCountBox->text().toStdString(), startNumberBox->text().toStdString(),
+                    distanceBox->text().toStdString()};
   normaliseRunBoxes(boxes, startNumber, numberStep);
-  writeText(Text3, boxes.blanks);
-  writeText(text4, boxes.start);
-  writeText(Text5, boxes.distance);
+  writeText(blankCountBox, boxes.blanks);
+  writeText(startNumberBox, boxes.start);
+  writeText(distanceBox, boxes.distance);
 }
 
 void Velmora::readRunCounts() {
-  if (valueOf(Text3) < 1) writeText(Text3, "1");
-  blankCount = valueOf(Text3);
+  if (valueOf(blankCountBox) < 1) writeText(blankCountBox, "1");
+  blankCount = valueOf(blankCountBox);
   squaresDone = 0;
-  printTotal = valueOf(Text1);
+  printTotal = valueOf(printCountBox);
 }
 
 }  // namespace velmora

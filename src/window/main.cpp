@@ -14,6 +14,6 @@ int main(int argc, char** argv) {
   // start-up values are set on its first activation.
   window->activateWindow();
   QApplication::exec();
-  window->Form_Terminate();
+  window->windowDestroyed();
   return 0;
 }

@@ -2,7 +2,7 @@
 // answer sheets shade the former blanks, how hard the puzzles are, and which
 // lines and five-cell shapes may solve a blank.
 //
-// Ticks are written by code here and there (a partner unticked, Check2
+// Ticks are written by code here and there (a partner unticked, mainLinesBox
 // ticked again by "Done"); the window reports such a change like a click, so
 // each handler sets its field from the box's tick after every change of
 // another box's tick, and the results are the same whether or not the
@@ -34,10 +34,11 @@ struct ShapePair {
 };
 
 std::array<ShapePair, 4> shapePairs(Velmora& w) {
-  return {{{w.Check4, w.Check5, &w.crossDiagonalsProperty},
-           {w.Check6, w.Check7, &w.crossLinesProperty},
-           {w.Check8, w.Check9, &w.scatteredCrossDiagonalsProperty},
-           {w.Check10, w.Check11, &w.scatteredCrossLinesProperty}}};
+  return {{{w.onlyMainCrossDiagonalsBox, w.allCrossDiagonalsBox, &w.crossDiagonalsProperty},
+           {w.onlyMainCrossLinesBox, w.allCrossLinesBox, &w.crossLinesProperty},
+           {w.onlyMainScatteredCrossDiagonalsBox, w.allScatteredCrossDiagonalsBox,
+            &w.scatteredCrossDiagonalsProperty},
+           {w.onlyMainScatteredCrossLinesBox, w.allScatteredCrossLinesBox, &w.scatteredCrossLinesProperty}}};
 }
 
 // The click of one box of a pair: ticking it unticks its partner and sets its
@@ -53,78 +54,89 @@ void pairClicked(CheckBox* box, CheckBox* partner, PropertyLevel* level, Propert
 
 }  // namespace
 
-void Velmora::panswers_Click() {
+void Velmora::printCompletedChosen() {
   printMode = PrintMode::Completed;
-  moveMark(panswers, {ppuzzles, pboth});
+  moveMark(printCompletedItem, {printPuzzlesItem, printBothItem});
 }
 
-void Velmora::ppuzzles_Click() {
+void Velmora::printPuzzlesChosen() {
   printMode = PrintMode::Puzzles;
-  moveMark(ppuzzles, {panswers, pboth});
+  moveMark(printPuzzlesItem, {printCompletedItem, printBothItem});
 }
 
-void Velmora::pboth_Click() {
+void Velmora::printBothChosen() {
   printMode = PrintMode::Both;
-  moveMark(pboth, {ppuzzles, panswers});
+  moveMark(printBothItem, {printPuzzlesItem, printCompletedItem});
 }
 
-void Velmora::highlighted_Click() {
+void Velmora::highlightYesChosen() {
   highlightAnswers = true;
-  moveMark(highlighted, {nhighlighted});
+  moveMark(highlightYesItem, {highlightNoItem});
 }
 
-void Velmora::nhighlighted_Click() {
+void Velmora::highlightNoChosen() {
   highlightAnswers = false;
-  moveMark(nhighlighted, {highlighted});
+  moveMark(highlightNoItem, {highlightYesItem});
 }
 
-void Velmora::easy_Click() {
+void Velmora::easyChosen() {
   difficultyLevel = DifficultyLevel::Easy;
-  moveMark(easy, {challenging});
+  moveMark(easyItem, {challengingItem});
 }
 
-void Velmora::challenging_Click() {
+void Velmora::challengingChosen() {
   difficultyLevel = DifficultyLevel::Challenging;
-  moveMark(challenging, {easy});
+  moveMark(challengingItem, {easyItem});
 }
 
-void Velmora::chooseproperties_Click() {
+void Velmora::choosePropertiesChosen() {
   hideMainPage(MainPageForm::SidePage);
   showPropertiesPage();
 }
 
-void Velmora::Command6_Click() {
+void Velmora::propertiesDoneClicked() {
   // The main page never comes back without a line rule: with both line
   // boxes unticked, the rows, columns and main diagonals are taken again.
-  if (!Check2->isChecked() && !Check3->isChecked()) {
-    Check2->setChecked(true);
+  if (!mainLinesBox->isChecked() && !allDiagonalsBox->isChecked()) {
+    mainLinesBox->setChecked(true);
     mainLinesProperty = true;
   }
   hidePropertiesPage();
   showMainPage(MainPageForm::Return);
 }
 
-void Velmora::Check2_Click() { mainLinesProperty = Check2->isChecked(); }
+void Velmora::mainLinesBoxClicked() { mainLinesProperty = mainLinesBox->isChecked(); }
 
-void Velmora::Check3_Click() { allDiagonalsProperty = Check3->isChecked(); }
+void Velmora::allDiagonalsBoxClicked() { allDiagonalsProperty = allDiagonalsBox->isChecked(); }
 
-void Velmora::Check4_Click() {
-  pairClicked(Check4, Check5, &crossDiagonalsProperty, PropertyLevel::OnlyMain);
+void Velmora::onlyMainCrossDiagonalsBoxClicked() {
+  pairClicked(onlyMainCrossDiagonalsBox, allCrossDiagonalsBox, &crossDiagonalsProperty,
+              PropertyLevel::OnlyMain);
 }
-void Velmora::Check5_Click() { pairClicked(Check5, Check4, &crossDiagonalsProperty, PropertyLevel::All); }
-void Velmora::Check6_Click() { pairClicked(Check6, Check7, &crossLinesProperty, PropertyLevel::OnlyMain); }
-void Velmora::Check7_Click() { pairClicked(Check7, Check6, &crossLinesProperty, PropertyLevel::All); }
-void Velmora::Check8_Click() {
-  pairClicked(Check8, Check9, &scatteredCrossDiagonalsProperty, PropertyLevel::OnlyMain);
+void Velmora::allCrossDiagonalsBoxClicked() {
+  pairClicked(allCrossDiagonalsBox, onlyMainCrossDiagonalsBox, &crossDiagonalsProperty, PropertyLevel::All);
 }
-void Velmora::Check9_Click() {
-  pairClicked(Check9, Check8, &scatteredCrossDiagonalsProperty, PropertyLevel::All);
+void Velmora::onlyMainCrossLinesBoxClicked() {
+  pairClicked(onlyMainCrossLinesBox, allCrossLinesBox, &crossLinesProperty, PropertyLevel::OnlyMain);
 }
-void Velmora::Check10_Click() {
-  pairClicked(Check10, Check11, &scatteredCrossLinesProperty, PropertyLevel::OnlyMain);
+void Velmora::allCrossLinesBoxClicked() {
+  pairClicked(allCrossLinesBox, onlyMainCrossLinesBox, &crossLinesProperty, PropertyLevel::All);
 }
-void Velmora::Check11_Click() {
-  pairClicked(Check11, Check10, &scatteredCrossLinesProperty, PropertyLevel::All);
+void Velmora::onlyMainScatteredCrossDiagonalsBoxClicked() {
+  pairClicked(onlyMainScatteredCrossDiagonalsBox, allScatteredCrossDiagonalsBox,
+              &scatteredCrossDiagonalsProperty, PropertyLevel::OnlyMain);
+}
+void Velmora::allScatteredCrossDiagonalsBoxClicked() {
+  pairClicked(allScatteredCrossDiagonalsBox, onlyMainScatteredCrossDiagonalsBox,
+              &scatteredCrossDiagonalsProperty, PropertyLevel::All);
+}
+void Velmora::onlyMainScatteredCrossLinesBoxClicked() {
+  pairClicked(onlyMainScatteredCrossLinesBox, allScatteredCrossLinesBox, &scatteredCrossLinesProperty,
+              PropertyLevel::OnlyMain);
+}
+void Velmora::allScatteredCrossLinesBoxClicked() {
+  pairClicked(allScatteredCrossLinesBox, onlyMainScatteredCrossLinesBox, &scatteredCrossLinesProperty,
+              PropertyLevel::All);
 }
 
 void Velmora::readShapeOptions() {

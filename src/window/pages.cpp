@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QMenu>
 
-#include <algorithm>
-#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -31,57 +29,63 @@ void showMenu(QMenu* menu, bool shown) { menu->menuAction()->setVisible(shown); 
 }  // namespace
 
 void Velmora::hideMainPage(MainPageForm form) {
-  if (form == MainPageForm::SidePage) chooseproperties->setEnabled(false);
-  Check12->setVisible(false);
-  for (QWidget* w : Widgets{Label20, Text7, Check1, Label18, Label9, Label10, Label11}) {
+  if (form == MainPageForm::SidePage) choosePropertiesItem->setEnabled(false);
+  fillPageBox->setVisible(false);
+  for (QWidget* w : Widgets{randomStartCountLabel, randomStartCountBox, randomStartBox, lastNumberLabel,
+                            startNumberLabel, distanceLabel, magicTotalLabel}) {
     w->setVisible(false);
   }
-  hideDisabled(Text5);
-  hideDisabled(text4);
+  hideDisabled(distanceBox);
+  hideDisabled(startNumberBox);
   if (form == MainPageForm::Practice || form == MainPageForm::SidePage) {
-    createWasDisabled = Command1->isEnabled() ? 0 : 1;
+    createWasDisabled = createButton->isEnabled() ? 0 : 1;
   }
-  hideDisabled(Command1);
-  showMenu(options2, false);
-  hideDisabled(Command2);
-  hideDisabled(Command4);
-  Label19->setVisible(false);
-  for (QWidget* w : Widgets{Label8, Text3, Label1, Text1}) {
+  hideDisabled(createButton);
+  showMenu(optionsMenu, false);
+  hideDisabled(infoButton);
+  hideDisabled(practiceButton);
+  largerThanPageLabel->setVisible(false);
+  for (QWidget* w : Widgets{blankCountLabel, blankCountBox, printCountLabel, printCountBox}) {
     hideDisabled(w);
   }
   if (form == MainPageForm::BatchRun || form == MainPageForm::Practice) {
-    showMenu(printoptions, false);
-    showMenu(puzzlemode, false);
-    showMenu(size, false);
+    showMenu(printOptionsMenu, false);
+    showMenu(puzzleModeMenu, false);
+    showMenu(sizeMenu, false);
   }
-  for (QWidget* w : Widgets{Label3, Label4, Label5, Label6, Label7, Label2}) w->setVisible(false);
-  hideDisabled(Text2);
+  for (QWidget* w : Widgets{fundamentalSquaresLabel, countingQuestionLabel, shiftedSquaresLabel,
+                            rotatedSquaresLabel, completeSquaresCountLabel, sizeLabel})
+    w->setVisible(false);
+  hideDisabled(sizeBox);
   if (form == MainPageForm::BatchRun || form == MainPageForm::Practice) focusRunScreen();
 }
 
 void Velmora::showMainPage(MainPageForm form) {
   if (form == MainPageForm::BatchRun || form == MainPageForm::Practice) {
     // A run menu opened at the run's last event point closes with the run.
-    options1->close();
-    showMenu(options1, false);
-    showMenu(printoptions, true);
-    showMenu(puzzlemode, true);
-    showMenu(size, true);
+    runMenu->close();
+    showMenu(runMenu, false);
+    showMenu(printOptionsMenu, true);
+    showMenu(puzzleModeMenu, true);
+    showMenu(sizeMenu, true);
   }
-  if (form == MainPageForm::Return) chooseproperties->setEnabled(true);
-  for (QWidget* w : Widgets{Label20, Text7, Check1, Label18, Label9, Label10, Label11, Label3, Label4, Label5,
-                            Label6, Label7, Label2, Check12}) {
+  if (form == MainPageForm::Return) choosePropertiesItem->setEnabled(true);
+  for (QWidget* w :
+       Widgets{randomStartCountLabel, randomStartCountBox, randomStartBox, lastNumberLabel, startNumberLabel,
+               distanceLabel, magicTotalLabel, fundamentalSquaresLabel, countingQuestionLabel,
+               shiftedSquaresLabel, rotatedSquaresLabel, completeSquaresCountLabel, sizeLabel, fillPageBox}) {
     w->setVisible(true);
   }
-  showEnabled(Label8);
-  showEnabled(Label1);
-  for (QWidget* w : Widgets{Text5, text4, Text3, Text1, Text2}) showEnabled(w);
-  Command1->setVisible(true);
-  showMenu(options2, true);
-  if (form == MainPageForm::BatchRun || !createWasDisabled) Command1->setEnabled(true);
-  showEnabled(Command2);
-  Command4->setVisible(true);
-  if (form == MainPageForm::Practice) Command4->setEnabled(true);
+  showEnabled(blankCountLabel);
+  showEnabled(printCountLabel);
+  for (QWidget* w : Widgets{distanceBox, startNumberBox, blankCountBox, printCountBox, sizeBox})
+    showEnabled(w);
+  createButton->setVisible(true);
+  showMenu(optionsMenu, true);
+  if (form == MainPageForm::BatchRun || !createWasDisabled) createButton->setEnabled(true);
+  showEnabled(infoButton);
+  practiceButton->setVisible(true);
+  if (form == MainPageForm::Practice) practiceButton->setEnabled(true);
   if (form == MainPageForm::Return || form == MainPageForm::BatchRun) {
     computeNumberWidth();
     computeCellWidth();
@@ -92,11 +96,11 @@ void Velmora::showMainPage(MainPageForm form) {
 
 void Velmora::showRunMenu(RunMenuForm form) {
   const bool printing = form == RunMenuForm::Printing;
-  aprinting->setVisible(printing);
-  qplaying->setVisible(!printing);
-  newsquare->setVisible(!printing);
-  startover->setVisible(!printing);
-  showMenu(options1, true);
+  abortPrintingItem->setVisible(printing);
+  quitPlayingItem->setVisible(!printing);
+  newSquareItem->setVisible(!printing);
+  startOverItem->setVisible(!printing);
+  showMenu(runMenu, true);
 }
 
 void Velmora::showPropertiesPage() {
@@ -109,33 +113,48 @@ void Velmora::hidePropertiesPage() {
 }
 
 void Velmora::showInfoPage() {
-  for (QWidget* w : Widgets{Label12, Label13, Label14, Label15, Label16, Label17, Picture1, Picture2}) {
+  for (QWidget* w :
+       Widgets{magicSquareHeading, magicSquareText, completeSquareHeading, completeSquareText,
+               majorDiagonalCaption, minorDiagonalCaption, majorDiagonalPicture, minorDiagonalPicture}) {
     w->setVisible(true);
   }
-  showEnabled(Command3);
+  showEnabled(backButton);
   focusFirstControlOf(Page::Info);
 }
 
 void Velmora::hideInfoPage() {
-  for (QWidget* w : Widgets{Label12, Label13, Label14, Label15, Label16, Label17, Picture1, Picture2}) {
+  for (QWidget* w :
+       Widgets{magicSquareHeading, magicSquareText, completeSquareHeading, completeSquareText,
+               majorDiagonalCaption, minorDiagonalCaption, majorDiagonalPicture, minorDiagonalPicture}) {
     w->setVisible(false);
   }
-  hideDisabled(Command3);
+  hideDisabled(backButton);
 }
 
 std::vector<QWidget*> Velmora::propertiesPageControls() const {
-  return {Command6, Label21, Label22, Check2,  Check3,   Check4,   Check5,   Check6,  Check7,
-          Check8,   Check9,  Check10, Check11, Picture3, Picture4, Picture5, Picture6};
+  return {doneButton,
+          fiveByFiveHeading,
+          propertiesHeading,
+          mainLinesBox,
+          allDiagonalsBox,
+          onlyMainCrossDiagonalsBox,
+          allCrossDiagonalsBox,
+          onlyMainCrossLinesBox,
+          allCrossLinesBox,
+          onlyMainScatteredCrossDiagonalsBox,
+          allScatteredCrossDiagonalsBox,
+          onlyMainScatteredCrossLinesBox,
+          allScatteredCrossLinesBox,
+          crossDiagonalsPicture,
+          scatteredCrossLinesPicture,
+          scatteredCrossDiagonalsPicture,
+          crossLinesPicture};
 }
 
 void Velmora::focusFirstControlOf(Page page) {
-  for (const char* name : windowTabOrder()) {
-    const auto row =
-        std::find_if(windowControls().begin(), windowControls().end(),
-                     [name](const ControlDescription& d) { return std::strcmp(d.name, name) == 0; });
-    if (row == windowControls().end() || row->page != page) continue;
-    auto* control = clientArea->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-    if (control == nullptr || qobject_cast<PictureBox*>(control) != nullptr) continue;
+  for (const ControlDescription* row : windowTabOrder()) {
+    QWidget* control = controlOf(*row);
+    if (row->page != page || qobject_cast<PictureBox*>(control) != nullptr) continue;
     if (control->isVisibleTo(this) && control->isEnabled()) {
       control->setFocus(Qt::TabFocusReason);
       return;

@@ -16,15 +16,16 @@ QImage imageOfPixels(const pictures::PixelGrid& grid) {
   return image;
 }
 
-QImage pictureImage(int number) { return imageOfPixels(pictures::drawPicture(number)); }
+QImage pictureImage(pictures::Picture picture) { return imageOfPixels(pictures::drawPicture(picture)); }
 
 void Velmora::loadPictures() {
-  Picture1->setPicture(pictureImage(1));
-  Picture2->setPicture(pictureImage(2));
-  Picture3->setPicture(pictureImage(3));
-  Picture4->setPicture(pictureImage(4));
-  Picture5->setPicture(pictureImage(5));
-  Picture6->setPicture(pictureImage(6));
+  using pictures::Picture;
+  majorDiagonalPicture->setPicture(pictureImage(Picture::MajorDiagonal));
+  minorDiagonalPicture->setPicture(pictureImage(Picture::MinorDiagonal));
+  crossDiagonalsPicture->setPicture(pictureImage(Picture::CrossDiagonals));
+  scatteredCrossLinesPicture->setPicture(pictureImage(Picture::ScatteredCrossLines));
+  scatteredCrossDiagonalsPicture->setPicture(pictureImage(Picture::ScatteredCrossDiagonals));
+  crossLinesPicture->setPicture(pictureImage(Picture::CrossLines));
 }
 
 }  // namespace velmora

@@ -11,7 +11,6 @@ namespace velmora {
 // The image of a pixel grid, pixel for pixel, in 32-bit RGB.
 QImage imageOfPixels(const pictures::PixelGrid& grid);
 
-// Picture1 … Picture6.
-QImage pictureImage(int number);
+QImage pictureImage(pictures::Picture picture);
 
 }  // namespace velmora

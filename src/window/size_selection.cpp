@@ -11,17 +11,17 @@
 
 namespace velmora {
 
-void Velmora::Text2_KeyUp(int keyCode, int /*shift*/) {
-  const double x = valueOf(Text2);
+void Velmora::sizeKeyReleased(int keyCode, int /*shift*/) {
+  const double x = valueOf(sizeBox);
   if (keyCode == key::kUp || (keyCode == key::kDown && x > kSmallestOrder)) {
     const double stepped = figures::steppedSize(x, keyCode == key::kUp);
-    if (stepped != x) writeNumber(Text2, stepped);
+    if (stepped != x) writeNumber(sizeBox, stepped);
   }
 
-  const double typed = valueOf(Text2);
+  const double typed = valueOf(sizeBox);
   if (typed != 0 && figures::isPrimeSize(typed)) {
     squareSize = static_cast<int>(typed);
-    Command1->setEnabled(squareSize <= kMaxOrder);
+    createButton->setEnabled(squareSize <= kMaxOrder);
     showMagicTotalAndLastNumber();
     showCountingTexts();
     tickSizeMenu();
@@ -31,29 +31,30 @@ void Velmora::Text2_KeyUp(int keyCode, int /*shift*/) {
 }
 
 void Velmora::chooseSizeFromMenu(int order) {
-  Command1->setEnabled(true);
+  createButton->setEnabled(true);
   squareSize = order;
   showMagicTotalAndLastNumber();
-  writeNumber(Text2, order);
+  writeNumber(sizeBox, order);
   showCountingTexts();
   tickSizeMenu();
   layoutUpdate(FitForm::Menu);
 }
 
-void Velmora::sqr5_Click() { chooseSizeFromMenu(5); }
-void Velmora::sqr7_Click() { chooseSizeFromMenu(7); }
-void Velmora::sqr11_Click() { chooseSizeFromMenu(11); }
-void Velmora::sqr13_Click() { chooseSizeFromMenu(13); }
-void Velmora::sqr17_Click() { chooseSizeFromMenu(17); }
-void Velmora::sqr19_Click() { chooseSizeFromMenu(19); }
-void Velmora::sqr23_Click() { chooseSizeFromMenu(23); }
-void Velmora::sqr29_Click() { chooseSizeFromMenu(29); }
+void Velmora::size5Chosen() { chooseSizeFromMenu(5); }
+void Velmora::size7Chosen() { chooseSizeFromMenu(7); }
+void Velmora::size11Chosen() { chooseSizeFromMenu(11); }
+void Velmora::size13Chosen() { chooseSizeFromMenu(13); }
+void Velmora::size17Chosen() { chooseSizeFromMenu(17); }
+void Velmora::size19Chosen() { chooseSizeFromMenu(19); }
+void Velmora::size23Chosen() { chooseSizeFromMenu(23); }
+void Velmora::size29Chosen() { chooseSizeFromMenu(29); }
 
 void Velmora::tickSizeMenu() {
-  const std::pair<QAction*, int> entries[] = {{sqr5, 5},   {sqr7, 7},   {sqr11, 11}, {sqr13, 13},
-                                              {sqr17, 17}, {sqr19, 19}, {sqr23, 23}, {sqr29, 29}};
+  const std::pair<QAction*, int> entries[] = {{size5Item, 5},   {size7Item, 7},   {size11Item, 11},
+                                              {size13Item, 13}, {size17Item, 17}, {size19Item, 19},
+                                              {size23Item, 23}, {size29Item, 29}};
   for (const auto& [entry, order] : entries) entry->setChecked(squareSize == order);
-  larger->setChecked(squareSize > entries[std::size(entries) - 1].second);
+  largerSizeItem->setChecked(squareSize > entries[std::size(entries) - 1].second);
 }
 
 }  // namespace velmora

@@ -29,7 +29,7 @@ Velmora::Velmora(QWidget* parent) : QMainWindow(parent) {
   // not take the keyboard from a control; a run gives the window the focus
   // itself.
   setFocusPolicy(Qt::NoFocus);
-  Text34->setFocus(Qt::OtherFocusReason);
+  firstSpareBox->setFocus(Qt::OtherFocusReason);
 }
 
 Velmora::~Velmora() = default;
@@ -43,15 +43,15 @@ bool Velmora::event(QEvent* e) {
   const bool handled = QMainWindow::event(e);
   if (e->type() == QEvent::WindowActivate && !activated) {
     activated = true;
-    Form_Activate();
+    applyStartUpValues();
   }
   return handled;
 }
 
 void Velmora::closeEvent(QCloseEvent* e) {
-  int cancel = 0;
-  Form_Unload(cancel);
-  if (cancel != 0) {
+  bool keepOpen = false;
+  windowClosing(keepOpen);
+  if (keepOpen) {
     e->ignore();
     return;
   }
@@ -59,7 +59,7 @@ void Velmora::closeEvent(QCloseEvent* e) {
 }
 
 void Velmora::keyPressEvent(QKeyEvent* e) {
-  Form_KeyDown(keyCodeOf(e->key(), e->modifiers()), shiftStateOf(e->modifiers()));
+  windowKeyPressed(keyCodeOf(e->key(), e->modifiers()), shiftStateOf(e->modifiers()));
   QMainWindow::keyPressEvent(e);
 }
 
@@ -88,7 +88,7 @@ bool Velmora::focusNextPrevChild(bool next) {
   return QMainWindow::focusNextPrevChild(next);
 }
 
-void Velmora::Form_Activate() {
+void Velmora::applyStartUpValues() {
   difficultyLevel = DifficultyLevel::Challenging;
   mainLinesProperty = true;
   allDiagonalsProperty = false;
@@ -98,7 +98,7 @@ void Velmora::Form_Activate() {
   scatteredCrossLinesProperty = PropertyLevel::Off;
   practiceActive = false;
   highlightAnswers = true;
-  options1->menuAction()->setVisible(false);
+  runMenu->menuAction()->setVisible(false);
   maximiseWindow();
   squareSize = 5;
   startNumber = 1;
@@ -115,11 +115,11 @@ void Velmora::maximiseWindow() {
   setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void Velmora::Form_Unload(int& /*cancel*/) { endProgram(); }
+void Velmora::windowClosing(bool& /*keepOpen*/) { endProgram(); }
 
-void Velmora::Form_Terminate() { endProgram(); }
+void Velmora::windowDestroyed() { endProgram(); }
 
-void Velmora::quit_Click() { endProgram(); }
+void Velmora::quitChosen() { endProgram(); }
 
 void Velmora::endProgram() {
   // Ends the process where it stands: a run waiting at an event point is
@@ -134,8 +134,8 @@ void Velmora::letEventsRun() {
   if (eventSlice.due()) QCoreApplication::processEvents();
 }
 
-bool Velmora::randomStartTicked() const { return Check1->isChecked(); }
+bool Velmora::randomStartTicked() const { return randomStartBox->isChecked(); }
 
-std::string Velmora::randomStartCountText() const { return Text7->text().toStdString(); }
+std::string Velmora::randomStartCountText() const { return randomStartCountBox->text().toStdString(); }
 
 }  // namespace velmora

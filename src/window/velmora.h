@@ -1,7 +1,7 @@
 // The Velmora window: one QMainWindow that owns every shared field (through
 // the engine class it builds on) and every control of the window description.
-// Each group of procedures keeps its declarations in its own section below;
-// the definitions live in the source file named for the group.
+// Each group of procedures keeps its declarations together below; the
+// definitions live in the source file named for the group.
 #pragma once
 
 #include <QFont>
@@ -33,43 +33,46 @@ class Velmora : public QMainWindow, public VelmoraEngine {
   explicit Velmora(QWidget* parent = nullptr);
   ~Velmora() override;
 
-  // BEGIN window section (window description, start-up, derived figures,
-  // input boxes, size selection, pages)
-
   // --- the controls of the window description (built in window_description.cpp) ---
   ClientArea* clientArea = nullptr;
   // Main page.
-  QLabel *Label20 = nullptr, *Label2 = nullptr, *Label1 = nullptr, *Label9 = nullptr, *Label10 = nullptr,
-         *Label18 = nullptr, *Label4 = nullptr, *Label3 = nullptr, *Label5 = nullptr, *Label6 = nullptr,
-         *Label7 = nullptr, *Label8 = nullptr, *Label11 = nullptr, *Label19 = nullptr;
-  TextBox *Text7 = nullptr, *Text2 = nullptr, *Text1 = nullptr, *text4 = nullptr, *Text5 = nullptr,
-          *Text3 = nullptr;
-  CheckBox *Check1 = nullptr, *Check12 = nullptr;
-  CommandButton *Command1 = nullptr, *Command2 = nullptr, *Command4 = nullptr;
+  QLabel *randomStartCountLabel = nullptr, *sizeLabel = nullptr, *printCountLabel = nullptr,
+         *startNumberLabel = nullptr, *distanceLabel = nullptr, *lastNumberLabel = nullptr,
+         *countingQuestionLabel = nullptr, *fundamentalSquaresLabel = nullptr, *shiftedSquaresLabel = nullptr,
+         *rotatedSquaresLabel = nullptr, *completeSquaresCountLabel = nullptr, *blankCountLabel = nullptr,
+         *magicTotalLabel = nullptr, *largerThanPageLabel = nullptr;
+  TextBox *randomStartCountBox = nullptr, *sizeBox = nullptr, *printCountBox = nullptr,
+          *startNumberBox = nullptr, *distanceBox = nullptr, *blankCountBox = nullptr;
+  CheckBox *randomStartBox = nullptr, *fillPageBox = nullptr;
+  CommandButton *createButton = nullptr, *infoButton = nullptr, *practiceButton = nullptr;
   // Properties page.
-  QLabel *Label22 = nullptr, *Label21 = nullptr;
-  CheckBox *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr, *Check5 = nullptr, *Check6 = nullptr,
-           *Check7 = nullptr, *Check8 = nullptr, *Check9 = nullptr, *Check10 = nullptr, *Check11 = nullptr;
-  CommandButton* Command6 = nullptr;
-  PictureBox *Picture3 = nullptr, *Picture6 = nullptr, *Picture5 = nullptr, *Picture4 = nullptr;
+  QLabel *propertiesHeading = nullptr, *fiveByFiveHeading = nullptr;
+  CheckBox *mainLinesBox = nullptr, *allDiagonalsBox = nullptr, *onlyMainCrossDiagonalsBox = nullptr,
+           *allCrossDiagonalsBox = nullptr, *onlyMainCrossLinesBox = nullptr, *allCrossLinesBox = nullptr,
+           *onlyMainScatteredCrossDiagonalsBox = nullptr, *allScatteredCrossDiagonalsBox = nullptr,
+           *onlyMainScatteredCrossLinesBox = nullptr, *allScatteredCrossLinesBox = nullptr;
+  CommandButton* doneButton = nullptr;
+  PictureBox *crossDiagonalsPicture = nullptr, *crossLinesPicture = nullptr,
+             *scatteredCrossDiagonalsPicture = nullptr, *scatteredCrossLinesPicture = nullptr;
   // Information page.
-  QLabel *Label12 = nullptr, *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr,
-         *Label17 = nullptr;
-  CommandButton* Command3 = nullptr;
-  PictureBox *Picture1 = nullptr, *Picture2 = nullptr;
-  // The practice answer box and the two boxes Text(34), Text(35) of the
-  // control array Text, which nothing reads; they hold the focus at start.
-  TextBox *Text6 = nullptr, *Text34 = nullptr, *Text35 = nullptr;
-  TextBox* Text(int index) const { return index == 34 ? Text34 : index == 35 ? Text35 : nullptr; }
+  QLabel *magicSquareHeading = nullptr, *magicSquareText = nullptr, *completeSquareHeading = nullptr,
+         *completeSquareText = nullptr, *majorDiagonalCaption = nullptr, *minorDiagonalCaption = nullptr;
+  CommandButton* backButton = nullptr;
+  PictureBox *majorDiagonalPicture = nullptr, *minorDiagonalPicture = nullptr;
+  // The practice answer box, and two spare boxes that nothing reads; they
+  // lie right of the normal client area and hold the focus at start.
+  TextBox *answerBox = nullptr, *firstSpareBox = nullptr, *secondSpareBox = nullptr;
 
   // --- the menu bar (top-level menus are hidden through their menuAction()) ---
-  QMenu *options2 = nullptr, *options1 = nullptr, *printoptions = nullptr, *puzzlemode = nullptr,
-        *size = nullptr, *answers = nullptr, *difficulty = nullptr;
-  QAction *quit = nullptr, *aprinting = nullptr, *newsquare = nullptr, *startover = nullptr,
-          *qplaying = nullptr, *panswers = nullptr, *ppuzzles = nullptr, *pboth = nullptr,
-          *highlighted = nullptr, *nhighlighted = nullptr, *easy = nullptr, *challenging = nullptr,
-          *chooseproperties = nullptr, *sqr5 = nullptr, *sqr7 = nullptr, *sqr11 = nullptr, *sqr13 = nullptr,
-          *sqr17 = nullptr, *sqr19 = nullptr, *sqr23 = nullptr, *sqr29 = nullptr, *larger = nullptr;
+  QMenu *optionsMenu = nullptr, *runMenu = nullptr, *printOptionsMenu = nullptr, *puzzleModeMenu = nullptr,
+        *sizeMenu = nullptr, *highlightMenu = nullptr, *difficultyMenu = nullptr;
+  QAction *quitItem = nullptr, *abortPrintingItem = nullptr, *newSquareItem = nullptr,
+          *startOverItem = nullptr, *quitPlayingItem = nullptr, *printCompletedItem = nullptr,
+          *printPuzzlesItem = nullptr, *printBothItem = nullptr, *highlightYesItem = nullptr,
+          *highlightNoItem = nullptr, *easyItem = nullptr, *challengingItem = nullptr,
+          *choosePropertiesItem = nullptr, *size5Item = nullptr, *size7Item = nullptr, *size11Item = nullptr,
+          *size13Item = nullptr, *size17Item = nullptr, *size19Item = nullptr, *size23Item = nullptr,
+          *size29Item = nullptr, *largerSizeItem = nullptr;
   // The member `size` hides QWidget::size(); use rect().size() for the window's.
 
   // --- the controls' font: the program's one face (program_face.h) at 8.25
@@ -82,15 +85,16 @@ class Velmora : public QMainWindow, public VelmoraEngine {
   int pageCapacity = 0;
 
   // --- window and start-up ---
-  void Form_Activate();
-  void Form_Unload(int& cancel);
-  void Form_Terminate();
-  void quit_Click();
+  void applyStartUpValues();
+  // keepOpen could keep the window open; closing never asks to.
+  void windowClosing(bool& keepOpen);
+  void windowDestroyed();
+  void quitChosen();
   void maximiseWindow();
   // Ends the program at once; no handler runs after it, and a run waiting
   // at an event point never continues. Tests replace it.
   virtual void endProgram();
-  bool activated = false;  // Form_Activate has run
+  bool activated = false;  // applyStartUpValues has run
 
   // Platform hooks of the engine.
   void letEventsRun() override;
@@ -114,24 +118,24 @@ class Velmora : public QMainWindow, public VelmoraEngine {
   void layoutUpdate(FitForm form = FitForm::Plain);
 
   // --- input boxes ---
-  void text4_KeyUp(int keyCode, int shift);
-  void Text5_KeyUp(int keyCode, int shift);
-  void Text1_Change();
-  void Check12_Click();
+  void startNumberKeyReleased(int keyCode, int shift);
+  void distanceKeyReleased(int keyCode, int shift);
+  void printCountChanged();
+  void fillPageBoxClicked();
   void clampRandomStartCount();
   void normaliseInputBoxes();
   void readRunCounts();
 
   // --- size selection ---
-  void Text2_KeyUp(int keyCode, int shift);
-  void sqr5_Click();
-  void sqr7_Click();
-  void sqr11_Click();
-  void sqr13_Click();
-  void sqr17_Click();
-  void sqr19_Click();
-  void sqr23_Click();
-  void sqr29_Click();
+  void sizeKeyReleased(int keyCode, int shift);
+  void size5Chosen();
+  void size7Chosen();
+  void size11Chosen();
+  void size13Chosen();
+  void size17Chosen();
+  void size19Chosen();
+  void size23Chosen();
+  void size29Chosen();
   void chooseSizeFromMenu(int order);
   void tickSizeMenu();
 
@@ -150,6 +154,8 @@ class Velmora : public QMainWindow, public VelmoraEngine {
   // After a page is shown the keyboard goes to its first control in the tab
   // order (pictures left out: they take the focus but offer nothing to do).
   void focusFirstControlOf(Page page);
+  // The control the window keeps for a row of its table.
+  QWidget* controlOf(const ControlDescription& row) const;
   // While a run shows its screen the window itself takes the keyboard, so
   // that the Q key reaches it.
   void focusRunScreen();
@@ -157,44 +163,44 @@ class Velmora : public QMainWindow, public VelmoraEngine {
   bool batchRunActive = false;
 
   // --- handlers and drawing built by the other groups; the window routes the
-  // events to them (placeholder bodies in pending_*.cpp until they land) ---
+  // events to them ---
   // Options group: option menus, properties page, information page.
-  void panswers_Click();
-  void ppuzzles_Click();
-  void pboth_Click();
-  void highlighted_Click();
-  void nhighlighted_Click();
-  void easy_Click();
-  void challenging_Click();
-  void chooseproperties_Click();
-  void Command6_Click();
-  void Command2_Click();
-  void Command3_Click();
-  void Check2_Click();
-  void Check3_Click();
-  void Check4_Click();
-  void Check5_Click();
-  void Check6_Click();
-  void Check7_Click();
-  void Check8_Click();
-  void Check9_Click();
-  void Check10_Click();
-  void Check11_Click();
+  void printCompletedChosen();
+  void printPuzzlesChosen();
+  void printBothChosen();
+  void highlightYesChosen();
+  void highlightNoChosen();
+  void easyChosen();
+  void challengingChosen();
+  void choosePropertiesChosen();
+  void propertiesDoneClicked();
+  void infoClicked();
+  void backToMainPageClicked();
+  void mainLinesBoxClicked();
+  void allDiagonalsBoxClicked();
+  void onlyMainCrossDiagonalsBoxClicked();
+  void allCrossDiagonalsBoxClicked();
+  void onlyMainCrossLinesBoxClicked();
+  void allCrossLinesBoxClicked();
+  void onlyMainScatteredCrossDiagonalsBoxClicked();
+  void allScatteredCrossDiagonalsBoxClicked();
+  void onlyMainScatteredCrossLinesBoxClicked();
+  void allScatteredCrossLinesBoxClicked();
   // Printing group: batch run, Q key, drawing surface.
-  void Command1_Click();
-  void Form_KeyDown(int keyCode, int shift);
-  void Command1_KeyDown(int keyCode, int shift);
-  void aprinting_Click();
+  void createSquaresClicked();
+  void windowKeyPressed(int keyCode, int shift);
+  void createButtonKeyPressed(int keyCode, int shift);
+  void abortPrintingChosen();
   void paintClientArea(QPainter& painter);
   void clearDrawing();
   // Practice group.
-  void Command4_Click();
+  void practiceClicked();
   // button: 1 left, 2 right, 4 middle; x, y in pixels of the client area.
-  void Form_MouseDown(int button, int shift, double x, double y);
-  void Text6_KeyDown(int keyCode, int shift);
-  void newsquare_Click();
-  void startover_Click();
-  void qplaying_Click();
+  void windowMousePressed(int button, int shift, double x, double y);
+  void answerBoxKeyPressed(int keyCode, int shift);
+  void newSquareChosen();
+  void startOverChosen();
+  void quitPlayingChosen();
 
  protected:
   bool event(QEvent* event) override;
@@ -212,18 +218,11 @@ class Velmora : public QMainWindow, public VelmoraEngine {
   QHash<QObject*, void (Velmora::*)(int, int)> keyDownHandlers_;
 
  public:
-  // END window section
-
-  // BEGIN options section (option menus, properties page, information page)
   // The runs read the four 5 × 5 shape levels from their boxes when they
   // start, for squares of order 5 only; the boxes keep their ticks.
   void readShapeOptions();
   // Puts the six pictures, drawn anew, into their picture boxes.
   void loadPictures();
-  // END options section
-
-  // BEGIN printing section (run preparation, square drawing, batch run,
-  // answer sheet)
 
   // --- the drawing surface (the handlers paintClientArea and clearDrawing
   // are declared with the window's routing above) ---
@@ -234,13 +233,13 @@ class Velmora : public QMainWindow, public VelmoraEngine {
   PageLayoutFields pageLayout;
 
   // --- run preparation ---
-  void mainsub1();
+  void prepareBatchRun();
   void showProgressCaption();
   void computeVisibleTile();
   void resetLayoutCursor();
 
   // --- square drawing ---
-  void showsquare();
+  void drawSquare();
   void printPage();
 
   // --- batch run ---
@@ -254,7 +253,8 @@ class Velmora : public QMainWindow, public VelmoraEngine {
   int sheetsSent = 0;
   // What the user is told once a run has ended early (empty: nothing).
   QString runEndMessage;
-  // Step 5 of the run, after its last square or at once on a stop request.
+  // The end of a batch run, after its last square or at once on a stop
+  // request.
   void endBatchRun();
 
   // --- answer sheet ---
@@ -286,9 +286,6 @@ class Velmora : public QMainWindow, public VelmoraEngine {
   std::unique_ptr<SystemSheetPrinter> systemPrinter_;
 
  public:
-  // END printing section
-
-  // BEGIN practice section (practice run, board, answer box)
   // The print mode chosen in the menu when practice started: practice shows
   // puzzles only and gives the mode back when it ends.
   PrintMode savedPrintMode = PrintMode::Completed;
@@ -325,7 +322,6 @@ class Velmora : public QMainWindow, public VelmoraEngine {
   void drawAnswer(int col, int row, double answer);
 
  public:
-  // END practice section
 };
 
 }  // namespace velmora

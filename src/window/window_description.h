@@ -5,6 +5,7 @@
 
 #include <span>
 #include <variant>
+#include <vector>
 
 #include "window/controls.h"
 
@@ -14,6 +15,10 @@ class QMenu;
 namespace velmora {
 
 class Velmora;
+
+// The window's controls and menus are named for what they are; the name
+// column holds the names they have in the description of the window (each
+// widget's objectName), so the two can be matched.
 
 // 0xRRGGBB, or kNoColour: the window's background (or the text colour).
 inline constexpr int kNoColour = -1;
@@ -37,14 +42,15 @@ struct ControlDescription {
   bool enabled;
   bool ticked;
   Page page;
-  ClickHandler click;  // buttons and check boxes: Click; Text1: Change
+  int tabStop;         // its place in the tab order, from 1; 0: none
+  ClickHandler click;  // buttons and check boxes: a click; text boxes: a change of the text
   KeyHandler keyUp;    // text boxes
-  KeyHandler keyDown;  // Command1, Text6
+  KeyHandler keyDown;  // the create button and the answer box
 };
 
 struct MenuDescription {
   std::variant<QMenu * Velmora::*, QAction * Velmora::*> member;
-  const char* parent;  // nullptr: on the bar
+  QMenu* Velmora::*parent;  // nullptr: on the bar
   const char* name;
   const char* text;
   bool checkable;
@@ -54,7 +60,7 @@ struct MenuDescription {
 
 std::span<const ControlDescription> windowControls();
 std::span<const MenuDescription> windowMenus();
-// The tab order, by control name.
-std::span<const char* const> windowTabOrder();
+// The rows of the tab order, in its order.
+std::vector<const ControlDescription*> windowTabOrder();
 
 }  // namespace velmora

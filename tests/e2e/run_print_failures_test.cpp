@@ -65,14 +65,14 @@ TEST_P(RunAgainstOwnPrintSystem, EndsTheRunThenSaysWhatIsWrongAndLeavesNoJobForA
   bool mainPageBackWhenTold = false;
   w().messageHook = [&](const QString& text) {
     messages << text;
-    mainPageBackWhenTold = w().Command1->isVisible() && w().options2->menuAction()->isVisible() &&
+    mainPageBackWhenTold = w().createButton->isVisible() && w().optionsMenu->menuAction()->isVisible() &&
                            w().clientDrawing.drawing().empty() &&
                            w().windowTitle() == QStringLiteral("Velmora");
   };
   // One 37 × 37 square in print mode 2: four puzzle tiles, four answer tiles.
-  retype(w().Text2, QStringLiteral("37"));
-  retype(w().Text1, QStringLiteral("1"));
-  QTest::mouseClick(w().Command1, Qt::LeftButton);
+  retype(w().sizeBox, QStringLiteral("37"));
+  retype(w().printCountBox, QStringLiteral("1"));
+  QTest::mouseClick(w().createButton, Qt::LeftButton);
 
   ASSERT_EQ(messages.size(), 1);
   const std::string told = messages.front().toStdString();

@@ -44,7 +44,7 @@ TEST(SystemSheetPrinter, SendsEachSheetAsOnePageWithItsNumbersAsText) {
   layout::resetLayoutCursor(*s);
   PageLayoutFields page;
   Drawing first;
-  layout::showsquare(*s, page, first, [] {});
+  layout::drawSquare(*s, page, first, [] {});
   Drawing second;
   s->pageX = 584;
   s->pageY = 296;  // the last place of a page of 7 × 7 squares
@@ -52,7 +52,7 @@ TEST(SystemSheetPrinter, SendsEachSheetAsOnePageWithItsNumbersAsText) {
   for (int r = 1; r <= 7; ++r) {
     for (int c = 1; c <= 7; ++c) s->puzzleGrid[c][r] += 100;
   }
-  layout::showsquare(*s, page, second, [] {});
+  layout::drawSquare(*s, page, second, [] {});
 
   const QStringList before = test::pdfSheets(job);
   ASSERT_TRUE(printer.printSheet(first, nullptr, &problem)) << problem.toStdString();

@@ -275,7 +275,7 @@ TEST(CheckBlankDependencies, PassesALineWithoutBlanksAndHoldsTheCandidateInPrev)
   EXPECT_EQ(e.curRow, 3);
   EXPECT_EQ(e.prevCol, 2);
   EXPECT_EQ(e.currentCol, 9);
-  // And the same chain that makeblanks rejects is rejected here too.
+  // And the same chain that testBlankSolvable rejects is rejected here too.
   e.puzzleGrid[4][3] = blankMark(BlankRule::Row);
   e.checkBlankDependencies();
   EXPECT_EQ(e.blankOk, 0);

@@ -39,10 +39,10 @@ void LiteralEngine::literalWalk(bool variant) {
   for (;;) {
     if (variant) {
       walkSteps = walkSteps2;
-      findline2();
+      stepAlongRule();
       walkSteps2 = walkSteps2 + 1;
     } else {
-      findline2();
+      stepAlongRule();
       walkSteps = walkSteps + 1;
     }
     curCol = wrapInto(curCol, n);
@@ -107,7 +107,7 @@ bool LiteralEngine::literalIsOnSeedLine(int col, int row) {
       walkCol = walkCol + 1;
       walkRow = walkRow + 1;
     }
-    findline1();
+    stepAlongSeedFigure();
     walkSteps = walkSteps + 1;
     walkCol = wrapInto(walkCol, n);
     walkRow = wrapInto(walkRow, n);
@@ -179,10 +179,10 @@ void LiteralEngine::literalEvaluateCandidateRules() {
     lineBlankCount = 0;
   }
   if (main) literalMeasureRuleLine(BlankRule::BrokenMainDiagonal);
-  if (crossDiagonalsProperty != PropertyLevel::Off) d2scross();
-  if (scatteredCrossDiagonalsProperty != PropertyLevel::Off) d2scross2();
-  if (crossLinesProperty != PropertyLevel::Off) d2scline();
-  if (scatteredCrossLinesProperty != PropertyLevel::Off) d2scline2();
+  if (crossDiagonalsProperty != PropertyLevel::Off) measureCrossDiagonals();
+  if (scatteredCrossDiagonalsProperty != PropertyLevel::Off) measureScatteredCrossDiagonals();
+  if (crossLinesProperty != PropertyLevel::Off) measureCrossLines();
+  if (scatteredCrossLinesProperty != PropertyLevel::Off) measureScatteredCrossLines();
 }
 
 void LiteralEngine::literalTryRandomCell() {
@@ -240,7 +240,7 @@ void LiteralEngine::literalFirstFitShape(BlankRule first, PropertyLevel level) {
       }
       const BlankRule savedRule = ruleCode;
       ruleCode = k;
-      findline2();
+      stepAlongRule();
       ruleCode = savedRule;
       walkSteps = walkSteps + 1;
       curCol = wrapInto(curCol, n);
@@ -248,7 +248,7 @@ void LiteralEngine::literalFirstFitShape(BlankRule first, PropertyLevel level) {
     } while (!(curCol == baseCol && curRow == baseRow));
     if (own) continue;
     ruleCode = k;
-    literalMakeblanks();
+    literalTestBlankSolvable();
     if (blankOk) {
       puzzleGrid[baseCol][baseRow] = blankMark(k);
       shapeRuleApplied = true;
@@ -284,7 +284,7 @@ void LiteralEngine::literalScanForBlankCell() {
   auto lineRule = [&](BlankRule rule) {
     if (lineHoldsOwn(rule)) return false;
     ruleCode = rule;
-    literalMakeblanks();
+    literalTestBlankSolvable();
     if (!blankOk) return false;
     puzzleGrid[baseCol][baseRow] = blankMark(rule);
     return true;
@@ -307,7 +307,8 @@ void LiteralEngine::literalScanForBlankCell() {
     if (scatteredCrossDiagonalsProperty != PropertyLevel::Off) {
       literalFirstFitShape(BlankRule::ScatteredCrossDiagonal, scatteredCrossDiagonalsProperty);
     }
-    if (crossLinesProperty != PropertyLevel::Off) literalFirstFitShape(BlankRule::CrossLine, crossLinesProperty);
+    if (crossLinesProperty != PropertyLevel::Off)
+      literalFirstFitShape(BlankRule::CrossLine, crossLinesProperty);
     if (scatteredCrossLinesProperty != PropertyLevel::Off) {
       literalFirstFitShape(BlankRule::ScatteredCrossLine, scatteredCrossLinesProperty);
     }

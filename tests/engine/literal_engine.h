@@ -10,7 +10,7 @@ namespace velmora::testing {
 
 class LiteralEngine : public VelmoraEngine {
  public:
-  void literalMakeblanks() { literalWalk(false); }
+  void literalTestBlankSolvable() { literalWalk(false); }
   void literalCheckBlankDependencies() { literalWalk(true); }
   bool literalIsOnSeedLine(int col, int row);
   void literalMeasureRuleLine(BlankRule rule);

@@ -80,7 +80,7 @@ class Recorder : public LiteralEngine {
       ruleCode = ruleOfCode(rule(pick));
       if (isBlank(puzzleGrid[baseCol][baseRow])) continue;
       compareForms(
-          "makeblanks", [this] { makeblanks(); }, [this] { literalMakeblanks(); });
+          "testBlankSolvable", [this] { testBlankSolvable(); }, [this] { literalTestBlankSolvable(); });
       compareForms(
           "evaluation", [this] { evaluateCandidateRules(); }, [this] { literalEvaluateCandidateRules(); });
       if (stepCount > 0) {

@@ -27,7 +27,7 @@ Cells walk(VelmoraEngine& e, int n, int code, int col, int row) {
   e.walkSteps = 0;
   Cells cells;
   for (int guard = 0; guard <= n; ++guard) {
-    e.findline2();
+    e.stepAlongRule();
     e.walkSteps = e.walkSteps + 1;
     e.curCol = geometry::wrap(e.curCol, e.squareSize);
     e.curRow = geometry::wrap(e.curRow, e.squareSize);
@@ -104,7 +104,7 @@ TEST(StepOperations, LineCodesStepFromWhereverTheWalkerStands) {
   e.curRow = 4;
   for (int steps : {0, 3, 7, -1}) {
     e.walkSteps = steps;
-    e.findline2();
+    e.stepAlongRule();
   }
   EXPECT_EQ(e.curCol, 3);
   EXPECT_EQ(e.curRow, 8);  // unwrapped: the walker wraps, not the step
@@ -117,19 +117,19 @@ TEST(StepOperations, FigureStepsAreTakenFromTheCarrierUnwrapped) {
   e.baseCol = 2;
   e.baseRow = 3;
   e.walkSteps = 1;
-  e.findline2();
+  e.stepAlongRule();
   EXPECT_EQ(e.curCol, -2);
   EXPECT_EQ(e.curRow, -1);
   e.refRule = ruleOfCode(14);
   e.refCol = 2;
   e.refRow = 3;
   e.walkSteps = 3;
-  e.findline1();
+  e.stepAlongSeedFigure();
   EXPECT_EQ(e.walkCol, 0);
   EXPECT_EQ(e.walkRow, 1);
 }
 
-// findline1 steps through figures only, findline2 through lines too; both
+// stepAlongSeedFigure steps through figures only, stepAlongRule through lines too; both
 // take figure steps 0 … 4 of codes 5 … 24 only.
 struct NoChangeCase {
   const char* name;
@@ -152,13 +152,13 @@ TEST_P(StepOutsideItsRange, ChangesNothing) {
   e.baseRow = 3;
   e.walkCol = 9;
   e.walkRow = 8;
-  e.findline1();
+  e.stepAlongSeedFigure();
   EXPECT_EQ(e.walkCol, 9);
   EXPECT_EQ(e.walkRow, 8);
   if (GetParam().rule > 4 || GetParam().rule < 1) {
     e.curCol = 7;
     e.curRow = 6;
-    e.findline2();
+    e.stepAlongRule();
     EXPECT_EQ(e.curCol, 7);
     EXPECT_EQ(e.curRow, 6);
   }

@@ -28,14 +28,14 @@ TEST(FirstFitShapes, OnlyFittingPlacementsAreTriedAtLevelOne) {
   e.scatteredCrossDiagonalsProperty = PropertyLevel::OnlyMain;
   e.crossLinesProperty = PropertyLevel::OnlyMain;
   e.scatteredCrossLinesProperty = PropertyLevel::OnlyMain;
-  e.d1scline();
-  e.d1scline2();
+  e.fitCrossLine();
+  e.fitScatteredCrossLine();
   EXPECT_FALSE(isBlank(e.puzzleGrid[1][1]));
   EXPECT_EQ(e.shapeRuleApplied, 0);
-  e.d1scross();
+  e.fitCrossDiagonal();
   EXPECT_EQ(e.puzzleGrid[1][1], blankMark(ruleOfCode(6)));
   EXPECT_EQ(e.shapeRuleApplied, 1);
-  e.d1scross2();
+  e.fitScatteredCrossDiagonal();
   EXPECT_EQ(e.puzzleGrid[1][1], blankMark(ruleOfCode(11)));
   EXPECT_EQ(e.baseCol, 1);
   EXPECT_EQ(e.baseRow, 1);
@@ -46,10 +46,10 @@ TEST(FirstFitShapes, ALaterShapeMarksTheCellAgain) {
   setUp(e, kEmpty, 3, 3);
   e.scatteredCrossDiagonalsProperty = PropertyLevel::All;
   e.crossLinesProperty = PropertyLevel::All;
-  e.d1scross2();
+  e.fitScatteredCrossDiagonal();
   EXPECT_EQ(e.puzzleGrid[3][3], blankMark(ruleOfCode(10)));
   e.puzzleGrid[3][3] = blankMark(ruleOfCode(10));
-  e.d1scline();
+  e.fitCrossLine();
   EXPECT_EQ(e.puzzleGrid[3][3], blankMark(ruleOfCode(15)));
 }
 
@@ -76,7 +76,7 @@ TEST_P(FirstFitCrossDiagonals, BlankTheCarrierByTheFirstUsablePlacement) {
   e.crossDiagonalsProperty = c.level;
   Grid expected = e.puzzleGrid;
   if (c.code != 0) expected[c.col][c.row] = blankMark(ruleOfCode(c.code));
-  e.d1scross();
+  e.fitCrossDiagonal();
   EXPECT_EQ(e.puzzleGrid, expected);
   EXPECT_EQ(e.shapeRuleApplied, c.code != 0 ? 1 : 0);
   // The accepted placement was the last one tested.
@@ -132,7 +132,7 @@ TEST(EvaluateAllShapes, LevelOneAtACornerMeasuresOnlyTheFittingPlacement) {
   setUp(e, kEmpty, 1, 1);
   e.crossDiagonalsProperty = PropertyLevel::OnlyMain;
   e.scatteredCrossLinesProperty = PropertyLevel::OnlyMain;
-  e.d2scross();
+  e.measureCrossDiagonals();
   EXPECT_EQ(e.ruleFeasible[6], 1);
   for (int k : {5, 7, 8}) {
     EXPECT_EQ(e.ruleFailed[k], 1) << k;
@@ -140,9 +140,9 @@ TEST(EvaluateAllShapes, LevelOneAtACornerMeasuresOnlyTheFittingPlacement) {
   }
   EXPECT_EQ(e.ruleFailed[9], 0);  // the last placement does not fit: the procedure ends
   e.ruleFailed[9] = 1;
-  e.d2scross();
+  e.measureCrossDiagonals();
   EXPECT_EQ(e.ruleFailed[9], 1);
-  e.d2scline2();
+  e.measureScatteredCrossLines();
   for (int k = 20; k <= 24; ++k) EXPECT_EQ(e.ruleFailed[k], 1) << k;
   EXPECT_EQ(e.lineBlankCount, 0);
 }
@@ -153,7 +153,7 @@ TEST(EvaluateAllShapes, LevelTwoMeasuresThePlacementsThatWrap) {
   VelmoraEngine e;
   setUp(e, {".....", ".....", ".....", ".....", "....a"}, 1, 1);
   e.crossDiagonalsProperty = PropertyLevel::All;
-  e.d2scross();
+  e.measureCrossDiagonals();
   const Measured m = measuredOf(e);
   const double counts[] = {1, 0, 0, 0, 1};
   for (int k = 5; k <= 9; ++k) {
@@ -168,7 +168,7 @@ TEST(EvaluateAllShapes, TiesStoreTheCountAndLowerCountsDoNot) {
   VelmoraEngine e;
   setUp(e, {".....", ".a...", ".....", "...o.", "....a"}, 3, 3);
   e.crossDiagonalsProperty = PropertyLevel::All;
-  e.d2scross();
+  e.measureCrossDiagonals();
   const Measured m = measuredOf(e);
   const double counts[] = {2, 2, 0, 0, 0};
   for (int k = 5; k <= 9; ++k) {
@@ -184,7 +184,7 @@ TEST(EvaluateAllShapes, AnOwnMarkMakesAPlacementUnusable) {
   VelmoraEngine e;
   setUp(e, {".....", "...e.", ".....", ".....", "....."}, 3, 3);  // (4, 2) code 5
   e.crossDiagonalsProperty = PropertyLevel::All;
-  e.d2scross();
+  e.measureCrossDiagonals();
   EXPECT_EQ(e.ruleFeasible[5], 0);
   EXPECT_EQ(e.ruleBlankCount[5], 0);
   EXPECT_EQ(e.ruleFailed[5], 1);
@@ -193,7 +193,7 @@ TEST(EvaluateAllShapes, AnOwnMarkMakesAPlacementUnusable) {
   VelmoraEngine f;
   setUp(f, {"i....", ".....", ".....", ".....", "....."}, 3, 3);  // (1, 1) code 9
   f.crossDiagonalsProperty = PropertyLevel::All;
-  f.d2scross();
+  f.measureCrossDiagonals();
   EXPECT_EQ(f.ruleFeasible[9], 0);
   EXPECT_EQ(f.ruleFailed[9], 1);
 }
@@ -204,13 +204,13 @@ TEST(EvaluateAllShapes, TheBestCountCarriedInFromTheLineRulesHolds) {
   setUp(e, {".....", ".a.a.", ".....", ".a...", "....."}, 3, 3);
   e.crossDiagonalsProperty = PropertyLevel::All;
   e.bestBlankCount = 3;
-  e.d2scross();
+  e.measureCrossDiagonals();
   EXPECT_EQ(e.ruleBlankCount[5], 3);
   for (int k = 6; k <= 9; ++k) EXPECT_EQ(e.ruleBlankCount[k], 0) << k;
   EXPECT_EQ(e.bestBlankCount, 3);
   e.bestBlankCount = 4;
   e.ruleBlankCount[5] = 0;
-  e.d2scross();
+  e.measureCrossDiagonals();
   EXPECT_EQ(e.ruleBlankCount[5], 0);
   EXPECT_EQ(e.bestBlankCount, 4);
 }
@@ -222,8 +222,8 @@ TEST(EvaluateAllShapes, EachShapeCountsFromZero) {
   setUp(e, {".....", ".....", "...a.", ".....", "....."}, 3, 3);
   e.crossLinesProperty = PropertyLevel::All;
   e.scatteredCrossLinesProperty = PropertyLevel::All;
-  e.d2scline();
-  e.d2scline2();
+  e.measureCrossLines();
+  e.measureScatteredCrossLines();
   EXPECT_EQ(e.ruleBlankCount[15], 1);
   EXPECT_EQ(e.bestBlankCount, 1);
   EXPECT_EQ(e.ruleBlankCount[20], 0);

@@ -49,9 +49,9 @@ TEST_P(DependencyTest, DecidesAndLeavesTheFieldsAsDescribed) {
   e.baseRow = c.row;
   e.ruleCode = ruleOfCode(c.rule);
   if (form == Form::Indexed) {
-    e.makeblanks();
+    e.testBlankSolvable();
   } else {
-    e.literalMakeblanks();
+    e.literalTestBlankSolvable();
   }
   EXPECT_EQ(e.blankOk, c.accepted ? 1 : 0);
   for (int v : {e.baseCol, e.curCol, e.currentCol}) EXPECT_EQ(v, c.col);
@@ -110,13 +110,14 @@ TEST(FullSquareTest, QueuesEveryOtherCellAndAccepts) {
   const int n = 101;
   e.squareSize = n;
   for (int col = 1; col <= n; ++col) {
-    for (int row = 1; row <= n; ++row) e.puzzleGrid[col][row] = blankMark(col == 51 ? BlankRule::Row : BlankRule::Column);
+    for (int row = 1; row <= n; ++row)
+      e.puzzleGrid[col][row] = blankMark(col == 51 ? BlankRule::Row : BlankRule::Column);
   }
   e.puzzleGrid[51][51] = 7;
   e.baseCol = 51;
   e.baseRow = 51;
   e.ruleCode = ruleOfCode(2);
-  e.makeblanks();
+  e.testBlankSolvable();
   EXPECT_EQ(e.blankOk, 1);
   EXPECT_EQ(e.queueTail, n * n - 1);
   EXPECT_EQ(codeOf(e.queueRule[n * n]), -1);
@@ -124,7 +125,7 @@ TEST(FullSquareTest, QueuesEveryOtherCellAndAccepts) {
   // By its row instead, the candidate reaches only column blanks, whose
   // columns miss it; the blanks of its own column are never reached.
   e.ruleCode = ruleOfCode(1);
-  e.makeblanks();
+  e.testBlankSolvable();
   EXPECT_EQ(e.blankOk, 1);
   EXPECT_EQ(e.queueTail, n * (n - 1));
 }
@@ -138,7 +139,7 @@ TEST(DependencyTest, AValueAboveTheMarksWithoutARuleEndsTheTest) {
     e.baseCol = 2;
     e.baseRow = 3;
     e.ruleCode = ruleOfCode(1);
-    form == Form::Indexed ? e.makeblanks() : e.literalMakeblanks();
+    form == Form::Indexed ? e.testBlankSolvable() : e.literalTestBlankSolvable();
     EXPECT_EQ(e.blankOk, 0);
     EXPECT_EQ(e.queueTail, 1);
   }
@@ -164,7 +165,7 @@ class SessionEngine : public testing::LiteralEngine {
     baseCol = col;
     baseRow = row;
     ruleCode = ruleOfCode(rule);
-    makeblanks();
+    testBlankSolvable();
     return blankOk;
   }
 };

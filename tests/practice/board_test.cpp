@@ -41,8 +41,8 @@ class KnownPuzzle : public PracticeTest {
  protected:
   void SetUp() override {
     PracticeTest::SetUp();
-    retype(w().text4, QStringLiteral("6"));
-    retype(w().Text3, QStringLiteral("1"));
+    retype(w().startNumberBox, QStringLiteral("6"));
+    retype(w().blankCountBox, QStringLiteral("1"));
     w().setRandomSource(&draws_);
   }
   void TearDown() override {
@@ -72,7 +72,7 @@ TEST_F(KnownPuzzle, RightAnswerIsDrawnInPrintFormThreeUnitsLeftOfTheCellsNumber)
     EXPECT_EQ(drawn()[before + 1].y1, 47);
     EXPECT_EQ(drawn()[before + 1].text, " 7 ");
     EXPECT_EQ(w().puzzleGrid[2][3], 7);
-    EXPECT_FALSE(w().Text6->isVisible());
+    EXPECT_FALSE(w().answerBox->isVisible());
     EXPECT_EQ(w().blanksLeft, 1);
   });
   // The last blank answered ends the square: the next one is built and
@@ -80,7 +80,7 @@ TEST_F(KnownPuzzle, RightAnswerIsDrawnInPrintFormThreeUnitsLeftOfTheCellsNumber)
   whenWaiting([this] {
     EXPECT_EQ(w().windowTitle(), scoreCaption(1, 1, 0));
     EXPECT_EQ(blankCells(), (std::vector<Cell>{{2, 3}}));
-    w().qplaying->trigger();
+    w().quitPlayingItem->trigger();
   });
   practise();
   const QStringList expected = {creatingCaption(),        scoreCaption(0, 0, 0), scoreCaption(0, 1, 0),
@@ -97,18 +97,18 @@ class SeededBoard : public PracticeTest {
   }
   std::vector<int> engineCursors() {
     const Velmora& v = w();
-    return {v.curCol,    v.curRow,    v.walkCol, v.walkRow, v.baseCol, v.baseRow,         v.prevCol,
-            v.prevRow,   v.stepCount, v.walkSteps, v.walkSteps2, v.drawX, v.drawY, v.pageX,
-            v.pageY,     codeOf(v.ruleCode),   codeOf(v.drawnRule)};
+    return {v.curCol,  v.curRow,  v.walkCol,   v.walkRow,          v.baseCol,          v.baseRow,
+            v.prevCol, v.prevRow, v.stepCount, v.walkSteps,        v.walkSteps2,       v.drawX,
+            v.drawY,   v.pageX,   v.pageY,     codeOf(v.ruleCode), codeOf(v.drawnRule)};
   }
 };
 
 TEST_F(SeededBoard, AnswerBoxIsSizedForTheCellsAndTheNumbers) {
   whenWaiting([this] {
     // Numbers 1 … 25: two characters, cells of 24.
-    EXPECT_EQ(w().Text6->maxChars(), 2);
-    EXPECT_EQ(w().Text6->size(), QSize(25, 18));
-    w().qplaying->trigger();
+    EXPECT_EQ(w().answerBox->maxChars(), 2);
+    EXPECT_EQ(w().answerBox->size(), QSize(25, 18));
+    w().quitPlayingItem->trigger();
   });
   practise();
 }
@@ -128,8 +128,8 @@ TEST_F(SeededBoard, ClicksBesideTheBoardChangeNothing) {
       EXPECT_EQ(w().currentCol, open.col) << p.x() << "," << p.y();
       EXPECT_EQ(w().currentRow, open.row) << p.x() << "," << p.y();
       EXPECT_TRUE(boxOpenAt(open)) << p.x() << "," << p.y();
-      EXPECT_TRUE(w().Text6->hasFocus()) << p.x() << "," << p.y();
-      EXPECT_EQ(w().Text6->text(), QStringLiteral("1"));
+      EXPECT_TRUE(w().answerBox->hasFocus()) << p.x() << "," << p.y();
+      EXPECT_EQ(w().answerBox->text(), QStringLiteral("1"));
     }
     // The edges themselves belong to the board.
     clickAt({8, 8});
@@ -138,7 +138,7 @@ TEST_F(SeededBoard, ClicksBesideTheBoardChangeNothing) {
     clickAt({127, 97});
     EXPECT_EQ(w().currentCol, 5);
     EXPECT_EQ(w().currentRow, 5);
-    w().qplaying->trigger();
+    w().quitPlayingItem->trigger();
   });
   practise();
 }
@@ -151,14 +151,14 @@ TEST_F(SeededBoard, ClickOnTheOpenCellKeepsTheTextAndAnotherBlankMovesAndEmpties
     typeIntoFocus(QStringLiteral("9"));
     clickCell(blanks[0]);
     EXPECT_TRUE(boxOpenAt(blanks[0]));
-    EXPECT_TRUE(w().Text6->hasFocus());
-    EXPECT_EQ(w().Text6->text(), QStringLiteral("9"));
+    EXPECT_TRUE(w().answerBox->hasFocus());
+    EXPECT_EQ(w().answerBox->text(), QStringLiteral("9"));
     clickCell(blanks[1]);
     EXPECT_TRUE(boxOpenAt(blanks[1]));
-    EXPECT_EQ(w().Text6->text(), QString());
-    EXPECT_TRUE(w().Text6->hasFocus());
+    EXPECT_EQ(w().answerBox->text(), QString());
+    EXPECT_TRUE(w().answerBox->hasFocus());
     EXPECT_EQ(w().incorrectCount, 0);
-    w().qplaying->trigger();
+    w().quitPlayingItem->trigger();
   });
   practise();
 }
@@ -172,13 +172,13 @@ TEST_F(SeededBoard, EntryAnswersTheBlankUnderTheBoxAfterAClickOnAFilledCell) {
     clickCell(filled);
     EXPECT_EQ(w().currentCol, filled.col);
     EXPECT_TRUE(boxOpenAt(blank));
-    EXPECT_TRUE(w().Text6->hasFocus());
+    EXPECT_TRUE(w().answerBox->hasFocus());
     const std::size_t blanksBefore = blankCells().size();
     enter(QString::fromStdString(numberText(w().answerGrid[blank.col][blank.row])));
     EXPECT_EQ(w().puzzleGrid[blank.col][blank.row], w().answerGrid[blank.col][blank.row]);
     EXPECT_EQ(blankCells().size(), blanksBefore - 1);
     EXPECT_EQ(w().correctCount, 1);
-    w().qplaying->trigger();
+    w().quitPlayingItem->trigger();
   });
   practise();
 }
@@ -197,7 +197,7 @@ TEST_F(SeededBoard, ClicksWhileASquareIsBuiltNeverOpenTheBox) {
         ++clicks;
         EXPECT_EQ(w().currentCol, col);
         EXPECT_EQ(w().currentRow, row);
-        EXPECT_FALSE(w().Text6->isVisible());
+        EXPECT_FALSE(w().answerBox->isVisible());
         // The build goes on from its cursors after this event point.
         EXPECT_EQ(engineCursors(), before);
       }
@@ -205,13 +205,13 @@ TEST_F(SeededBoard, ClicksWhileASquareIsBuiltNeverOpenTheBox) {
     return true;
   });
   whenWaiting([this] {
-    EXPECT_FALSE(w().Text6->isVisible());
+    EXPECT_FALSE(w().answerBox->isVisible());
     // The selection was cleared when the board was drawn, so a first click
     // on any blank opens the box.
     const Cell c = blankCells().at(0);
     clickCell(c);
     EXPECT_TRUE(boxOpenAt(c));
-    w().qplaying->trigger();
+    w().quitPlayingItem->trigger();
   });
   practise();
   EXPECT_GT(clicks, 0);
@@ -231,14 +231,14 @@ TEST_F(SeededBoard, KeysTypedAfterAClickBesideTheBoardOrOnAFilledCellAreJudged) 
       clickCell(c);
       ASSERT_TRUE(boxOpenAt(c));
       clickAt(elsewhere[k]);
-      EXPECT_TRUE(w().Text6->hasFocus())
+      EXPECT_TRUE(w().answerBox->hasFocus())
           << "after a click at " << elsewhere[k].x() << "," << elsewhere[k].y();
       enter(QString::fromStdString(numberText(w().answerGrid[c.col][c.row])));
       EXPECT_EQ(w().puzzleGrid[c.col][c.row], w().answerGrid[c.col][c.row]);
       EXPECT_EQ(w().correctCount, static_cast<double>(k + 1));
     }
     EXPECT_EQ(w().practiceActive, 1) << "a typed key ended practice";
-    w().qplaying->trigger();
+    w().quitPlayingItem->trigger();
   });
   practise();
 }
@@ -252,13 +252,13 @@ TEST_F(SeededBoard, TabKeepsTheFocusInTheOpenBoxAndQAfterwardsEndsPractice) {
     clickCell(c);
     typeIntoFocus(QStringLiteral("1"));
     keyIntoFocus(Qt::Key_Tab);
-    EXPECT_TRUE(w().Text6->hasFocus());
+    EXPECT_TRUE(w().answerBox->hasFocus());
     keyIntoFocus(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_TRUE(w().Text6->hasFocus());
-    EXPECT_EQ(w().Text6->text(), QStringLiteral("1"));
-    w().Text6->clear();
+    EXPECT_TRUE(w().answerBox->hasFocus());
+    EXPECT_EQ(w().answerBox->text(), QStringLiteral("1"));
+    w().answerBox->clear();
     enter(QString::fromStdString(numberText(w().answerGrid[c.col][c.row])));
-    EXPECT_FALSE(w().Text6->isVisible());
+    EXPECT_FALSE(w().answerBox->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), &w());
     keyIntoFocus(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), &w()) << "Tab left the board for a control of no page";
@@ -282,13 +282,13 @@ class Entries : public SeededBoard, public ::testing::WithParamInterface<EntryCa
 
 TEST_P(Entries, AreJudgedAndCounted) {
   const EntryCase e = GetParam();
-  retype(w().text4, QStringLiteral("-12"));
+  retype(w().startNumberBox, QStringLiteral("-12"));
   bool judged = false;
   then([this, e, &judged] {
     if (!waiting()) return false;
     const Cell c = blankWithAnswer(e.answer);
     if (c == Cell{}) {
-      w().newsquare->trigger();  // not blank on this board: the next one
+      w().newSquareItem->trigger();  // not blank on this board: the next one
       return false;
     }
     clickCell(c);
@@ -298,9 +298,9 @@ TEST_P(Entries, AreJudgedAndCounted) {
     EXPECT_EQ(w().correctCount, e.right ? 1 : 0);
     EXPECT_EQ(w().incorrectCount, e.counted ? 1 : 0);
     EXPECT_EQ(w().windowTitle(), scoreCaption(0, e.right ? 1 : 0, e.counted ? 1 : 0));
-    EXPECT_EQ(w().Text6->text(), QString());
+    EXPECT_EQ(w().answerBox->text(), QString());
     if (e.right) {
-      EXPECT_FALSE(w().Text6->isVisible());
+      EXPECT_FALSE(w().answerBox->isVisible());
       EXPECT_EQ(w().puzzleGrid[c.col][c.row], e.answer);
       EXPECT_EQ(drawn().size(), before.size() + 2);
       // The numbers from 0 up stand 3 units right of the negative ones.
@@ -315,7 +315,7 @@ TEST_P(Entries, AreJudgedAndCounted) {
       EXPECT_TRUE(isBlank(w().puzzleGrid[c.col][c.row]));
       EXPECT_EQ(drawn(), before);
     }
-    w().qplaying->trigger();
+    w().quitPlayingItem->trigger();
     return true;
   });
   practise();
@@ -336,12 +336,12 @@ INSTANTIATE_TEST_SUITE_P(Practice, Entries,
                          });
 
 TEST_F(SeededBoard, EnterOnAnEmptyBoxIsNotJudged) {
-  retype(w().text4, QStringLiteral("-12"));
+  retype(w().startNumberBox, QStringLiteral("-12"));
   then([this] {
     if (!waiting()) return false;
     const Cell c = blankWithAnswer(0);
     if (c == Cell{}) {
-      w().newsquare->trigger();
+      w().newSquareItem->trigger();
       return false;
     }
     clickCell(c);
@@ -350,7 +350,7 @@ TEST_F(SeededBoard, EnterOnAnEmptyBoxIsNotJudged) {
     EXPECT_TRUE(isBlank(w().puzzleGrid[c.col][c.row]));
     EXPECT_EQ(w().correctCount, 0);
     EXPECT_EQ(w().incorrectCount, 0);
-    w().qplaying->trigger();
+    w().quitPlayingItem->trigger();
     return true;
   });
   practise();
@@ -359,8 +359,8 @@ TEST_F(SeededBoard, EnterOnAnEmptyBoxIsNotJudged) {
 TEST_F(SeededBoard, FractionalNumberIsAnsweredAsTheCellShowsIt) {
   // 0.1 + k × 0.1 is not always the double nearest to the number its text
   // shows; 0.1 + 2 × 0.1 is 0.30000000000000004.
-  retype(w().text4, QStringLiteral("0.1"));
-  retype(w().Text5, QStringLiteral("0.1"));
+  retype(w().startNumberBox, QStringLiteral("0.1"));
+  retype(w().distanceBox, QStringLiteral("0.1"));
   then([this] {
     if (!waiting()) return false;
     Cell inexact{};
@@ -369,14 +369,14 @@ TEST_F(SeededBoard, FractionalNumberIsAnsweredAsTheCellShowsIt) {
       if (numberValue(numberText(a)) != a) inexact = c;
     }
     if (inexact == Cell{}) {
-      w().newsquare->trigger();
+      w().newSquareItem->trigger();
       return false;
     }
     clickCell(inexact);
     enter(QString::fromStdString(numberText(w().answerGrid[inexact.col][inexact.row])));
     EXPECT_EQ(w().correctCount, 1);
     EXPECT_FALSE(isBlank(w().puzzleGrid[inexact.col][inexact.row]));
-    w().qplaying->trigger();
+    w().quitPlayingItem->trigger();
     return true;
   });
   practise();
@@ -385,23 +385,23 @@ TEST_F(SeededBoard, FractionalNumberIsAnsweredAsTheCellShowsIt) {
 TEST_F(SeededBoard, AnswerBoxTakesTheLongestAnswerOfTheSquare) {
   // 0.5 in steps of 0.25 runs up to 6.5 with answers such as 6.25: four
   // characters against three for the first and last number.
-  retype(w().text4, QStringLiteral("0.5"));
-  retype(w().Text5, QStringLiteral("0.25"));
+  retype(w().startNumberBox, QStringLiteral("0.5"));
+  retype(w().distanceBox, QStringLiteral("0.25"));
   then([this] {
     if (!waiting()) return false;
     EXPECT_EQ(w().numberDigits, 3);
-    EXPECT_EQ(w().Text6->maxChars(), 4);
-    EXPECT_EQ(w().Text6->width(), static_cast<int>(w().cellWidth) + 1);
-    EXPECT_EQ(w().Text6->height(), 18);
+    EXPECT_EQ(w().answerBox->maxChars(), 4);
+    EXPECT_EQ(w().answerBox->width(), static_cast<int>(w().cellWidth) + 1);
+    EXPECT_EQ(w().answerBox->height(), 18);
     const Cell c = blankWithAnswer(6.25);
     if (c == Cell{}) {
-      w().newsquare->trigger();
+      w().newSquareItem->trigger();
       return false;
     }
     clickCell(c);
     enter(QStringLiteral("6.25"));
     EXPECT_EQ(w().correctCount, 1);
-    w().qplaying->trigger();
+    w().quitPlayingItem->trigger();
     return true;
   });
   practise();

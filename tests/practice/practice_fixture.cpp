@@ -46,7 +46,7 @@ void PracticeTest::practise(int timeLimitMs) {
   });
   clock.start();
   driver.start();
-  QTest::mouseClick(w().Command4, Qt::LeftButton);
+  QTest::mouseClick(w().practiceButton, Qt::LeftButton);
   driver.stop();
   EXPECT_FALSE(timedOut) << "the practice run was still going after " << timeLimitMs << " ms";
   EXPECT_TRUE(steps_.empty()) << steps_.size() << " steps were never done";
@@ -119,7 +119,7 @@ void PracticeTest::answerEveryBlank() {
 }
 
 bool PracticeTest::boxOpenAt(Cell c) {
-  return w().Text6->isVisible() && w().Text6->isEnabled() && w().Text6->pos() == cellCorner(c);
+  return w().answerBox->isVisible() && w().answerBox->isEnabled() && w().answerBox->pos() == cellCorner(c);
 }
 
 const std::vector<DrawnPrimitive>& PracticeTest::drawn() { return w().clientDrawing.drawing().primitives(); }

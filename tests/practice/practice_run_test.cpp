@@ -44,7 +44,7 @@ TEST_F(PracticeRun, CaptionsCountRightAndWrongEntries) {
     EXPECT_EQ(w().windowTitle(), scoreCaption(0, 0, 2));
     enter(QString::fromStdString(numberText(answer)));
     EXPECT_EQ(w().windowTitle(), scoreCaption(0, 1, 2));
-    w().qplaying->trigger();
+    w().quitPlayingItem->trigger();
   });
   practise();
   ASSERT_FALSE(captions.isEmpty());
@@ -61,14 +61,14 @@ TEST_F(PracticeRun, NewSquareDropsTheSquareUncountedAndKeepsTheCounts) {
     const Cell d = blankCells().at(1);
     clickCell(d);
     enter(QString::fromStdString(numberText(w().answerGrid[d.col][d.row])));
-    w().newsquare->trigger();
+    w().newSquareItem->trigger();
   });
   whenWaiting([this] {
     // A fresh board: nothing answered on it, nothing solved.
     EXPECT_EQ(w().windowTitle(), scoreCaption(0, 1, 1));
     EXPECT_EQ(w().blanksLeft, static_cast<double>(blankCells().size()) + 1);
-    EXPECT_FALSE(w().Text6->isVisible());
-    w().qplaying->trigger();
+    EXPECT_FALSE(w().answerBox->isVisible());
+    w().quitPlayingItem->trigger();
   });
   practise();
   EXPECT_EQ(captions.count(creatingCaption()), 2);
@@ -82,11 +82,11 @@ TEST_F(PracticeRun, StartOverZeroesTheThreeCountsAndBuildsANewSquare) {
     clickCell(c);
     enter(QString::fromStdString(numberText(w().answerGrid[c.col][c.row] + 1)));
     EXPECT_EQ(w().incorrectCount, 1);
-    w().startover->trigger();
+    w().startOverItem->trigger();
   });
   whenWaiting([this] {
     EXPECT_EQ(w().windowTitle(), scoreCaption(0, 0, 0));
-    w().qplaying->trigger();
+    w().quitPlayingItem->trigger();
   });
   practise();
   EXPECT_EQ(captions.count(creatingCaption()), 3);
@@ -95,7 +95,7 @@ TEST_F(PracticeRun, StartOverZeroesTheThreeCountsAndBuildsANewSquare) {
 TEST_F(PracticeRun, QuitWhileASquareIsBuiltEndsBeforeThePuzzleIsDrawn) {
   then([this] {
     if (!building()) return false;
-    w().qplaying->trigger();
+    w().quitPlayingItem->trigger();
     return true;
   });
   practise();
@@ -103,18 +103,18 @@ TEST_F(PracticeRun, QuitWhileASquareIsBuiltEndsBeforeThePuzzleIsDrawn) {
   const QStringList expected = {creatingCaption(), QStringLiteral("Velmora")};
   EXPECT_EQ(captions, expected);
   EXPECT_TRUE(drawn().empty());
-  EXPECT_TRUE(w().Command4->isVisible());
+  EXPECT_TRUE(w().practiceButton->isVisible());
 }
 
 TEST_F(PracticeRun, NewSquareWhileASquareIsBuiltHasNoEffectOnThatSquare) {
   then([this] {
     if (!building() || w().runState != RunState::Puzzle) return false;
-    w().newsquare->trigger();
+    w().newSquareItem->trigger();
     return true;
   });
   whenWaiting([this] {
     EXPECT_EQ(captions.count(creatingCaption()), 1);
-    w().qplaying->trigger();
+    w().quitPlayingItem->trigger();
   });
   practise();
 }
@@ -125,9 +125,9 @@ TEST_P(PrintModes, PracticeShowsPuzzlesPrintsNothingAndRestoresModeAndStart) {
   KeptSheets sheets;
   w().setSheetPrinter(&sheets);
   w().printMode = GetParam();
-  w().Check1->setChecked(true);
-  retype(w().text4, QStringLiteral("3"));
-  retype(w().Text7, QStringLiteral("1000"));
+  w().randomStartBox->setChecked(true);
+  retype(w().startNumberBox, QStringLiteral("3"));
+  retype(w().randomStartCountBox, QStringLiteral("1000"));
   std::vector<double> starts;
   auto look = [this, &starts] {
     EXPECT_EQ(w().printMode, PrintMode::Puzzles);
@@ -143,11 +143,11 @@ TEST_P(PrintModes, PracticeShowsPuzzlesPrintsNothingAndRestoresModeAndStart) {
   };
   whenWaiting([&] {
     look();
-    w().newsquare->trigger();
+    w().newSquareItem->trigger();
   });
   whenWaiting([&] {
     look();
-    w().qplaying->trigger();
+    w().quitPlayingItem->trigger();
   });
   practise();
   w().setSheetPrinter(nullptr);
@@ -174,7 +174,7 @@ TEST_F(PracticeRun, QKeyOnTheWindowEndsPractice) {
   });
   practise();
   EXPECT_EQ(w().windowTitle(), QStringLiteral("Velmora"));
-  EXPECT_TRUE(w().Command4->isVisible());
+  EXPECT_TRUE(w().practiceButton->isVisible());
 }
 
 struct ButtonsCase {
@@ -184,29 +184,29 @@ struct ButtonsCase {
 class ButtonsAfterPractice : public PracticeRun, public ::testing::WithParamInterface<ButtonsCase> {};
 
 TEST_P(ButtonsAfterPractice, CreateKeepsItsStateAndPracticeIsEnabled) {
-  w().Command1->setEnabled(GetParam().createEnabledBefore);
+  w().createButton->setEnabled(GetParam().createEnabledBefore);
   whenWaiting([this] {
-    EXPECT_FALSE(w().Command1->isVisible());
-    EXPECT_FALSE(w().Command4->isVisible());
-    EXPECT_TRUE(w().newsquare->isVisible());
-    EXPECT_TRUE(w().startover->isVisible());
-    EXPECT_TRUE(w().qplaying->isVisible());
-    EXPECT_FALSE(w().aprinting->isVisible());
-    EXPECT_TRUE(w().options1->menuAction()->isVisible());
-    EXPECT_FALSE(w().size->menuAction()->isVisible());
-    w().qplaying->trigger();
+    EXPECT_FALSE(w().createButton->isVisible());
+    EXPECT_FALSE(w().practiceButton->isVisible());
+    EXPECT_TRUE(w().newSquareItem->isVisible());
+    EXPECT_TRUE(w().startOverItem->isVisible());
+    EXPECT_TRUE(w().quitPlayingItem->isVisible());
+    EXPECT_FALSE(w().abortPrintingItem->isVisible());
+    EXPECT_TRUE(w().runMenu->menuAction()->isVisible());
+    EXPECT_FALSE(w().sizeMenu->menuAction()->isVisible());
+    w().quitPlayingItem->trigger();
   });
   practise();
-  EXPECT_TRUE(w().Command1->isVisible());
-  EXPECT_EQ(w().Command1->isEnabled(), GetParam().createEnabledBefore);
-  EXPECT_TRUE(w().Command4->isVisible());
-  EXPECT_TRUE(w().Command4->isEnabled());
-  EXPECT_FALSE(w().Label19->isVisible());
-  EXPECT_TRUE(w().Check12->isVisible());
-  EXPECT_FALSE(w().options1->menuAction()->isVisible());
-  EXPECT_TRUE(w().size->menuAction()->isVisible());
-  EXPECT_FALSE(w().Text6->isVisible());
-  EXPECT_FALSE(w().Text6->isEnabled());
+  EXPECT_TRUE(w().createButton->isVisible());
+  EXPECT_EQ(w().createButton->isEnabled(), GetParam().createEnabledBefore);
+  EXPECT_TRUE(w().practiceButton->isVisible());
+  EXPECT_TRUE(w().practiceButton->isEnabled());
+  EXPECT_FALSE(w().largerThanPageLabel->isVisible());
+  EXPECT_TRUE(w().fillPageBox->isVisible());
+  EXPECT_FALSE(w().runMenu->menuAction()->isVisible());
+  EXPECT_TRUE(w().sizeMenu->menuAction()->isVisible());
+  EXPECT_FALSE(w().answerBox->isVisible());
+  EXPECT_FALSE(w().answerBox->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Practice, ButtonsAfterPractice,
@@ -219,33 +219,33 @@ INSTANTIATE_TEST_SUITE_P(Practice, ButtonsAfterPractice,
 TEST_F(PracticeRun, SquareThatStopsFittingOnceTheDistanceIsCorrectedIsNotPractised) {
   // 841 down to 1 in steps of −1 fits in cells of 24; the run's distance 1
   // gives 841 … 1681, cells of 32, 936 units wide.
-  w().sqr29->trigger();
-  retype(w().text4, QStringLiteral("841"));
-  retype(w().Text5, QStringLiteral("-1"));
-  ASSERT_TRUE(w().Command4->isEnabled());
+  w().size29Item->trigger();
+  retype(w().startNumberBox, QStringLiteral("841"));
+  retype(w().distanceBox, QStringLiteral("-1"));
+  ASSERT_TRUE(w().practiceButton->isEnabled());
   const PrintMode printMode = w().printMode;
-  QTest::mouseClick(w().Command4, Qt::LeftButton);
+  QTest::mouseClick(w().practiceButton, Qt::LeftButton);
   EXPECT_EQ(w().practiceActive, 0);
   EXPECT_EQ(w().printMode, printMode);
-  EXPECT_EQ(w().Text5->text(), QStringLiteral("1"));
+  EXPECT_EQ(w().distanceBox->text(), QStringLiteral("1"));
   EXPECT_EQ(w().numberStep, 1);
-  EXPECT_FALSE(w().Command4->isEnabled());
-  EXPECT_TRUE(w().Label19->isVisible());
-  EXPECT_TRUE(w().Command1->isVisible());
-  EXPECT_TRUE(w().Check12->isVisible());
+  EXPECT_FALSE(w().practiceButton->isEnabled());
+  EXPECT_TRUE(w().largerThanPageLabel->isVisible());
+  EXPECT_TRUE(w().createButton->isVisible());
+  EXPECT_TRUE(w().fillPageBox->isVisible());
   EXPECT_EQ(w().windowTitle(), QStringLiteral("Velmora"));
   EXPECT_TRUE(captions.isEmpty());
 }
 
 TEST_F(PracticeRun, LargestSquareThatFitsIsPractised) {
-  w().sqr29->trigger();
+  w().size29Item->trigger();
   whenWaiting([this] {
     EXPECT_EQ(w().squareSize, 29);
     EXPECT_EQ(w().cellWidth, 24);
     const Cell c = blankCells().at(0);
     clickCell(c);
     EXPECT_TRUE(boxOpenAt(c));
-    w().qplaying->trigger();
+    w().quitPlayingItem->trigger();
   });
   practise(60000);
 }
@@ -274,11 +274,11 @@ TEST_F(PracticeRun, IdleWaitSleepsUntilTheNextEvent) {
     QTimer::singleShot(1000, [&] {
       cpuSpent = processCpuSeconds() - cpuStart;
       wallSpent = wall.elapsed();
-      w().qplaying->trigger();
+      w().quitPlayingItem->trigger();
     });
   };
   QTimer::singleShot(50, look);
-  QTest::mouseClick(w().Command4, Qt::LeftButton);
+  QTest::mouseClick(w().practiceButton, Qt::LeftButton);
   ASSERT_GE(cpuSpent, 0) << "the board never waited";
   RecordProperty("idle_cpu_ms", static_cast<int>(cpuSpent * 1000));
   std::fprintf(stderr, "idle wait: %.1f ms of processor time in %lld ms\n", cpuSpent * 1000,
@@ -309,7 +309,7 @@ void closeWhileWaiting() {
     QTimer::singleShot(10, look);
   };
   QTimer::singleShot(10, look);
-  window.Command4->click();
+  window.practiceButton->click();
   std::exit(4);
 }
 

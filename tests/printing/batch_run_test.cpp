@@ -106,17 +106,17 @@ class BatchRun : public test::WindowTest {
     timer.setInterval(0);
     if (atEventPoint) QObject::connect(&timer, &QTimer::timeout, atEventPoint);
     timer.start();
-    QTest::mouseClick(w().Command1, Qt::LeftButton);
+    QTest::mouseClick(w().createButton, Qt::LeftButton);
     timer.stop();
   }
 
   void expectMainPageBack() {
-    EXPECT_TRUE(w().Command1->isVisible());
-    EXPECT_TRUE(w().Command1->isEnabled());
-    EXPECT_TRUE(w().Check12->isVisible());
-    EXPECT_TRUE(w().Text1->isVisible());
-    EXPECT_FALSE(w().options1->menuAction()->isVisible());
-    EXPECT_TRUE(w().options2->menuAction()->isVisible());
+    EXPECT_TRUE(w().createButton->isVisible());
+    EXPECT_TRUE(w().createButton->isEnabled());
+    EXPECT_TRUE(w().fillPageBox->isVisible());
+    EXPECT_TRUE(w().printCountBox->isVisible());
+    EXPECT_FALSE(w().runMenu->menuAction()->isVisible());
+    EXPECT_TRUE(w().optionsMenu->menuAction()->isVisible());
     EXPECT_EQ(w().windowTitle(), QStringLiteral("Velmora"));
     EXPECT_TRUE(w().clientDrawing.drawing().empty());
     EXPECT_EQ(w().pageX, 8);
@@ -197,7 +197,7 @@ class PrintModes : public BatchRun, public ::testing::WithParamInterface<ModeCas
 TEST_P(PrintModes, PrintTheChosenSheetsOnly) {
   const ModeCase& m = GetParam();
   w().printMode = m.printMode;
-  retype(w().Text1, QString::fromLatin1(m.count));
+  retype(w().printCountBox, QString::fromLatin1(m.count));
   run();
   ASSERT_EQ(printer.sheets.size(), m.sheets);
   const std::vector<SheetSquare> squares = squaresOn(printer.sheets[0], 5, 24);
@@ -223,9 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ModeCase>& param) { return std::string(param.param.name); });
 
 TEST_F(BatchRun, OneThirtySevenSquarePrintsFourPuzzleTilesThenFourAnswerTiles) {
-  retype(w().Text2, QStringLiteral("37"));
+  retype(w().sizeBox, QStringLiteral("37"));
   ASSERT_EQ(w().squareSize, 37);
-  retype(w().Text1, QStringLiteral("1"));
+  retype(w().printCountBox, QStringLiteral("1"));
   run();
 
   ASSERT_EQ(printer.sheets.size(), 8u);
@@ -264,7 +264,7 @@ TEST_F(BatchRun, OneThirtySevenSquarePrintsFourPuzzleTilesThenFourAnswerTiles) {
 
 TEST_F(BatchRun, AbortWhileTheTenthSquareIsBlankedPrintsNothing) {
   run([&] {
-    if (w().squaresDone == 9 && w().runState == RunState::Puzzle) w().aprinting->trigger();
+    if (w().squaresDone == 9 && w().runState == RunState::Puzzle) w().abortPrintingItem->trigger();
   });
   EXPECT_TRUE(printer.sheets.empty());
   EXPECT_EQ(w().squaresDone, 9);
@@ -274,7 +274,7 @@ TEST_F(BatchRun, AbortWhileTheTenthSquareIsBlankedPrintsNothing) {
 
 TEST_F(BatchRun, AStopWhileTheAnswerSheetIsDrawnSendsOnlyThePuzzleSheet) {
   run([&] {
-    if (printer.sheets.size() == 1) w().aprinting->trigger();
+    if (printer.sheets.size() == 1) w().abortPrintingItem->trigger();
   });
   EXPECT_EQ(printer.sheets.size(), 1u);
   EXPECT_EQ(w().squaresDone, 24);
@@ -335,44 +335,44 @@ TEST_F(BatchRun, QTypedWhereverTheFocusIsDuringARunStopsIt) {
 }
 
 TEST_F(BatchRun, QOnTheCreateButtonOfTheMainPageLeavesNoTraceOnTheNextRun) {
-  w().Command1->setFocus();
-  QTest::keyClick(w().Command1, Qt::Key_Q);
+  w().createButton->setFocus();
+  QTest::keyClick(w().createButton, Qt::Key_Q);
   EXPECT_EQ(w().runState, RunState::Stop);
-  retype(w().Text1, QStringLiteral("3"));
+  retype(w().printCountBox, QStringLiteral("3"));
   run();
   EXPECT_EQ(printer.sheets.size(), 2u);
   EXPECT_EQ(w().squaresDone, 3);
 }
 
 TEST_F(BatchRun, ReadsTheFiveByFiveShapeRulesFromTheirBoxesAtTheStart) {
-  retype(w().Text1, QStringLiteral("1"));
-  w().Check4->setChecked(true);
+  retype(w().printCountBox, QStringLiteral("1"));
+  w().onlyMainCrossDiagonalsBox->setChecked(true);
   {
     // Both boxes of a pair ticked (the pair handlers never leave it so):
     // the Only-Main box wins.
-    const QSignalBlocker quiet(w().Check5);
-    w().Check5->setChecked(true);
+    const QSignalBlocker quiet(w().allCrossDiagonalsBox);
+    w().allCrossDiagonalsBox->setChecked(true);
   }
-  w().Check6->setChecked(true);
-  w().Check11->setChecked(true);
+  w().onlyMainCrossLinesBox->setChecked(true);
+  w().allScatteredCrossLinesBox->setChecked(true);
   run();
   EXPECT_EQ(w().crossDiagonalsProperty, PropertyLevel::OnlyMain);
-  EXPECT_FALSE(w().Check5->isChecked());
+  EXPECT_FALSE(w().allCrossDiagonalsBox->isChecked());
   EXPECT_EQ(w().crossLinesProperty, PropertyLevel::OnlyMain);
   EXPECT_EQ(w().scatteredCrossDiagonalsProperty, PropertyLevel::Off);
   EXPECT_EQ(w().scatteredCrossLinesProperty, PropertyLevel::All);
 
-  retype(w().Text2, QStringLiteral("7"));
+  retype(w().sizeBox, QStringLiteral("7"));
   run();
   EXPECT_EQ(w().crossLinesProperty, PropertyLevel::Off) << "shape rules act on 5 × 5 squares only";
   EXPECT_EQ(w().scatteredCrossLinesProperty, PropertyLevel::Off);
-  EXPECT_TRUE(w().Check6->isChecked()) << "the boxes keep their ticks for a later 5 × 5 run";
+  EXPECT_TRUE(w().onlyMainCrossLinesBox->isChecked()) << "the boxes keep their ticks for a later 5 × 5 run";
 }
 
 TEST_F(BatchRun, CountsBelowOneStartNoRun) {
   for (const char* count : {"0", "-3", "0.5"}) {
     SCOPED_TRACE(count);
-    retype(w().Text1, QString::fromLatin1(count));
+    retype(w().printCountBox, QString::fromLatin1(count));
     run();
     EXPECT_TRUE(printer.sheets.empty());
     EXPECT_EQ(w().squaresDone, 0);
@@ -387,7 +387,7 @@ TEST_F(BatchRun, WithoutAPrinterTheUserIsToldOnceAndTheRunEndsStopped) {
   bool mainPageBackWhenTold = false;
   w().messageHook = [&](const QString& text) {
     messages << text;
-    mainPageBackWhenTold = w().Command1->isVisible() && w().windowTitle() == QStringLiteral("Velmora");
+    mainPageBackWhenTold = w().createButton->isVisible() && w().windowTitle() == QStringLiteral("Velmora");
   };
   run();
   EXPECT_EQ(messages.size(), 1);
@@ -416,8 +416,8 @@ TEST_F(BatchRun, ARefusedSheetIsReportedOnceAndNothingMoreIsSent) {
     RefusingPrinter refusing;
     w().setSheetPrinter(&refusing);
     messages.clear();
-    retype(w().Text2, QString::fromLatin1(size));
-    retype(w().Text1, QStringLiteral("25"));
+    retype(w().sizeBox, QString::fromLatin1(size));
+    retype(w().printCountBox, QStringLiteral("25"));
     run();
     EXPECT_EQ(refusing.attempts, 1);
     EXPECT_EQ(messages.size(), 1);
@@ -446,11 +446,11 @@ TEST_F(BatchRun, ASheetThatFailsMidRunIsNamedWithItsNumberOnceTheRunHasEnded) {
     bool mainPageBackWhenTold = false;
     w().messageHook = [&](const QString& text) {
       messages << text;
-      mainPageBackWhenTold = w().Command1->isVisible() && w().clientDrawing.drawing().empty() &&
+      mainPageBackWhenTold = w().createButton->isVisible() && w().clientDrawing.drawing().empty() &&
                              w().windowTitle() == QStringLiteral("Velmora");
     };
-    retype(w().Text2, QString::fromLatin1(row.size));
-    retype(w().Text1, QString::fromLatin1(row.count));
+    retype(w().sizeBox, QString::fromLatin1(row.size));
+    retype(w().printCountBox, QString::fromLatin1(row.count));
     run();
     EXPECT_EQ(failing.attempts, row.failing) << "no sheet is sent after the failed one";
     ASSERT_EQ(messages.size(), 1);
@@ -493,7 +493,7 @@ TEST(BatchRunClose, ClosingTheWindowDuringARunEndsTheProgramThere) {
       }
     });
     timer.start();
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    QTest::mouseClick(window.createButton, Qt::LeftButton);
     std::fprintf(stderr, "RUN RETURNED\n");
   };
   EXPECT_EXIT(

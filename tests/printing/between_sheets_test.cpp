@@ -52,16 +52,16 @@ class BetweenSheets : public WindowTest {
 
   // A 101 × 101 square in print mode 2: 24 puzzle tiles, then 24 answer tiles.
   void startLargeRun() {
-    retype(w().Text2, QStringLiteral("101"));
-    retype(w().Text1, QStringLiteral("1"));
-    QTest::mouseClick(w().Command1, Qt::LeftButton);
+    retype(w().sizeBox, QStringLiteral("101"));
+    retype(w().printCountBox, QStringLiteral("1"));
+    QTest::mouseClick(w().createButton, Qt::LeftButton);
   }
 
   void expectMainPageBack() {
     // Not isVisible(): the window itself is hidden once it has been closed.
-    EXPECT_FALSE(w().Command1->isHidden());
-    EXPECT_TRUE(w().options2->menuAction()->isVisible());
-    EXPECT_FALSE(w().options1->menuAction()->isVisible());
+    EXPECT_FALSE(w().createButton->isHidden());
+    EXPECT_TRUE(w().optionsMenu->menuAction()->isVisible());
+    EXPECT_FALSE(w().runMenu->menuAction()->isVisible());
     EXPECT_EQ(w().windowTitle(), QStringLiteral("Velmora"));
     EXPECT_TRUE(w().clientDrawing.drawing().empty()) << "a half-drawn tile was left on the page";
   }
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StopCase{"q_key", [](BetweenSheets& fixture,
                                            TestWindow&) { static_cast<StopDuringTiles&>(fixture).pressQ(); }},
                       StopCase{"abort_printing",
-                               [](BetweenSheets&, TestWindow& v) { v.aprinting->trigger(); }},
+                               [](BetweenSheets&, TestWindow& v) { v.abortPrintingItem->trigger(); }},
                       StopCase{"closing_the_window",
                                [](BetweenSheets&, TestWindow& v) {
                                  v.close();
@@ -144,24 +144,24 @@ TEST_F(BetweenSheets, TheWindowRepaintsWhileTheTilesPrint) {
 // menu on the bar at that moment; it must not open the main page's
 // "Options" menu (whose first item is Quit) once the run has ended.
 TEST_F(BetweenSheets, AClickOnTheBarDuringTheLastSheetDoesNotOpenTheMainPagesMenu) {
-  retype(w().Text1, QStringLiteral("1"));
+  retype(w().printCountBox, QStringLiteral("1"));
   printer.afterSheet = [&](std::size_t sheet) {
     if (sheet != 2) return;
     QMenuBar* bar = w().menuBar();
-    const QPoint place = bar->actionGeometry(w().options1->menuAction()).center();
+    const QPoint place = bar->actionGeometry(w().runMenu->menuAction()).center();
     const QPointF global = bar->mapToGlobal(QPointF(place));
     QCoreApplication::postEvent(bar, new QMouseEvent(QEvent::MouseButtonPress, QPointF(place), global,
                                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
     QCoreApplication::postEvent(bar, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(place), global,
                                                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
   };
-  QTest::mouseClick(w().Command1, Qt::LeftButton);
+  QTest::mouseClick(w().createButton, Qt::LeftButton);
   ASSERT_EQ(printer.count(), 2u);
   QTest::qWait(50);
   QWidget* popup = QApplication::activePopupWidget();
   EXPECT_EQ(popup, nullptr) << "a menu is open: "
                             << (popup != nullptr ? popup->objectName().toStdString() : "");
-  EXPECT_FALSE(w().options2->isVisible()) << "the main page's Options menu opened";
+  EXPECT_FALSE(w().optionsMenu->isVisible()) << "the main page's Options menu opened";
   EXPECT_EQ(w().endProgramCalls, 0);
 }
 

@@ -46,7 +46,7 @@ void drawAnswerSquare(DrawingSurface& surface, int x = 8, int y = 8) {
   s->pageX = x;
   s->pageY = y;
   PageLayoutFields page;
-  layout::showsquare(*s, page, surface, [] {});
+  layout::drawSquare(*s, page, surface, [] {});
 }
 
 TEST(DrawingFont, IsTheSansSerifFaceAtNineAndThreeQuarterPoints) {

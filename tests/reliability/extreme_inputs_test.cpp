@@ -33,8 +33,8 @@ struct FigureCase {
   const char* name;
   const char* start;
   const char* distance;
-  const char* total;  // Label11
-  const char* last;   // Label18
+  const char* total;  // magicTotalLabel
+  const char* last;   // lastNumberLabel
 };
 
 void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.name; }
@@ -44,10 +44,10 @@ class FiguresBeyondTheDoubleRange : public test::WindowTest,
 
 TEST_P(FiguresBeyondTheDoubleRange, ShowVeryLargeInsteadOfANonNumber) {
   const FigureCase& c = GetParam();
-  retype(w().text4, QString::fromLatin1(c.start));
-  retype(w().Text5, QString::fromLatin1(c.distance));
-  EXPECT_EQ(test::textOf(w().Label11), c.total);
-  EXPECT_EQ(test::textOf(w().Label18), c.last);
+  retype(w().startNumberBox, QString::fromLatin1(c.start));
+  retype(w().distanceBox, QString::fromLatin1(c.distance));
+  EXPECT_EQ(test::textOf(w().magicTotalLabel), c.total);
+  EXPECT_EQ(test::textOf(w().lastNumberLabel), c.last);
 }
 
 // clang-format off
@@ -88,12 +88,13 @@ class ExtremeRun : public test::WindowTest, public ::testing::WithParamInterface
 
   // Through the properties page, as the user ticks them.
   void tickEveryRule() {
-    w().chooseproperties->trigger();
-    for (CheckBox* box : {w().Check3, w().Check5, w().Check7, w().Check9, w().Check11}) {
+    w().choosePropertiesItem->trigger();
+    for (CheckBox* box : {w().allDiagonalsBox, w().allCrossDiagonalsBox, w().allCrossLinesBox,
+                          w().allScatteredCrossDiagonalsBox, w().allScatteredCrossLinesBox}) {
       QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
       ASSERT_TRUE(box->isChecked());
     }
-    QTest::mouseClick(w().Command6, Qt::LeftButton);
+    QTest::mouseClick(w().doneButton, Qt::LeftButton);
     ASSERT_EQ(w().allDiagonalsProperty, 1);
     ASSERT_EQ(w().mainLinesProperty, 1);
   }
@@ -105,24 +106,24 @@ class ExtremeRun : public test::WindowTest, public ::testing::WithParamInterface
 TEST_P(ExtremeRun, EndsWithFiniteNumbersOnEverySheet) {
   const RunCase& c = GetParam();
   if (c.everyRule) tickEveryRule();
-  if (c.easy) w().easy->trigger();
-  retype(w().Text2, QString::fromLatin1(c.size));
-  retype(w().text4, QString::fromLatin1(c.start));
-  retype(w().Text5, QString::fromLatin1(c.distance));
-  retype(w().Text1, QString::fromLatin1(c.count));
-  retype(w().Text3, QString::fromLatin1(c.blanks));
+  if (c.easy) w().easyItem->trigger();
+  retype(w().sizeBox, QString::fromLatin1(c.size));
+  retype(w().startNumberBox, QString::fromLatin1(c.start));
+  retype(w().distanceBox, QString::fromLatin1(c.distance));
+  retype(w().printCountBox, QString::fromLatin1(c.count));
+  retype(w().blankCountBox, QString::fromLatin1(c.blanks));
   if (c.randomCount != nullptr) {
-    QTest::mouseClick(w().Check1, Qt::LeftButton, {}, QPoint(4, w().Check1->height() / 2));
-    ASSERT_TRUE(w().Check1->isChecked());
-    retype(w().Text7, QString::fromLatin1(c.randomCount));
+    QTest::mouseClick(w().randomStartBox, Qt::LeftButton, {}, QPoint(4, w().randomStartBox->height() / 2));
+    ASSERT_TRUE(w().randomStartBox->isChecked());
+    retype(w().randomStartCountBox, QString::fromLatin1(c.randomCount));
   }
 
-  QTest::mouseClick(w().Command1, Qt::LeftButton);
+  QTest::mouseClick(w().createButton, Qt::LeftButton);
 
   // The run has ended: the main page is back.
-  EXPECT_TRUE(w().Command1->isVisible());
+  EXPECT_TRUE(w().createButton->isVisible());
   EXPECT_EQ(w().windowTitle(), QStringLiteral("Velmora"));
-  for (const QLabel* label : {w().Label11, w().Label18}) {
+  for (const QLabel* label : {w().magicTotalLabel, w().lastNumberLabel}) {
     EXPECT_FALSE(label->text().contains(QStringLiteral("Infinity")) ||
                  label->text().contains(QStringLiteral("NaN")))
         << label->text().toStdString();
@@ -182,8 +183,8 @@ class ExtremePractice : public test::WindowTest, public ::testing::WithParamInte
 TEST_P(ExtremePractice, NumbersThatWouldPassForBlanksStartNoBoard) {
   QStringList messages;
   w().messageHook = [&](const QString& text) { messages << text; };
-  retype(w().text4, QString::fromLatin1(GetParam()));
-  ASSERT_TRUE(w().Command4->isEnabled()) << "the square fits the page";
+  retype(w().startNumberBox, QString::fromLatin1(GetParam()));
+  ASSERT_TRUE(w().practiceButton->isEnabled()) << "the square fits the page";
   // Should a board come up all the same, the practice run is quit from its
   // first wait so that the test ends.
   QTimer quit;
@@ -193,17 +194,17 @@ TEST_P(ExtremePractice, NumbersThatWouldPassForBlanksStartNoBoard) {
     if (w().practiceActive == 1 && w().runState == RunState::Puzzle &&
         w().windowTitle() != w().creatingCaption()) {
       boardShown = true;
-      w().qplaying->trigger();
+      w().quitPlayingItem->trigger();
     }
   });
   quit.start();
-  QTest::mouseClick(w().Command4, Qt::LeftButton);
+  QTest::mouseClick(w().practiceButton, Qt::LeftButton);
   quit.stop();
   EXPECT_FALSE(boardShown);
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(messages.front().toStdString(), Velmora::kNumbersTooLarge);
   EXPECT_EQ(w().practiceActive, 0);
-  EXPECT_TRUE(w().Command1->isVisible());
+  EXPECT_TRUE(w().createButton->isVisible());
   EXPECT_EQ(w().printMode, PrintMode::Both);
 }
 
@@ -232,10 +233,10 @@ class ExtremeBoard : public test::WindowTest, public ::testing::WithParamInterfa
 TEST_P(ExtremeBoard, IsSolvedByTypingItsNumbers) {
   const PracticeCase& c = GetParam();
   w().eventSlice = EventSlice(std::chrono::nanoseconds(0));
-  retype(w().Text2, QString::fromLatin1(c.size));
-  retype(w().text4, QString::fromLatin1(c.start));
-  retype(w().Text5, QString::fromLatin1(c.distance));
-  ASSERT_TRUE(w().Command4->isEnabled());
+  retype(w().sizeBox, QString::fromLatin1(c.size));
+  retype(w().startNumberBox, QString::fromLatin1(c.start));
+  retype(w().distanceBox, QString::fromLatin1(c.distance));
+  ASSERT_TRUE(w().practiceButton->isEnabled());
   std::vector<std::string> drawn;
   QObject::connect(&w(), &QWidget::windowTitleChanged, [&] {
     for (const test::PlacedText& t : test::textsOf(w().clientDrawing.drawing())) drawn.push_back(t.text);

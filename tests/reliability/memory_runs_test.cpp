@@ -19,7 +19,7 @@ class MemoryRuns : public test::WindowTest {};
 TEST_F(MemoryRuns, ADefaultBatchRunPrintsItsTwoSheets) {
   test::KeptSheets printer;
   w().setSheetPrinter(&printer);
-  QTest::mouseClick(w().Command1, Qt::LeftButton);
+  QTest::mouseClick(w().createButton, Qt::LeftButton);
   EXPECT_EQ(printer.sheets.size(), 2u);
   EXPECT_EQ(w().squaresDone, 25);
 }

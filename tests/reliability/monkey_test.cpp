@@ -142,7 +142,8 @@ class Monkey : public ::testing::Test {
   // --- the actions ---
   std::vector<TextBox*> usableBoxes() {
     std::vector<TextBox*> boxes;
-    for (TextBox* b : {w().Text2, w().text4, w().Text5, w().Text1, w().Text3, w().Text7}) {
+    for (TextBox* b : {w().sizeBox, w().startNumberBox, w().distanceBox, w().printCountBox, w().blankCountBox,
+                       w().randomStartCountBox}) {
       if (b->isVisible() && b->isEnabled()) boxes.push_back(b);
     }
     return boxes;
@@ -186,7 +187,7 @@ class Monkey : public ::testing::Test {
           collect(a->menu());
           continue;
         }
-        if (a == w().quit) continue;  // the close at the end ends the program
+        if (a == w().quitItem) continue;  // the close at the end ends the program
         items.push_back(a);
       }
     };
@@ -223,7 +224,8 @@ class Monkey : public ::testing::Test {
   }
 
   void pressQ() {
-    QWidget* target = w().Command1->isVisible() && chance(0.3) ? static_cast<QWidget*>(w().Command1) : &w();
+    QWidget* target =
+        w().createButton->isVisible() && chance(0.3) ? static_cast<QWidget*>(w().createButton) : &w();
     note("Q on " + target->objectName().toStdString());
     QTest::keyClick(target, Qt::Key_Q, chance(0.5) ? Qt::ShiftModifier : Qt::NoModifier);
   }
@@ -238,10 +240,10 @@ class Monkey : public ::testing::Test {
       typeInto(boxes[static_cast<std::size_t>(below(static_cast<int>(boxes.size())))]);
     } else if (kind < 36 && !boxes.empty()) {
       pasteInto(boxes[static_cast<std::size_t>(below(static_cast<int>(boxes.size())))]);
-    } else if (kind < 46 && w().Text2->isVisible() && w().Text2->isEnabled()) {
+    } else if (kind < 46 && w().sizeBox->isVisible() && w().sizeBox->isEnabled()) {
       const bool up = chance(0.5);
-      note(up ? "Up in Text2" : "Down in Text2");
-      QTest::keyClick(w().Text2, up ? Qt::Key_Up : Qt::Key_Down);
+      note(up ? "Up in sizeBox" : "Down in sizeBox");
+      QTest::keyClick(w().sizeBox, up ? Qt::Key_Up : Qt::Key_Down);
     } else if (kind < 66) {
       std::vector<QAction*> items = usableMenuItems();
       if (items.empty()) return;
@@ -252,7 +254,7 @@ class Monkey : public ::testing::Test {
       std::vector<QAbstractButton*> buttons = usableButtons();
       if (buttons.empty()) return;
       QAbstractButton* b = buttons[static_cast<std::size_t>(below(static_cast<int>(buttons.size())))];
-      if ((b == w().Command1 || b == w().Command4) && chance(0.5)) keepRunsShort();
+      if ((b == w().createButton || b == w().practiceButton) && chance(0.5)) keepRunsShort();
       note("click " + b->objectName().toStdString());
       runStarted_ = false;
       QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
@@ -268,11 +270,11 @@ class Monkey : public ::testing::Test {
   // Most runs are kept to a few small squares, so that the sequence holds
   // many runs; the rest take what the boxes say.
   void keepRunsShort() {
-    if (!w().Text1->isVisible()) return;
+    if (!w().printCountBox->isVisible()) return;
     note("count 1-3, blanks as typed");
-    w().Text1->setFocus();
-    QTest::keyClick(w().Text1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(w().Text1, QString::number(1 + below(3)));
+    w().printCountBox->setFocus();
+    QTest::keyClick(w().printCountBox, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w().printCountBox, QString::number(1 + below(3)));
   }
 
   // A run has returned to the main page (or never started).
@@ -331,10 +333,10 @@ class Monkey : public ::testing::Test {
       pressQ();
     } else if (w().practiceActive == 1) {
       note("Quit playing");
-      w().qplaying->trigger();
+      w().quitPlayingItem->trigger();
     } else {
       note("Abort printing");
-      w().aprinting->trigger();
+      w().abortPrintingItem->trigger();
     }
     checkInvariants("after the stop: " + lastNote());
   }
@@ -357,7 +359,7 @@ class Monkey : public ::testing::Test {
       }
     } else if (kind < 60 && w().practiceActive == 1) {
       clickBoard();
-    } else if (kind < 80 && w().Text6->isVisible()) {
+    } else if (kind < 80 && w().answerBox->isVisible()) {
       answer();
     } else {
       clickAnywhere();
@@ -391,10 +393,10 @@ class Monkey : public ::testing::Test {
       requestStop();
     } else if (kind < 8) {
       note(chance(0.5) ? "New Square" : "Start Over");
-      (lastNote() == "New Square" ? w().newsquare : w().startover)->trigger();
+      (lastNote() == "New Square" ? w().newSquareItem : w().startOverItem)->trigger();
     } else if (kind < 50) {
       clickBoard();
-    } else if (kind < 90 && w().Text6->isVisible()) {
+    } else if (kind < 90 && w().answerBox->isVisible()) {
       answer();
     } else if (kind < 95) {
       clickAnywhere();
@@ -436,15 +438,15 @@ class Monkey : public ::testing::Test {
     } else if (kind < 8) {
       text = QString::number(below(100));
     } else {
-      text = randomText(w().Text6->maxChars());
+      text = randomText(w().answerBox->maxChars());
     }
     note("answer '" + text.toStdString() + "' and Enter");
     const double right = w().correctCount;
     const double wrong = w().incorrectCount;
-    w().Text6->setFocus();
-    QTest::keyClick(w().Text6, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(w().Text6, text);
-    QTest::keyClick(w().Text6, Qt::Key_Return);
+    w().answerBox->setFocus();
+    QTest::keyClick(w().answerBox, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w().answerBox, text);
+    QTest::keyClick(w().answerBox, Qt::Key_Return);
     if (w().correctCount > right) {
       ++rightAnswers_;
       if (w().blanksLeft == 1) ++boardsSolved_;
@@ -460,30 +462,30 @@ class Monkey : public ::testing::Test {
       for (QAction* a : group) ticked += a->isChecked() ? 1 : 0;
       EXPECT_EQ(ticked, 1) << name << "; " << context();
     };
-    exactlyOne({w().panswers, w().ppuzzles, w().pboth}, "print options");
-    exactlyOne({w().highlighted, w().nhighlighted}, "highlighting");
-    exactlyOne({w().easy, w().challenging}, "difficulty");
-    exactlyOne(
-        {w().sqr5, w().sqr7, w().sqr11, w().sqr13, w().sqr17, w().sqr19, w().sqr23, w().sqr29, w().larger},
-        "size");
+    exactlyOne({w().printCompletedItem, w().printPuzzlesItem, w().printBothItem}, "print options");
+    exactlyOne({w().highlightYesItem, w().highlightNoItem}, "highlighting");
+    exactlyOne({w().easyItem, w().challengingItem}, "difficulty");
+    exactlyOne({w().size5Item, w().size7Item, w().size11Item, w().size13Item, w().size17Item, w().size19Item,
+                w().size23Item, w().size29Item, w().largerSizeItem},
+               "size");
     // The marks tell the fields (practice keeps its own print mode meanwhile).
     const PrintMode mode = w().practiceActive ? w().savedPrintMode : w().printMode;
-    EXPECT_EQ(w().pboth->isChecked(), mode == PrintMode::Both) << context();
-    EXPECT_EQ(w().ppuzzles->isChecked(), mode == PrintMode::Puzzles) << context();
-    EXPECT_EQ(w().highlighted->isChecked(), w().highlightAnswers) << context();
-    EXPECT_EQ(w().easy->isChecked(), w().difficultyLevel == DifficultyLevel::Easy) << context();
-    EXPECT_EQ(w().larger->isChecked(), w().squareSize > 29) << context();
+    EXPECT_EQ(w().printBothItem->isChecked(), mode == PrintMode::Both) << context();
+    EXPECT_EQ(w().printPuzzlesItem->isChecked(), mode == PrintMode::Puzzles) << context();
+    EXPECT_EQ(w().highlightYesItem->isChecked(), w().highlightAnswers) << context();
+    EXPECT_EQ(w().easyItem->isChecked(), w().difficultyLevel == DifficultyLevel::Easy) << context();
+    EXPECT_EQ(w().largerSizeItem->isChecked(), w().squareSize > 29) << context();
 
-    const bool mainPage = w().Command1->isVisible();
+    const bool mainPage = w().createButton->isVisible();
     if (mainPage) {
-      EXPECT_EQ(w().Command1->isEnabled(), w().squareSize <= 101) << context();
+      EXPECT_EQ(w().createButton->isEnabled(), w().squareSize <= 101) << context();
       const double n = w().squareSize;
       // Practice is offered exactly while one square of the figures shown
       // fits the page, and the warning says when it does not.
       const int cw = page::cellWidthFor(figures::numberWidthOf(n, w().startNumber, w().numberStep).width);
       const bool fits = page::squareFitsPage(w().squareSize, cw);
-      EXPECT_EQ(w().Command4->isEnabled(), fits) << context();
-      EXPECT_EQ(w().Label19->isVisible(), !fits) << context();
+      EXPECT_EQ(w().practiceButton->isEnabled(), fits) << context();
+      EXPECT_EQ(w().largerThanPageLabel->isVisible(), !fits) << context();
       const double total = figures::magicTotal(n, w().startNumber, w().numberStep);
       const double last = figures::lastNumber(n, w().startNumber, w().numberStep);
       // Against their closed forms, where whole numbers keep every double
@@ -497,13 +499,13 @@ class Monkey : public ::testing::Test {
       }
       const std::string totalText = numberText(total);
       const std::string lastText = numberText(last);
-      EXPECT_EQ(test::textOf(w().Label11), std::isfinite(total) && totalText.size() <= 11
-                                               ? "Magic Total = " + totalText
-                                               : std::string("Magic Total is {very large!}"))
+      EXPECT_EQ(test::textOf(w().magicTotalLabel), std::isfinite(total) && totalText.size() <= 11
+                                                       ? "Magic Total = " + totalText
+                                                       : std::string("Magic Total is {very large!}"))
           << context();
-      EXPECT_EQ(test::textOf(w().Label18), std::isfinite(last) && lastText.size() <= 7
-                                               ? "Last number equals: " + lastText
-                                               : std::string("Last number is {very large!}"))
+      EXPECT_EQ(test::textOf(w().lastNumberLabel), std::isfinite(last) && lastText.size() <= 7
+                                                       ? "Last number equals: " + lastText
+                                                       : std::string("Last number is {very large!}"))
           << context();
     }
     for (const QLabel* label : w().clientArea->findChildren<QLabel*>()) {
@@ -706,8 +708,8 @@ TEST_F(Monkey, RandomUserActionsKeepTheWindowSound) {
   atLeastOnceIn(wrongAnswers_, 2000, "wrong answers judged");
   atLeastOnceIn(boardsSolved_, 5000, "practice boards solved");
   // The end: "Quit" and closing the window each end the program.
-  if (w().Command1->isVisible()) {
-    w().quit->trigger();
+  if (w().createButton->isVisible()) {
+    w().quitItem->trigger();
     EXPECT_EQ(w().endProgramCalls, 1);
   }
   const int before = w().endProgramCalls;

@@ -22,7 +22,7 @@ inline void solveOnePracticeSquare(Velmora& w) {
   QObject::connect(&user, &QTimer::timeout, [&w] {
     if (w.practiceActive != 1) return;
     if (w.squaresDone >= 1) {
-      w.qplaying->trigger();
+      w.quitPlayingItem->trigger();
       return;
     }
     if (w.runState != RunState::Puzzle || w.windowTitle() == w.creatingCaption()) return;
@@ -33,14 +33,14 @@ inline void solveOnePracticeSquare(Velmora& w) {
         QTest::mouseClick(w.clientArea, Qt::LeftButton, {},
                           QPoint(static_cast<int>(w.pageX + (c - 1) * w.cellWidth + 4),
                                  static_cast<int>(w.pageY + (r - 1) * 18 + 4)));
-        QTest::keyClicks(w.Text6, QString::fromStdString(numberText(w.answerGrid[c][r])));
-        QTest::keyClick(w.Text6, Qt::Key_Return);
+        QTest::keyClicks(w.answerBox, QString::fromStdString(numberText(w.answerGrid[c][r])));
+        QTest::keyClick(w.answerBox, Qt::Key_Return);
         return;
       }
     }
   });
   user.start();
-  QTest::mouseClick(w.Command4, Qt::LeftButton);
+  QTest::mouseClick(w.practiceButton, Qt::LeftButton);
   user.stop();
 }
 

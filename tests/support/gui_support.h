@@ -33,7 +33,7 @@ class TestWindow : public Velmora {
   std::function<void()> onEndProgram;
 };
 
-// A fresh window, shown and activated, so that Form_Activate has run as at
+// A fresh window, shown and activated, so that applyStartUpValues has run as at
 // start-up.
 class WindowTest : public ::testing::Test {
  protected:

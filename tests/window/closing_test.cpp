@@ -47,7 +47,7 @@ TEST(ClosingDeathTest, EndsTheProcessFromInsideARun) {
 void quitFromTheMenu() {
   Velmora window;
   window.show();
-  window.quit->trigger();
+  window.quitItem->trigger();
   std::exit(3);
 }
 

@@ -41,12 +41,12 @@ TEST_P(DerivedFigures, LabelsWidthsFitAndCapacityFollowTheSquare) {
   w().computeCellWidth();
   w().applyPageFitTest();
   w().countSquaresPerPage();
-  EXPECT_EQ(textOf(w().Label11), c.magicLabel);
-  EXPECT_EQ(textOf(w().Label18), c.lastLabel);
+  EXPECT_EQ(textOf(w().magicTotalLabel), c.magicLabel);
+  EXPECT_EQ(textOf(w().lastNumberLabel), c.lastLabel);
   EXPECT_EQ(w().numberWidth, c.numberWidth);
   EXPECT_EQ(w().cellWidth, c.cellWidth);
-  EXPECT_EQ(w().Command4->isEnabled(), c.fits);
-  EXPECT_EQ(!w().Label19->isHidden(), !c.fits);
+  EXPECT_EQ(w().practiceButton->isEnabled(), c.fits);
+  EXPECT_EQ(!w().largerThanPageLabel->isHidden(), !c.fits);
   EXPECT_EQ(w().pageCapacity, c.capacity);
 }
 
@@ -114,8 +114,8 @@ TEST_F(WindowTest, RunFormSizesCellsForEveryRandomStartOfAFractionalProgression)
     w().squareSize = row.n;
     w().startNumber = row.s;
     w().numberStep = row.d;
-    w().Check1->setChecked(true);
-    w().Text7->setText(QString::fromLatin1(row.count));
+    w().randomStartBox->setChecked(true);
+    w().randomStartCountBox->setText(QString::fromLatin1(row.count));
     w().computeNumberWidth(Velmora::WidthForm::Run);
     w().baseStartNumber = row.s;
     for (const double draw : {0.0, 0.5, 0.9999999}) {
@@ -135,93 +135,94 @@ TEST_F(WindowTest, RunFormSizesCellsForEveryRandomStartOfAFractionalProgression)
 TEST_F(WindowTest, CountingTextsFollowTheOrder) {
   w().squareSize = 7;
   w().showCountingTexts();
-  EXPECT_EQ(textOf(w().Label4), "How many (7 by 7) \"Complete\" Magic Squares are there?:");
-  EXPECT_EQ(textOf(w().Label3), "There are 1555200 fundamental squares.");
-  EXPECT_EQ(textOf(w().Label7),
+  EXPECT_EQ(textOf(w().countingQuestionLabel), "How many (7 by 7) \"Complete\" Magic Squares are there?:");
+  EXPECT_EQ(textOf(w().fundamentalSquaresLabel), "There are 1555200 fundamental squares.");
+  EXPECT_EQ(textOf(w().completeSquaresCountLabel),
             "Therefore, there are exactly 304819200 \"Complete\" Magic Squares of (7 by 7).");
 
   w().squareSize = 11;
   w().showCountingTexts();
-  EXPECT_NE(textOf(w().Label5).find("= 4.78005276672E+15)."), std::string::npos) << textOf(w().Label5);
+  EXPECT_NE(textOf(w().shiftedSquaresLabel).find("= 4.78005276672E+15)."), std::string::npos)
+      << textOf(w().shiftedSquaresLabel);
 
   w().squareSize = 97;
   w().showCountingTexts();
-  EXPECT_NE(textOf(w().Label7).find("E+305"), std::string::npos);
+  EXPECT_NE(textOf(w().completeSquaresCountLabel).find("E+305"), std::string::npos);
 
   for (int n : {101, 103}) {
     w().squareSize = n;
     w().showCountingTexts();
-    EXPECT_EQ(textOf(w().Label3), "The number of Squares is too large!");
-    EXPECT_EQ(textOf(w().Label5), "");
-    EXPECT_EQ(textOf(w().Label6), "");
-    EXPECT_EQ(textOf(w().Label7), "");
+    EXPECT_EQ(textOf(w().fundamentalSquaresLabel), "The number of Squares is too large!");
+    EXPECT_EQ(textOf(w().shiftedSquaresLabel), "");
+    EXPECT_EQ(textOf(w().rotatedSquaresLabel), "");
+    EXPECT_EQ(textOf(w().completeSquaresCountLabel), "");
   }
   w().squareSize = 5;
   w().showCountingTexts();
-  EXPECT_EQ(textOf(w().Label3), "There are 576 fundamental squares.");
-  EXPECT_EQ(textOf(w().Label4), "How many (5 by 5) \"Complete\" Magic Squares are there?:");
+  EXPECT_EQ(textOf(w().fundamentalSquaresLabel), "There are 576 fundamental squares.");
+  EXPECT_EQ(textOf(w().countingQuestionLabel), "How many (5 by 5) \"Complete\" Magic Squares are there?:");
 }
 
 TEST_F(WindowTest, FillPageClickedOffAndOnKeepsTheCount) {
-  w().Check12->click();
-  EXPECT_FALSE(w().Check12->isChecked());
-  EXPECT_EQ(textOf(w().Text1), "25");
-  w().Check12->click();
-  EXPECT_TRUE(w().Check12->isChecked());
-  EXPECT_EQ(textOf(w().Text1), "25");
+  w().fillPageBox->click();
+  EXPECT_FALSE(w().fillPageBox->isChecked());
+  EXPECT_EQ(textOf(w().printCountBox), "25");
+  w().fillPageBox->click();
+  EXPECT_TRUE(w().fillPageBox->isChecked());
+  EXPECT_EQ(textOf(w().printCountBox), "25");
 }
 
 TEST_F(WindowTest, FillPageFollowsTheCapacity) {
-  w().sqr7->trigger();
-  EXPECT_EQ(textOf(w().Text1), "12");
-  EXPECT_TRUE(w().Check12->isChecked());
-  w().sqr5->trigger();
-  EXPECT_EQ(textOf(w().Text1), "25");
-  EXPECT_TRUE(w().Check12->isChecked());
+  w().size7Item->trigger();
+  EXPECT_EQ(textOf(w().printCountBox), "12");
+  EXPECT_TRUE(w().fillPageBox->isChecked());
+  w().size5Item->trigger();
+  EXPECT_EQ(textOf(w().printCountBox), "25");
+  EXPECT_TRUE(w().fillPageBox->isChecked());
 }
 
 TEST_F(WindowTest, SmallerCountStaysUntilTheCapacityCutsIt) {
-  retype(w().Text1, "10");
-  EXPECT_FALSE(w().Check12->isChecked());
-  w().sqr7->trigger();
-  EXPECT_EQ(textOf(w().Text1), "10");
-  EXPECT_FALSE(w().Check12->isChecked());
-  w().sqr11->trigger();
-  EXPECT_EQ(textOf(w().Text1), "4");
-  EXPECT_TRUE(w().Check12->isChecked());
+  retype(w().printCountBox, "10");
+  EXPECT_FALSE(w().fillPageBox->isChecked());
+  w().size7Item->trigger();
+  EXPECT_EQ(textOf(w().printCountBox), "10");
+  EXPECT_FALSE(w().fillPageBox->isChecked());
+  w().size11Item->trigger();
+  EXPECT_EQ(textOf(w().printCountBox), "4");
+  EXPECT_TRUE(w().fillPageBox->isChecked());
 }
 
 TEST_F(WindowTest, FillPageTickedByCodeGivesTheSameCount) {
   // Writing the tick from code runs the same handler as a click.
-  retype(w().Text1, "3");
-  EXPECT_FALSE(w().Check12->isChecked());
-  w().Check12->setChecked(true);
-  EXPECT_EQ(textOf(w().Text1), "25");
-  EXPECT_TRUE(w().Check12->isChecked());
+  retype(w().printCountBox, "3");
+  EXPECT_FALSE(w().fillPageBox->isChecked());
+  w().fillPageBox->setChecked(true);
+  EXPECT_EQ(textOf(w().printCountBox), "25");
+  EXPECT_TRUE(w().fillPageBox->isChecked());
 }
 
 TEST_F(WindowTest, MenuFitTestLeavesTheWarningOffTheSidePages) {
-  retype(w().text4, "1000");
+  retype(w().startNumberBox, "1000");
   w().hideMainPage(Velmora::MainPageForm::SidePage);
   w().showInfoPage();
-  w().sqr29->trigger();
+  w().size29Item->trigger();
   EXPECT_EQ(w().cellWidth, 32);
-  EXPECT_FALSE(w().Command4->isEnabled());
-  EXPECT_TRUE(w().Label19->isHidden());
+  EXPECT_FALSE(w().practiceButton->isEnabled());
+  EXPECT_TRUE(w().largerThanPageLabel->isHidden());
   w().hideInfoPage();
   w().showMainPage(Velmora::MainPageForm::Return);
-  EXPECT_FALSE(w().Label19->isHidden());
-  EXPECT_FALSE(w().Command4->isEnabled());
-  EXPECT_EQ(textOf(w().Label18), "Last number equals: 1840");
+  EXPECT_FALSE(w().largerThanPageLabel->isHidden());
+  EXPECT_FALSE(w().practiceButton->isEnabled());
+  EXPECT_EQ(textOf(w().lastNumberLabel), "Last number equals: 1840");
 }
 
 TEST_F(WindowTest, MenuFitTestShowsTheWarningOnTheMainPage) {
-  retype(w().text4, "1000");
-  w().sqr29->trigger();
-  EXPECT_FALSE(w().Label19->isHidden());
-  w().sqr23->trigger();
-  EXPECT_TRUE(w().Label19->isHidden());
-  EXPECT_TRUE(w().Command4->isEnabled());
+  retype(w().startNumberBox, "1000");
+  w().size29Item->trigger();
+  EXPECT_FALSE(w().largerThanPageLabel->isHidden());
+  w().size23Item->trigger();
+  EXPECT_TRUE(w().largerThanPageLabel->isHidden());
+  EXPECT_TRUE(w().practiceButton->isEnabled());
 }
 
 }  // namespace
@@ -237,33 +238,33 @@ class CodeWrites : public WindowTest, public ::testing::WithParamInterface<bool>
   template <typename Step>
   void step(Step&& s) {
     if (GetParam()) {
-      const QSignalBlocker quietCount(w().Text1);
-      const QSignalBlocker quietTick(w().Check12);
+      const QSignalBlocker quietCount(w().printCountBox);
+      const QSignalBlocker quietTick(w().fillPageBox);
       s();
     } else {
       s();
     }
   }
   void expect(const char* count, bool ticked) {
-    EXPECT_EQ(textOf(w().Text1), count);
-    EXPECT_EQ(w().Check12->isChecked(), ticked);
+    EXPECT_EQ(textOf(w().printCountBox), count);
+    EXPECT_EQ(w().fillPageBox->isChecked(), ticked);
   }
 };
 
 TEST_P(CodeWrites, LeaveTheSameCountAndTick) {
-  retype(w().Text1, "10");
+  retype(w().printCountBox, "10");
   expect("10", false);
-  step([&] { w().sqr7->trigger(); });
+  step([&] { w().size7Item->trigger(); });
   expect("10", false);
-  step([&] { w().sqr11->trigger(); });
+  step([&] { w().size11Item->trigger(); });
   expect("4", true);
-  step([&] { w().sqr5->trigger(); });
+  step([&] { w().size5Item->trigger(); });
   expect("25", true);
-  step([&] { retype(w().text4, "1000"); });
+  step([&] { retype(w().startNumberBox, "1000"); });
   expect("20", true);
-  step([&] { w().Check12->click(); });
+  step([&] { w().fillPageBox->click(); });
   expect("20", false);
-  step([&] { retype(w().Text2, "7"); });  // 1000 … 1048 in cells of 32: three rows of three
+  step([&] { retype(w().sizeBox, "7"); });  // 1000 … 1048 in cells of 32: three rows of three
   expect("9", true);
 }
 

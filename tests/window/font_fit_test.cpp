@@ -59,10 +59,10 @@ TEST_F(FontFit, FaceIsScalable) {
 TEST_F(FontFit, EveryLabelShowsItsWholeTextOnItsPage) {
   // The main page at start, the information page, the properties page.
   const std::function<void()> openPage[] = {[] {},
-                                            [this] { QTest::mouseClick(w().Command2, Qt::LeftButton); },
+                                            [this] { QTest::mouseClick(w().infoButton, Qt::LeftButton); },
                                             [this] {
-                                              QTest::mouseClick(w().Command3, Qt::LeftButton);
-                                              w().chooseproperties->trigger();
+                                              QTest::mouseClick(w().backButton, Qt::LeftButton);
+                                              w().choosePropertiesItem->trigger();
                                             }};
   std::set<const QLabel*> shown;
   for (const auto& open : openPage) {
@@ -76,7 +76,7 @@ TEST_F(FontFit, EveryLabelShowsItsWholeTextOnItsPage) {
   // Each label showed on one of them, but the page-fit warning, whose text
   // the next test checks.
   for (const QLabel* label : w().clientArea->findChildren<QLabel*>()) {
-    if (label != w().Label19) {
+    if (label != w().largerThanPageLabel) {
       EXPECT_EQ(shown.count(label), 1u) << label->objectName().toStdString();
     }
   }
@@ -85,17 +85,20 @@ TEST_F(FontFit, EveryLabelShowsItsWholeTextOnItsPage) {
 TEST_F(FontFit, EveryTextTheFiguresWriteFits) {
   // The longest texts each label can receive.
   std::vector<std::pair<QLabel*, std::string>> texts = {
-      {w().Label11, "Magic Total = -8888888888"},    {w().Label11, "Magic Total = 88888888888"},
-      {w().Label11, "Magic Total is {very large!}"}, {w().Label18, "Last number equals: 8888888"},
-      {w().Label18, "Last number is {very large!}"}, {w().Label19, "(Larger than Page)"},
+      {w().magicTotalLabel, "Magic Total = -8888888888"},
+      {w().magicTotalLabel, "Magic Total = 88888888888"},
+      {w().magicTotalLabel, "Magic Total is {very large!}"},
+      {w().lastNumberLabel, "Last number equals: 8888888"},
+      {w().lastNumberLabel, "Last number is {very large!}"},
+      {w().largerThanPageLabel, "(Larger than Page)"},
   };
   for (double n : {7.0, 11.0, 13.0, 29.0, 31.0, 53.0, 89.0, 97.0, 101.0, 999983.0, 2147483647.0}) {
     const figures::CountingTexts t = figures::countingTexts(n);
-    texts.push_back({w().Label4, t.label4});
-    texts.push_back({w().Label3, t.label3});
-    texts.push_back({w().Label5, t.label5});
-    texts.push_back({w().Label6, t.label6});
-    texts.push_back({w().Label7, t.label7});
+    texts.push_back({w().countingQuestionLabel, t.label4});
+    texts.push_back({w().fundamentalSquaresLabel, t.label3});
+    texts.push_back({w().shiftedSquaresLabel, t.label5});
+    texts.push_back({w().rotatedSquaresLabel, t.label6});
+    texts.push_back({w().completeSquaresCountLabel, t.label7});
   }
   for (const auto& [label, text] : texts) {
     EXPECT_EQ(cutOff(label, QString::fromStdString(text)), "");

@@ -25,56 +25,56 @@ void startRun(Velmora& v) {
 }
 
 TEST_F(InputBoxes, StartingNumberFollowsEveryKey) {
-  retype(w().text4, "");
+  retype(w().startNumberBox, "");
   EXPECT_EQ(w().startNumber, 0);
-  EXPECT_EQ(textOf(w().Label11), "Magic Total = 60");
-  type(w().text4, "-");
+  EXPECT_EQ(textOf(w().magicTotalLabel), "Magic Total = 60");
+  type(w().startNumberBox, "-");
   EXPECT_EQ(w().startNumber, 0);
-  type(w().text4, "5");
-  EXPECT_EQ(textOf(w().text4), "-5");
+  type(w().startNumberBox, "5");
+  EXPECT_EQ(textOf(w().startNumberBox), "-5");
   EXPECT_EQ(w().startNumber, -5);
-  EXPECT_EQ(textOf(w().Label11), "Magic Total = 35");
-  EXPECT_EQ(textOf(w().Label18), "Last number equals: 19");
+  EXPECT_EQ(textOf(w().magicTotalLabel), "Magic Total = 35");
+  EXPECT_EQ(textOf(w().lastNumberLabel), "Last number equals: 19");
   EXPECT_EQ(w().numberWidth, 3);
   EXPECT_EQ(w().cellWidth, 24);
-  EXPECT_TRUE(w().Command4->isEnabled());
+  EXPECT_TRUE(w().practiceButton->isEnabled());
   // A start whose numbers need wider cells moves the fit test and the count.
-  retype(w().text4, "100000000");
+  retype(w().startNumberBox, "100000000");
   EXPECT_EQ(w().cellWidth, 72);
-  EXPECT_EQ(textOf(w().Text1), "5");
-  EXPECT_TRUE(w().Check12->isChecked());
+  EXPECT_EQ(textOf(w().printCountBox), "5");
+  EXPECT_TRUE(w().fillPageBox->isChecked());
 }
 
 TEST_F(InputBoxes, DistanceZeroIgnoredNegativeTakenUntilARunStarts) {
-  retype(w().Text5, "0");
+  retype(w().distanceBox, "0");
   EXPECT_EQ(w().numberStep, 1);
-  EXPECT_EQ(textOf(w().Label18), "Last number equals: 25");
-  retype(w().Text5, "-3");
+  EXPECT_EQ(textOf(w().lastNumberLabel), "Last number equals: 25");
+  retype(w().distanceBox, "-3");
   EXPECT_EQ(w().numberStep, -3);
-  EXPECT_EQ(textOf(w().Label18), "Last number equals: -71");
-  EXPECT_EQ(textOf(w().Label11), "Magic Total = -175");
+  EXPECT_EQ(textOf(w().lastNumberLabel), "Last number equals: -71");
+  EXPECT_EQ(textOf(w().magicTotalLabel), "Magic Total = -175");
   startRun(w());
-  EXPECT_EQ(textOf(w().Text5), "1");
+  EXPECT_EQ(textOf(w().distanceBox), "1");
   EXPECT_EQ(w().numberStep, 1);
-  EXPECT_EQ(textOf(w().Label18), "Last number equals: 25");
-  EXPECT_EQ(textOf(w().Label11), "Magic Total = 65");
+  EXPECT_EQ(textOf(w().lastNumberLabel), "Last number equals: 25");
+  EXPECT_EQ(textOf(w().magicTotalLabel), "Magic Total = 65");
 }
 
 TEST_F(InputBoxes, DistanceZeroInTheBoxBecomesOneAtRunStart) {
-  retype(w().Text5, "0");
+  retype(w().distanceBox, "0");
   startRun(w());
-  EXPECT_EQ(textOf(w().Text5), "1");
+  EXPECT_EQ(textOf(w().distanceBox), "1");
   EXPECT_EQ(w().numberStep, 1);
 }
 
 TEST_F(InputBoxes, PrintCountIsCutToTheCapacity) {
-  retype(w().Text1, "30");
-  EXPECT_EQ(textOf(w().Text1), "25");
-  EXPECT_TRUE(w().Check12->isChecked());
-  retype(w().Text1, "7");
-  EXPECT_FALSE(w().Check12->isChecked());
-  retype(w().Text1, "25");
-  EXPECT_TRUE(w().Check12->isChecked());
+  retype(w().printCountBox, "30");
+  EXPECT_EQ(textOf(w().printCountBox), "25");
+  EXPECT_TRUE(w().fillPageBox->isChecked());
+  retype(w().printCountBox, "7");
+  EXPECT_FALSE(w().fillPageBox->isChecked());
+  retype(w().printCountBox, "25");
+  EXPECT_TRUE(w().fillPageBox->isChecked());
 }
 
 struct RunStartCase {
@@ -106,29 +106,29 @@ TEST_P(RunStartTable, RewritesTheBoxAndTakesItsCount) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(PrintCount, RunStartTable, ::testing::Values(
-    RunStartCase{"letters_become_0",       &Velmora::Text1, "abc", "0",   0,   100},
-    RunStartCase{"fraction_stays",         &Velmora::Text1, "2.5", "2.5", 2.5, 100},
-    RunStartCase{"trailing_blank_dropped", &Velmora::Text1, "12 ", "12",  12,  100}),
+    RunStartCase{"letters_become_0",       &Velmora::printCountBox, "abc", "0",   0,   100},
+    RunStartCase{"fraction_stays",         &Velmora::printCountBox, "2.5", "2.5", 2.5, 100},
+    RunStartCase{"trailing_blank_dropped", &Velmora::printCountBox, "12 ", "12",  12,  100}),
     test::CaseName());
 INSTANTIATE_TEST_SUITE_P(BlankCount, RunStartTable, ::testing::Values(
-    RunStartCase{"zero_becomes_1",             &Velmora::Text3, "0",   "1",   -1, 1},
-    RunStartCase{"negative_becomes_1",         &Velmora::Text3, "-4",  "1",   -1, 1},
-    RunStartCase{"fraction_below_1_becomes_1", &Velmora::Text3, "0.5", "1",   -1, 1},
-    RunStartCase{"letters_become_1",           &Velmora::Text3, "abc", "1",   -1, 1},
-    RunStartCase{"fraction_stays",             &Velmora::Text3, "2.5", "2.5", -1, 2.5},
-    RunStartCase{"leading_zeros_dropped",      &Velmora::Text3, "007", "7",   -1, 7}),
+    RunStartCase{"zero_becomes_1",             &Velmora::blankCountBox, "0",   "1",   -1, 1},
+    RunStartCase{"negative_becomes_1",         &Velmora::blankCountBox, "-4",  "1",   -1, 1},
+    RunStartCase{"fraction_below_1_becomes_1", &Velmora::blankCountBox, "0.5", "1",   -1, 1},
+    RunStartCase{"letters_become_1",           &Velmora::blankCountBox, "abc", "1",   -1, 1},
+    RunStartCase{"fraction_stays",             &Velmora::blankCountBox, "2.5", "2.5", -1, 2.5},
+    RunStartCase{"leading_zeros_dropped",      &Velmora::blankCountBox, "007", "7",   -1, 7}),
     test::CaseName());
 INSTANTIATE_TEST_SUITE_P(RandomStartCount, RunStartTable, ::testing::Values(
-    RunStartCase{"zero_becomes_2",              &Velmora::Text7, "0",    "2",    -1, -1},
-    RunStartCase{"letters_become_2",            &Velmora::Text7, "abc",  "2",    -1, -1},
-    RunStartCase{"letters_after_a_number_stay", &Velmora::Text7, "5abc", "5abc", -1, -1},
-    RunStartCase{"negative_becomes_2",          &Velmora::Text7, "-3",   "2",    -1, -1}),
+    RunStartCase{"zero_becomes_2",              &Velmora::randomStartCountBox, "0",    "2",    -1, -1},
+    RunStartCase{"letters_become_2",            &Velmora::randomStartCountBox, "abc",  "2",    -1, -1},
+    RunStartCase{"letters_after_a_number_stay", &Velmora::randomStartCountBox, "5abc", "5abc", -1, -1},
+    RunStartCase{"negative_becomes_2",          &Velmora::randomStartCountBox, "-3",   "2",    -1, -1}),
     test::CaseName());
 // clang-format on
 
 TEST_F(InputBoxes, RunStartReadsTheBoxesIntoTheFields) {
-  retype(w().text4, "7");
-  retype(w().Text3, "12");
+  retype(w().startNumberBox, "7");
+  retype(w().blankCountBox, "12");
   startRun(w());
   EXPECT_EQ(w().startNumber, 7);
   EXPECT_EQ(w().blankCount, 12);
@@ -138,41 +138,41 @@ TEST_F(InputBoxes, RunStartReadsTheBoxesIntoTheFields) {
 }
 
 TEST_F(InputBoxes, SizeBoxShowsTheOrderInForceAtRunStart) {
-  w().sqr11->trigger();
-  retype(w().Text2, "12");
+  w().size11Item->trigger();
+  retype(w().sizeBox, "12");
   EXPECT_EQ(w().squareSize, 11);
   startRun(w());
-  EXPECT_EQ(textOf(w().Text2), "11");
+  EXPECT_EQ(textOf(w().sizeBox), "11");
 }
 
 TEST_F(InputBoxes, RandomStartBoxesReachTheEngine) {
   EXPECT_FALSE(w().randomStartTicked());
-  w().Check1->click();
+  w().randomStartBox->click();
   EXPECT_TRUE(w().randomStartTicked());
-  retype(w().Text7, "25");
+  retype(w().randomStartCountBox, "25");
   EXPECT_EQ(w().randomStartCountText(), "25");
 }
 
 TEST_F(InputBoxes, LengthLimitBindsTypingOnly) {
-  retype(w().text4, "1234567890123");
-  EXPECT_EQ(textOf(w().text4), "123456789");
-  retype(w().Text2, "12345678");
-  EXPECT_EQ(textOf(w().Text2), "123456");
+  retype(w().startNumberBox, "1234567890123");
+  EXPECT_EQ(textOf(w().startNumberBox), "123456789");
+  retype(w().sizeBox, "12345678");
+  EXPECT_EQ(textOf(w().sizeBox), "123456");
   // Code may write a longer text, and it is kept whole.
-  w().Text2->setText(QStringLiteral("1000003"));
-  EXPECT_EQ(textOf(w().Text2), "1000003");
+  w().sizeBox->setText(QStringLiteral("1000003"));
+  EXPECT_EQ(textOf(w().sizeBox), "1000003");
   // … but typing cannot lengthen it; deleting still works.
-  w().Text2->setFocus();
-  w().Text2->end(false);
-  type(w().Text2, "9");
-  EXPECT_EQ(textOf(w().Text2), "1000003");
-  key(w().Text2, Qt::Key_Backspace);
-  EXPECT_EQ(textOf(w().Text2), "100000");
-  // Text1 has no limit.
-  retype(w().Text1, "");
-  w().Check12->setChecked(false);
-  type(w().Text1, "0.000000000001");
-  EXPECT_EQ(textOf(w().Text1), "0.000000000001");
+  w().sizeBox->setFocus();
+  w().sizeBox->end(false);
+  type(w().sizeBox, "9");
+  EXPECT_EQ(textOf(w().sizeBox), "1000003");
+  key(w().sizeBox, Qt::Key_Backspace);
+  EXPECT_EQ(textOf(w().sizeBox), "100000");
+  // printCountBox has no limit.
+  retype(w().printCountBox, "");
+  w().fillPageBox->setChecked(false);
+  type(w().printCountBox, "0.000000000001");
+  EXPECT_EQ(textOf(w().printCountBox), "0.000000000001");
 }
 
 }  // namespace

@@ -21,11 +21,13 @@ namespace {
 
 using OptionsTest = WindowTest;
 
-// The ticks of Check2 … Check11 as ten characters, '1' ticked, '.' not.
+// The ticks of mainLinesBox … allScatteredCrossLinesBox as ten characters, '1' ticked, '.' not.
 std::string ticks(Velmora& w) {
   std::string out;
-  for (CheckBox* box : {w.Check2, w.Check3, w.Check4, w.Check5, w.Check6, w.Check7, w.Check8, w.Check9,
-                        w.Check10, w.Check11}) {
+  for (CheckBox* box :
+       {w.mainLinesBox, w.allDiagonalsBox, w.onlyMainCrossDiagonalsBox, w.allCrossDiagonalsBox,
+        w.onlyMainCrossLinesBox, w.allCrossLinesBox, w.onlyMainScatteredCrossDiagonalsBox,
+        w.allScatteredCrossDiagonalsBox, w.onlyMainScatteredCrossLinesBox, w.allScatteredCrossLinesBox}) {
     out += box->isChecked() ? '1' : '.';
   }
   return out;
@@ -49,13 +51,13 @@ void clickWithMouse(QWidget* widget) {
 }
 
 TEST_F(OptionsTest, StartUpTicksTheDefaultsAndSetsTheirFields) {
-  EXPECT_TRUE(w().pboth->isChecked());
-  EXPECT_FALSE(w().panswers->isChecked());
-  EXPECT_FALSE(w().ppuzzles->isChecked());
-  EXPECT_TRUE(w().highlighted->isChecked());
-  EXPECT_FALSE(w().nhighlighted->isChecked());
-  EXPECT_TRUE(w().challenging->isChecked());
-  EXPECT_FALSE(w().easy->isChecked());
+  EXPECT_TRUE(w().printBothItem->isChecked());
+  EXPECT_FALSE(w().printCompletedItem->isChecked());
+  EXPECT_FALSE(w().printPuzzlesItem->isChecked());
+  EXPECT_TRUE(w().highlightYesItem->isChecked());
+  EXPECT_FALSE(w().highlightNoItem->isChecked());
+  EXPECT_TRUE(w().challengingItem->isChecked());
+  EXPECT_FALSE(w().easyItem->isChecked());
   EXPECT_EQ(ticks(w()), "1.........");
   EXPECT_EQ(w().printMode, PrintMode::Both);
   EXPECT_TRUE(w().highlightAnswers);
@@ -102,31 +104,32 @@ TEST_P(RadioMenuTest, ChosenOnceAndTwiceAfterEveryOtherItem) {
 }
 
 using V = Velmora;
-const std::vector<QAction* V::*> kPrintGroup = {&V::panswers, &V::ppuzzles, &V::pboth};
-const std::vector<QAction* V::*> kHighlightGroup = {&V::highlighted, &V::nhighlighted};
-const std::vector<QAction* V::*> kDifficultyGroup = {&V::easy, &V::challenging};
+const std::vector<QAction* V::*> kPrintGroup = {&V::printCompletedItem, &V::printPuzzlesItem,
+                                                &V::printBothItem};
+const std::vector<QAction* V::*> kHighlightGroup = {&V::highlightYesItem, &V::highlightNoItem};
+const std::vector<QAction* V::*> kDifficultyGroup = {&V::easyItem, &V::challengingItem};
 int printModeOf(const VelmoraState& s) { return static_cast<int>(s.printMode); }
 int highlightOf(const VelmoraState& s) { return s.highlightAnswers ? 1 : 0; }
 int difficultyOf(const VelmoraState& s) { return static_cast<int>(s.difficultyLevel); }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Groups, RadioMenuTest, ::testing::Values(
-    RadioCase{"panswers",     &V::panswers,     printModeOf, 0, kPrintGroup},
-    RadioCase{"ppuzzles",     &V::ppuzzles,     printModeOf, 1, kPrintGroup},
-    RadioCase{"pboth",        &V::pboth,        printModeOf, 2, kPrintGroup},
-    RadioCase{"highlighted",  &V::highlighted,  highlightOf, 1, kHighlightGroup},
-    RadioCase{"nhighlighted", &V::nhighlighted, highlightOf, 0, kHighlightGroup},
-    RadioCase{"easy",         &V::easy,         difficultyOf, 1, kDifficultyGroup},
-    RadioCase{"challenging",  &V::challenging,  difficultyOf, 3, kDifficultyGroup}),
+    RadioCase{"printCompletedItem",     &V::printCompletedItem,     printModeOf, 0, kPrintGroup},
+    RadioCase{"printPuzzlesItem",     &V::printPuzzlesItem,     printModeOf, 1, kPrintGroup},
+    RadioCase{"printBothItem",        &V::printBothItem,        printModeOf, 2, kPrintGroup},
+    RadioCase{"highlighted",  &V::highlightYesItem,  highlightOf, 1, kHighlightGroup},
+    RadioCase{"highlightNoItem", &V::highlightNoItem, highlightOf, 0, kHighlightGroup},
+    RadioCase{"easy",         &V::easyItem,         difficultyOf, 1, kDifficultyGroup},
+    RadioCase{"challenging",  &V::challengingItem,  difficultyOf, 3, kDifficultyGroup}),
     [](const auto& p) { return std::string(p.param.item); });
 // clang-format on
 
 TEST_F(OptionsTest, EasyChosenTwiceStaysChosen) {
-  w().easy->trigger();
-  w().easy->trigger();
+  w().easyItem->trigger();
+  w().easyItem->trigger();
   EXPECT_EQ(w().difficultyLevel, DifficultyLevel::Easy);
-  EXPECT_TRUE(w().easy->isChecked());
-  EXPECT_FALSE(w().challenging->isChecked());
+  EXPECT_TRUE(w().easyItem->isChecked());
+  EXPECT_FALSE(w().challengingItem->isChecked());
 }
 
 // --- the check boxes of the properties page ---
@@ -140,7 +143,7 @@ struct BoxCase {
   const char* name;
   std::vector<int> clicks;  // box numbers 2 … 11, in order
   bool pressDone;
-  const char* ticks;  // Check2 … Check11 afterwards
+  const char* ticks;  // mainLinesBox … allScatteredCrossLinesBox afterwards
   std::array<int, 6> fields;
 };
 
@@ -148,7 +151,7 @@ void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 
 // clang-format off
 const BoxCase kBoxCases[] = {
-  {"Check4",                             {4},           false, "1.1.......", {1, 0, 1, 0, 0, 0}},
+  {"onlyMainCrossDiagonalsBox",                             {4},           false, "1.1.......", {1, 0, 1, 0, 0, 0}},
   {"Check5WhileCheck4Ticked",            {4, 5},        false, "1..1......", {1, 0, 2, 0, 0, 0}},
   {"Check5ThenUnticked",                 {4, 5, 5},     false, "1.........", {1, 0, 0, 0, 0, 0}},
   {"Check4WhileCheck5Ticked",            {5, 4},        false, "1.1.......", {1, 0, 1, 0, 0, 0}},
@@ -174,8 +177,16 @@ const BoxCase kBoxCases[] = {
 class PageBoxes : public WindowTest {
  protected:
   CheckBox* box(int number) {
-    CheckBox* boxes[] = {w().Check2, w().Check3, w().Check4, w().Check5,  w().Check6,
-                         w().Check7, w().Check8, w().Check9, w().Check10, w().Check11};
+    CheckBox* boxes[] = {w().mainLinesBox,
+                         w().allDiagonalsBox,
+                         w().onlyMainCrossDiagonalsBox,
+                         w().allCrossDiagonalsBox,
+                         w().onlyMainCrossLinesBox,
+                         w().allCrossLinesBox,
+                         w().onlyMainScatteredCrossDiagonalsBox,
+                         w().allScatteredCrossDiagonalsBox,
+                         w().onlyMainScatteredCrossLinesBox,
+                         w().allScatteredCrossLinesBox};
     return boxes[number - 2];
   }
 
@@ -192,25 +203,25 @@ class PageBoxes : public WindowTest {
   void runHandler(int number) {
     switch (number) {
       case 2:
-        return w().Check2_Click();
+        return w().mainLinesBoxClicked();
       case 3:
-        return w().Check3_Click();
+        return w().allDiagonalsBoxClicked();
       case 4:
-        return w().Check4_Click();
+        return w().onlyMainCrossDiagonalsBoxClicked();
       case 5:
-        return w().Check5_Click();
+        return w().allCrossDiagonalsBoxClicked();
       case 6:
-        return w().Check6_Click();
+        return w().onlyMainCrossLinesBoxClicked();
       case 7:
-        return w().Check7_Click();
+        return w().allCrossLinesBoxClicked();
       case 8:
-        return w().Check8_Click();
+        return w().onlyMainScatteredCrossDiagonalsBoxClicked();
       case 9:
-        return w().Check9_Click();
+        return w().allScatteredCrossDiagonalsBoxClicked();
       case 10:
-        return w().Check10_Click();
+        return w().onlyMainScatteredCrossLinesBoxClicked();
       case 11:
-        return w().Check11_Click();
+        return w().allScatteredCrossLinesBoxClicked();
       default:
         FAIL() << "no box Check" << number;
     }
@@ -233,16 +244,16 @@ class CheckBoxTest : public PageBoxes,
 
 TEST_P(CheckBoxTest, ClicksLeaveTheseTicksAndFields) {
   const auto& [c, mode] = GetParam();
-  w().chooseproperties->trigger();
+  w().choosePropertiesItem->trigger();
   for (int number : c.clicks) userClicks(number, mode);
   if (c.pressDone) {
     if (mode == CodeTicks::RaiseHandlers) {
-      clickWithMouse(w().Command6);
+      clickWithMouse(w().doneButton);
     } else {
-      quietly([&] { w().Command6_Click(); });
+      quietly([&] { w().propertiesDoneClicked(); });
     }
-    EXPECT_TRUE(w().Command1->isVisible()) << "the main page is back";
-    EXPECT_FALSE(w().Check2->isVisible());
+    EXPECT_TRUE(w().createButton->isVisible()) << "the main page is back";
+    EXPECT_FALSE(w().mainLinesBox->isVisible());
   }
   EXPECT_EQ(ticks(w()), c.ticks);
   EXPECT_EQ(fields(w()), c.fields);
@@ -282,13 +293,13 @@ INSTANTIATE_TEST_SUITE_P(BothModes, ReadShapeOptionsTest,
                          });
 
 TEST_F(OptionsTest, ShapeLevelsAreReadOnlyForOrderFive) {
-  w().chooseproperties->trigger();
-  clickWithMouse(w().Check6);
-  clickWithMouse(w().Check9);
-  clickWithMouse(w().Command6);
+  w().choosePropertiesItem->trigger();
+  clickWithMouse(w().onlyMainCrossLinesBox);
+  clickWithMouse(w().allScatteredCrossDiagonalsBox);
+  clickWithMouse(w().doneButton);
   ASSERT_EQ(w().crossLinesProperty, PropertyLevel::OnlyMain);
 
-  w().sqr7->trigger();
+  w().size7Item->trigger();
   w().readShapeOptions();
   EXPECT_EQ(
       (std::array<PropertyLevel, 4>{w().crossDiagonalsProperty, w().crossLinesProperty,
@@ -296,7 +307,7 @@ TEST_F(OptionsTest, ShapeLevelsAreReadOnlyForOrderFive) {
       (std::array<PropertyLevel, 4>{}));
   EXPECT_EQ(ticks(w()), "1...1..1..") << "the boxes keep their ticks for a later run of order 5";
 
-  w().sqr5->trigger();
+  w().size5Item->trigger();
   w().readShapeOptions();
   EXPECT_EQ(w().crossLinesProperty, PropertyLevel::OnlyMain);
   EXPECT_EQ(w().scatteredCrossDiagonalsProperty, PropertyLevel::All);
@@ -316,54 +327,54 @@ TEST_F(OptionsTest, ShapeLevelsFollowTheBoxesNotEarlierFields) {
 // --- the page itself ---
 
 TEST_F(OptionsTest, PropertiesPageShowsItsControlsAndHidesTheMainPage) {
-  w().chooseproperties->trigger();
+  w().choosePropertiesItem->trigger();
   for (QWidget* c : w().propertiesPageControls()) {
     EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
   }
-  for (QWidget* c : {static_cast<QWidget*>(w().Command1), static_cast<QWidget*>(w().Command2),
-                     static_cast<QWidget*>(w().Command4), static_cast<QWidget*>(w().Check12),
-                     static_cast<QWidget*>(w().Text2), static_cast<QWidget*>(w().Label11)}) {
+  for (QWidget* c : {static_cast<QWidget*>(w().createButton), static_cast<QWidget*>(w().infoButton),
+                     static_cast<QWidget*>(w().practiceButton), static_cast<QWidget*>(w().fillPageBox),
+                     static_cast<QWidget*>(w().sizeBox), static_cast<QWidget*>(w().magicTotalLabel)}) {
     EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
   }
-  EXPECT_FALSE(w().chooseproperties->isEnabled());
+  EXPECT_FALSE(w().choosePropertiesItem->isEnabled());
 
-  clickWithMouse(w().Command6);
+  clickWithMouse(w().doneButton);
   for (QWidget* c : w().propertiesPageControls()) {
     EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
   }
-  EXPECT_TRUE(w().Check12->isVisible());
-  EXPECT_TRUE(w().chooseproperties->isEnabled());
+  EXPECT_TRUE(w().fillPageBox->isVisible());
+  EXPECT_TRUE(w().choosePropertiesItem->isEnabled());
 }
 
 TEST_F(OptionsTest, SettingsMenusWorkWhileThePageIsOpen) {
-  w().chooseproperties->trigger();
-  w().easy->trigger();
-  w().ppuzzles->trigger();
-  w().nhighlighted->trigger();
+  w().choosePropertiesItem->trigger();
+  w().easyItem->trigger();
+  w().printPuzzlesItem->trigger();
+  w().highlightNoItem->trigger();
   EXPECT_EQ(w().difficultyLevel, DifficultyLevel::Easy);
   EXPECT_EQ(w().printMode, PrintMode::Puzzles);
   EXPECT_EQ(w().highlightAnswers, 0);
-  EXPECT_TRUE(w().Check2->isVisible()) << "the page stays open";
-  w().chooseproperties->trigger();  // disabled: nothing happens
-  EXPECT_TRUE(w().Check2->isVisible());
-  EXPECT_FALSE(w().Command1->isVisible());
+  EXPECT_TRUE(w().mainLinesBox->isVisible()) << "the page stays open";
+  w().choosePropertiesItem->trigger();  // disabled: nothing happens
+  EXPECT_TRUE(w().mainLinesBox->isVisible());
+  EXPECT_FALSE(w().createButton->isVisible());
 }
 
 TEST_F(OptionsTest, ThirteenChosenWhileThePageIsOpenThenDone) {
-  w().chooseproperties->trigger();
-  w().sqr13->trigger();
-  EXPECT_FALSE(w().Label11->isVisible());
-  clickWithMouse(w().Command6);
-  EXPECT_EQ(textOf(w().Label11), "Magic Total = 1105");
-  EXPECT_EQ(textOf(w().Label18), "Last number equals: 169");
-  EXPECT_EQ(textOf(w().Label4), "How many (13 by 13) \"Complete\" Magic Squares are there?:");
-  EXPECT_EQ(textOf(w().Text2), "13");
-  EXPECT_EQ(textOf(w().Text1), "4") << "four squares of 13 fit one page";
-  EXPECT_TRUE(w().Label11->isVisible());
-  EXPECT_FALSE(w().Label19->isVisible());
-  EXPECT_TRUE(w().Command4->isEnabled());
-  EXPECT_TRUE(w().sqr13->isChecked());
-  EXPECT_FALSE(w().sqr5->isChecked());
+  w().choosePropertiesItem->trigger();
+  w().size13Item->trigger();
+  EXPECT_FALSE(w().magicTotalLabel->isVisible());
+  clickWithMouse(w().doneButton);
+  EXPECT_EQ(textOf(w().magicTotalLabel), "Magic Total = 1105");
+  EXPECT_EQ(textOf(w().lastNumberLabel), "Last number equals: 169");
+  EXPECT_EQ(textOf(w().countingQuestionLabel), "How many (13 by 13) \"Complete\" Magic Squares are there?:");
+  EXPECT_EQ(textOf(w().sizeBox), "13");
+  EXPECT_EQ(textOf(w().printCountBox), "4") << "four squares of 13 fit one page";
+  EXPECT_TRUE(w().magicTotalLabel->isVisible());
+  EXPECT_FALSE(w().largerThanPageLabel->isVisible());
+  EXPECT_TRUE(w().practiceButton->isEnabled());
+  EXPECT_TRUE(w().size13Item->isChecked());
+  EXPECT_FALSE(w().size5Item->isChecked());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -20,12 +21,13 @@ namespace {
 using Pages = WindowTest;
 using Form = Velmora::MainPageForm;
 
-std::vector<std::string> barMenus(Velmora& v) {
-  std::vector<std::string> names;
+// The menus on the bar, by the window's members.
+std::vector<QMenu*> barMenus(Velmora& v) {
+  std::vector<QMenu*> menus;
   for (QAction* a : v.menuBar()->actions()) {
-    if (a->isVisible()) names.push_back(a->objectName().toStdString());
+    if (a->isVisible()) menus.push_back(a->menu());
   }
-  return names;
+  return menus;
 }
 
 // Names of the controls of a page that are shown (not hidden).
@@ -63,57 +65,59 @@ TEST_F(Pages, SidePageLeavesTheSettingsMenus) {
   openInfoPage(w());
   EXPECT_TRUE(shownOf(w(), Page::Main).empty());
   EXPECT_EQ(shownOf(w(), Page::Info).size(), 9u);
-  EXPECT_TRUE(w().Command3->isEnabled());
-  EXPECT_EQ(barMenus(w()), (std::vector<std::string>{"printoptions", "puzzlemode", "size"}));
-  EXPECT_FALSE(w().chooseproperties->isEnabled());
-  EXPECT_FALSE(w().Text1->isEnabled());
-  EXPECT_FALSE(w().Text2->isEnabled());
-  EXPECT_FALSE(w().Command1->isEnabled());
-  EXPECT_FALSE(w().Text34->isHidden());
-  EXPECT_FALSE(w().Text35->isHidden());
+  EXPECT_TRUE(w().backButton->isEnabled());
+  EXPECT_EQ(barMenus(w()), (std::vector<QMenu*>{w().printOptionsMenu, w().puzzleModeMenu, w().sizeMenu}));
+  EXPECT_FALSE(w().choosePropertiesItem->isEnabled());
+  EXPECT_FALSE(w().printCountBox->isEnabled());
+  EXPECT_FALSE(w().sizeBox->isEnabled());
+  EXPECT_FALSE(w().createButton->isEnabled());
+  EXPECT_FALSE(w().firstSpareBox->isHidden());
+  EXPECT_FALSE(w().secondSpareBox->isHidden());
   closeInfoPage(w());
   EXPECT_TRUE(shownOf(w(), Page::Info).empty());
-  EXPECT_FALSE(w().Command3->isEnabled());
+  EXPECT_FALSE(w().backButton->isEnabled());
   EXPECT_EQ(shownOf(w(), Page::Main).size(), 24u);  // all but "(Larger than Page)"
-  EXPECT_EQ(barMenus(w()), (std::vector<std::string>{"options2", "printoptions", "puzzlemode", "size"}));
-  EXPECT_TRUE(w().chooseproperties->isEnabled());
-  for (QWidget* c : {static_cast<QWidget*>(w().Command1), static_cast<QWidget*>(w().Command2),
-                     static_cast<QWidget*>(w().Command4), static_cast<QWidget*>(w().Text1),
-                     static_cast<QWidget*>(w().Text2), static_cast<QWidget*>(w().Text3),
-                     static_cast<QWidget*>(w().text4), static_cast<QWidget*>(w().Text5),
-                     static_cast<QWidget*>(w().Label1), static_cast<QWidget*>(w().Label8)}) {
+  EXPECT_EQ(barMenus(w()),
+            (std::vector<QMenu*>{w().optionsMenu, w().printOptionsMenu, w().puzzleModeMenu, w().sizeMenu}));
+  EXPECT_TRUE(w().choosePropertiesItem->isEnabled());
+  for (QWidget* c :
+       {static_cast<QWidget*>(w().createButton), static_cast<QWidget*>(w().infoButton),
+        static_cast<QWidget*>(w().practiceButton), static_cast<QWidget*>(w().printCountBox),
+        static_cast<QWidget*>(w().sizeBox), static_cast<QWidget*>(w().blankCountBox),
+        static_cast<QWidget*>(w().startNumberBox), static_cast<QWidget*>(w().distanceBox),
+        static_cast<QWidget*>(w().printCountLabel), static_cast<QWidget*>(w().blankCountLabel)}) {
     EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
   }
 }
 
 TEST_F(Pages, PropertiesPageShowsItsControlsWithTheirTicks) {
-  w().Check5->setChecked(true);
+  w().allCrossDiagonalsBox->setChecked(true);
   openPropertiesPage(w());
   EXPECT_EQ(shownOf(w(), Page::Properties).size(), 17u);
-  EXPECT_TRUE(w().Check5->isChecked());
-  EXPECT_TRUE(w().Check2->isChecked());
+  EXPECT_TRUE(w().allCrossDiagonalsBox->isChecked());
+  EXPECT_TRUE(w().mainLinesBox->isChecked());
   closePropertiesPage(w());
   EXPECT_TRUE(shownOf(w(), Page::Properties).empty());
-  EXPECT_TRUE(w().Check5->isChecked());
+  EXPECT_TRUE(w().allCrossDiagonalsBox->isChecked());
 }
 
 class CreateStaysDisabled : public WindowTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(CreateStaysDisabled, AcrossASidePage) {
-  retype(w().Text2, "103");
-  ASSERT_FALSE(w().Command1->isEnabled());
+  retype(w().sizeBox, "103");
+  ASSERT_FALSE(w().createButton->isEnabled());
   const bool info = GetParam();
   info ? openInfoPage(w()) : openPropertiesPage(w());
   EXPECT_EQ(w().createWasDisabled, 1);
   info ? closeInfoPage(w()) : closePropertiesPage(w());
-  EXPECT_FALSE(w().Command1->isEnabled());
-  EXPECT_FALSE(w().Command1->isHidden());
+  EXPECT_FALSE(w().createButton->isEnabled());
+  EXPECT_FALSE(w().createButton->isHidden());
   // With a size the batch run accepts, the next visit records it enabled.
-  retype(w().Text2, "101");
+  retype(w().sizeBox, "101");
   info ? openInfoPage(w()) : openPropertiesPage(w());
   EXPECT_EQ(w().createWasDisabled, 0);
   info ? closeInfoPage(w()) : closePropertiesPage(w());
-  EXPECT_TRUE(w().Command1->isEnabled());
+  EXPECT_TRUE(w().createButton->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(InfoAndProperties, CreateStaysDisabled, ::testing::Bool(),
@@ -122,81 +126,82 @@ INSTANTIATE_TEST_SUITE_P(InfoAndProperties, CreateStaysDisabled, ::testing::Bool
                          });
 
 TEST_F(Pages, SizeChosenOnASidePageEnablesCreateAndIsFitted) {
-  retype(w().Text2, "103");
+  retype(w().sizeBox, "103");
   openInfoPage(w());
-  w().sqr7->trigger();
+  w().size7Item->trigger();
   closeInfoPage(w());
-  EXPECT_TRUE(w().Command1->isEnabled());
+  EXPECT_TRUE(w().createButton->isEnabled());
   EXPECT_EQ(w().squareSize, 7);
   EXPECT_EQ(w().cellWidth, 24);
-  EXPECT_TRUE(w().Command4->isEnabled());
-  EXPECT_TRUE(w().Label19->isHidden());
+  EXPECT_TRUE(w().practiceButton->isEnabled());
+  EXPECT_TRUE(w().largerThanPageLabel->isHidden());
 }
 
 TEST_F(Pages, ReturnFollowsTheCurrentSquare) {
-  retype(w().Text2, "29");
+  retype(w().sizeBox, "29");
   openPropertiesPage(w());
   w().squareSize = 29;
   w().startNumber = 1000;  // as if typed before: cells 32 wide
   closePropertiesPage(w());
-  EXPECT_FALSE(w().Label19->isHidden());
-  EXPECT_FALSE(w().Command4->isEnabled());
+  EXPECT_FALSE(w().largerThanPageLabel->isHidden());
+  EXPECT_FALSE(w().practiceButton->isEnabled());
   openPropertiesPage(w());
   w().startNumber = 1;
   closePropertiesPage(w());
-  EXPECT_TRUE(w().Label19->isHidden());
-  EXPECT_TRUE(w().Command4->isEnabled());
+  EXPECT_TRUE(w().largerThanPageLabel->isHidden());
+  EXPECT_TRUE(w().practiceButton->isEnabled());
 }
 
 TEST_F(Pages, BatchRunScreenAndBack) {
-  retype(w().Text2, "103");
+  retype(w().sizeBox, "103");
   w().hideMainPage(Form::BatchRun);
   w().showRunMenu(Velmora::RunMenuForm::Printing);
   EXPECT_TRUE(shownOf(w(), Page::Main).empty());
-  EXPECT_EQ(barMenus(w()), (std::vector<std::string>{"options1"}));
-  EXPECT_TRUE(w().aprinting->isVisible());
-  EXPECT_FALSE(w().newsquare->isVisible());
-  EXPECT_FALSE(w().startover->isVisible());
-  EXPECT_FALSE(w().qplaying->isVisible());
+  EXPECT_EQ(barMenus(w()), (std::vector<QMenu*>{w().runMenu}));
+  EXPECT_TRUE(w().abortPrintingItem->isVisible());
+  EXPECT_FALSE(w().newSquareItem->isVisible());
+  EXPECT_FALSE(w().startOverItem->isVisible());
+  EXPECT_FALSE(w().quitPlayingItem->isVisible());
   w().setWindowTitle(QStringLiteral("Creating"));
   w().restoreTitleCaption();
   w().showMainPage(Form::BatchRun);
   EXPECT_EQ(w().windowTitle(), "Velmora");
   EXPECT_EQ(w().pageX, 8);
   EXPECT_EQ(w().pageY, 8);
-  EXPECT_EQ(barMenus(w()), (std::vector<std::string>{"options2", "printoptions", "puzzlemode", "size"}));
+  EXPECT_EQ(barMenus(w()),
+            (std::vector<QMenu*>{w().optionsMenu, w().printOptionsMenu, w().puzzleModeMenu, w().sizeMenu}));
   // After a batch run Create is enabled whatever it was before.
-  EXPECT_TRUE(w().Command1->isEnabled());
-  EXPECT_FALSE(w().Command4->isEnabled());  // the fit test ran: 103 does not fit
-  EXPECT_FALSE(w().Label19->isHidden());
+  EXPECT_TRUE(w().createButton->isEnabled());
+  EXPECT_FALSE(w().practiceButton->isEnabled());  // the fit test ran: 103 does not fit
+  EXPECT_FALSE(w().largerThanPageLabel->isHidden());
 }
 
 TEST_F(Pages, PracticeScreenAndBack) {
-  retype(w().text4, "1000");
-  w().sqr29->trigger();  // does not fit: practice would not be offered, but the
-                         // practice form must not run the fit test anyway
-  ASSERT_FALSE(w().Command4->isEnabled());
+  retype(w().startNumberBox, "1000");
+  w().size29Item->trigger();  // does not fit: practice would not be offered, but the
+                              // practice form must not run the fit test anyway
+  ASSERT_FALSE(w().practiceButton->isEnabled());
   w().hideMainPage(Form::Practice);
   w().showRunMenu(Velmora::RunMenuForm::Practice);
   EXPECT_EQ(w().createWasDisabled, 0);
-  EXPECT_EQ(barMenus(w()), (std::vector<std::string>{"options1"}));
-  EXPECT_FALSE(w().aprinting->isVisible());
-  EXPECT_TRUE(w().newsquare->isVisible());
-  EXPECT_TRUE(w().startover->isVisible());
-  EXPECT_TRUE(w().qplaying->isVisible());
+  EXPECT_EQ(barMenus(w()), (std::vector<QMenu*>{w().runMenu}));
+  EXPECT_FALSE(w().abortPrintingItem->isVisible());
+  EXPECT_TRUE(w().newSquareItem->isVisible());
+  EXPECT_TRUE(w().startOverItem->isVisible());
+  EXPECT_TRUE(w().quitPlayingItem->isVisible());
   w().showMainPage(Form::Practice);
-  EXPECT_TRUE(w().Command4->isEnabled());
-  EXPECT_TRUE(w().Label19->isHidden());
-  EXPECT_TRUE(w().Command1->isEnabled());
-  EXPECT_FALSE(w().options1->menuAction()->isVisible());
+  EXPECT_TRUE(w().practiceButton->isEnabled());
+  EXPECT_TRUE(w().largerThanPageLabel->isHidden());
+  EXPECT_TRUE(w().createButton->isEnabled());
+  EXPECT_FALSE(w().runMenu->menuAction()->isVisible());
 }
 
 TEST_F(Pages, PracticeKeepsCreateDisabled) {
-  retype(w().Text2, "103");
+  retype(w().sizeBox, "103");
   w().hideMainPage(Form::Practice);
   EXPECT_EQ(w().createWasDisabled, 1);
   w().showMainPage(Form::Practice);
-  EXPECT_FALSE(w().Command1->isEnabled());
+  EXPECT_FALSE(w().createButton->isEnabled());
 }
 
 // The keyboard on every page: where the focus is once the page is shown,
@@ -204,79 +209,108 @@ TEST_F(Pages, PracticeKeepsCreateDisabled) {
 // then the same stops backwards with Backtab.
 class KeyboardFocus;
 
+using Widgets = std::vector<QWidget*>;
+
 struct FocusCase {
   const char* name;
   std::function<void(KeyboardFocus&)> open;
-  const char* focusAfterOpening;
-  std::vector<std::string> tabStops;  // from the focus after opening
+  // The stops in their order, the first of them holding the focus once the
+  // page is shown.
+  std::function<Widgets(Velmora&)> stops;
 };
 
 void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.name; }
+
+// The widgets as their names in the window description, for failures.
+std::vector<std::string> namesOf(const Widgets& widgets) {
+  std::vector<std::string> names;
+  for (QWidget* widget : widgets) {
+    names.push_back(widget == nullptr ? std::string("(nothing)") : widget->objectName().toStdString());
+  }
+  return names;
+}
 
 class KeyboardFocus : public WindowTest, public ::testing::WithParamInterface<FocusCase> {
  public:
   Velmora& window() { return w(); }
   // A click in the middle of the control, on whatever lies there.
   void clickControl(QWidget* control) { clickClientAt(control->geometry().center()); }
-
- protected:
-  std::string focusName() {
-    QWidget* focus = QApplication::focusWidget();
-    return focus == nullptr ? std::string("(nothing)") : focus->objectName().toStdString();
-  }
 };
 
 TEST_P(KeyboardFocus, TabVisitsExactlyTheListedStopsOfThePage) {
   const FocusCase& c = GetParam();
   c.open(*this);
-  EXPECT_EQ(focusName(), c.focusAfterOpening);
-  std::vector<std::string> forward;
-  for (std::size_t k = 0; k < c.tabStops.size(); ++k) {
-    forward.push_back(focusName());
+  const Widgets stops = c.stops(w());
+  Widgets forward;
+  for (std::size_t k = 0; k < stops.size(); ++k) {
+    forward.push_back(QApplication::focusWidget());
     keyIntoFocus(Qt::Key_Tab);
   }
-  EXPECT_EQ(forward, c.tabStops);
-  EXPECT_EQ(focusName(), c.focusAfterOpening) << "the stops do not come round";
-  std::vector<std::string> backward;
-  for (std::size_t k = 0; k < c.tabStops.size(); ++k) {
+  EXPECT_EQ(namesOf(forward), namesOf(stops));
+  EXPECT_EQ(QApplication::focusWidget(), stops.front()) << "the stops do not come round";
+  Widgets backward;
+  for (std::size_t k = 0; k < stops.size(); ++k) {
     keyIntoFocus(Qt::Key_Backtab, Qt::ShiftModifier);
-    backward.push_back(focusName());
+    backward.push_back(QApplication::focusWidget());
   }
-  EXPECT_EQ(backward, std::vector<std::string>(c.tabStops.rbegin(), c.tabStops.rend()));
+  EXPECT_EQ(namesOf(backward), namesOf(Widgets(stops.rbegin(), stops.rend())));
 }
 
-const std::vector<std::string> kMainStops = {"Text34", "Text35", "Command1", "Command2", "Command4",
-                                             "Text2",  "Text1",  "Text3",    "text4",    "Text5",
-                                             "Check1", "Text7",  "Check12"};
-const std::vector<std::string> kMainStopsFromCreate = {"Command1", "Command2", "Command4", "Text2",  "Text1",
-                                                       "Text3",    "text4",    "Text5",    "Check1", "Text7",
-                                                       "Check12",  "Text34",   "Text35"};
+Widgets mainStops(Velmora& v) {
+  return {v.firstSpareBox,  v.secondSpareBox,      v.createButton,  v.infoButton,     v.practiceButton,
+          v.sizeBox,        v.printCountBox,       v.blankCountBox, v.startNumberBox, v.distanceBox,
+          v.randomStartBox, v.randomStartCountBox, v.fillPageBox};
+}
+
+// Back on the main page the focus is on its first control, the create button.
+Widgets mainStopsFromCreate(Velmora& v) {
+  Widgets stops = mainStops(v);
+  std::rotate(stops.begin(), stops.begin() + 2, stops.end());
+  return stops;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, KeyboardFocus,
-    ::testing::Values(FocusCase{"main_page_at_start", [](KeyboardFocus&) {}, "Text34", kMainStops},
+    ::testing::Values(FocusCase{"main_page_at_start", [](KeyboardFocus&) {}, mainStops},
                       FocusCase{"information_page",
-                                [](KeyboardFocus& f) { f.clickControl(f.window().Command2); },
-                                "Command3",
-                                {"Command3", "Text34", "Text35", "Picture1", "Picture2"}},
+                                [](KeyboardFocus& f) { f.clickControl(f.window().infoButton); },
+                                [](Velmora& v) -> Widgets {
+                                  return {v.backButton, v.firstSpareBox, v.secondSpareBox,
+                                          v.majorDiagonalPicture, v.minorDiagonalPicture};
+                                }},
                       FocusCase{"properties_page",
-                                [](KeyboardFocus& f) { f.window().chooseproperties->trigger(); },
-                                "Check4",
-                                {"Check4", "Check5", "Check6", "Check7", "Check8", "Check9", "Check10",
-                                 "Check11", "Check2", "Check3", "Command6", "Picture3", "Picture4",
-                                 "Picture5", "Picture6", "Text34", "Text35"}},
+                                [](KeyboardFocus& f) { f.window().choosePropertiesItem->trigger(); },
+                                [](Velmora& v) -> Widgets {
+                                  return {v.onlyMainCrossDiagonalsBox,
+                                          v.allCrossDiagonalsBox,
+                                          v.onlyMainCrossLinesBox,
+                                          v.allCrossLinesBox,
+                                          v.onlyMainScatteredCrossDiagonalsBox,
+                                          v.allScatteredCrossDiagonalsBox,
+                                          v.onlyMainScatteredCrossLinesBox,
+                                          v.allScatteredCrossLinesBox,
+                                          v.mainLinesBox,
+                                          v.allDiagonalsBox,
+                                          v.doneButton,
+                                          v.crossDiagonalsPicture,
+                                          v.scatteredCrossLinesPicture,
+                                          v.scatteredCrossDiagonalsPicture,
+                                          v.crossLinesPicture,
+                                          v.firstSpareBox,
+                                          v.secondSpareBox};
+                                }},
                       FocusCase{"main_page_back_from_information",
                                 [](KeyboardFocus& f) {
-                                  f.clickControl(f.window().Command2);
-                                  f.clickControl(f.window().Command3);
+                                  f.clickControl(f.window().infoButton);
+                                  f.clickControl(f.window().backButton);
                                 },
-                                "Command1", kMainStopsFromCreate},
+                                mainStopsFromCreate},
                       FocusCase{"main_page_back_from_properties",
                                 [](KeyboardFocus& f) {
-                                  f.window().chooseproperties->trigger();
-                                  f.clickControl(f.window().Command6);
+                                  f.window().choosePropertiesItem->trigger();
+                                  f.clickControl(f.window().doneButton);
                                 },
-                                "Command1", kMainStopsFromCreate}),
+                                mainStopsFromCreate}),
     [](const ::testing::TestParamInfo<FocusCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

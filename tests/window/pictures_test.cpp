@@ -34,7 +34,8 @@ constexpr std::array<const char*, 17> kPlusArt = {
     ".......................", "......................."};
 
 struct PictureCase {
-  int number;
+  const char* name;
+  pictures::Picture picture;
   int width;
   int height;
   std::array<const char*, 5> cells;  // rows 1 … 5, columns 1 … 5: '+', 'x' or '.'
@@ -42,16 +43,16 @@ struct PictureCase {
 
 // clang-format off
 const PictureCase kPictures[] = {
-  {1, 136, 105, {"x....", ".x...", "..x..", "...x.", "....x"}},
-  {2, 135, 104, {"...x.", "....x", "x....", ".x...", "..x.."}},
-  {3, 136, 105, {"+.+..", ".+x.x", "+.+x.", "..x.x", "....."}},
-  {4, 136, 105, {"..x..", ".....", "x.x.x", ".....", "..x.."}},
-  {5, 136, 105, {"x...x", ".....", "..x..", ".....", "x...x"}},
-  {6, 136, 105, {".+...", "+++..", ".+.x.", "..xxx", "...x."}},
+  {"major_diagonal", pictures::Picture::MajorDiagonal, 136, 105, {"x....", ".x...", "..x..", "...x.", "....x"}},
+  {"minor_diagonal", pictures::Picture::MinorDiagonal, 135, 104, {"...x.", "....x", "x....", ".x...", "..x.."}},
+  {"cross_diagonals", pictures::Picture::CrossDiagonals, 136, 105, {"+.+..", ".+x.x", "+.+x.", "..x.x", "....."}},
+  {"scattered_cross_lines", pictures::Picture::ScatteredCrossLines, 136, 105, {"..x..", ".....", "x.x.x", ".....", "..x.."}},
+  {"scattered_cross_diagonals", pictures::Picture::ScatteredCrossDiagonals, 136, 105, {"x...x", ".....", "..x..", ".....", "x...x"}},
+  {"cross_lines", pictures::Picture::CrossLines, 136, 105, {".+...", "+++..", ".+.x.", "..xxx", "...x."}},
 };
 // clang-format on
 
-void PrintTo(const PictureCase& c, std::ostream* os) { *os << "Picture" << c.number; }
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
 
 // The colour the description gives pixel (x, y) of a picture.
 Rgb expectedPixel(const PictureCase& c, int x, int y) {
@@ -75,7 +76,7 @@ class PictureTest : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(PictureTest, EveryPixelMatchesTheDescription) {
   const PictureCase& c = GetParam();
-  const pictures::PixelGrid grid = pictures::drawPicture(c.number);
+  const pictures::PixelGrid grid = pictures::drawPicture(c.picture);
   ASSERT_EQ(grid.width, c.width);
   ASSERT_EQ(grid.height, c.height);
   int wrong = 0;
@@ -83,8 +84,8 @@ TEST_P(PictureTest, EveryPixelMatchesTheDescription) {
     for (int x = 0; x < c.width; ++x) {
       const Rgb want = expectedPixel(c, x, y);
       if (grid.at(x, y) != want && ++wrong <= 10) {
-        ADD_FAILURE() << "Picture" << c.number << " pixel (" << x << ", " << y << ") is "
-                      << name(grid.at(x, y)) << ", want " << name(want);
+        ADD_FAILURE() << c.name << " pixel (" << x << ", " << y << ") is " << name(grid.at(x, y)) << ", want "
+                      << name(want);
       }
     }
   }
@@ -101,7 +102,7 @@ TEST_P(PictureTest, MarksHaveTheirPixelCounts) {
       cross += *p == 'x';
     }
   }
-  const pictures::PixelGrid grid = pictures::drawPicture(c.number);
+  const pictures::PixelGrid grid = pictures::drawPicture(c.picture);
   int green = 0;
   for (const Rgb p : grid.pixels) green += p == pictures::kMarkGreen;
   EXPECT_EQ(green, 29 * plus + 31 * cross);
@@ -109,7 +110,7 @@ TEST_P(PictureTest, MarksHaveTheirPixelCounts) {
 
 TEST_P(PictureTest, ImageIsThePixelGridUnchanged) {
   const PictureCase& c = GetParam();
-  const QImage image = pictureImage(c.number);
+  const QImage image = pictureImage(c.picture);
   ASSERT_EQ(image.width(), c.width);
   ASSERT_EQ(image.height(), c.height);
   int wrong = 0;
@@ -124,10 +125,10 @@ TEST_P(PictureTest, ImageIsThePixelGridUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SixPictures, PictureTest, ::testing::ValuesIn(kPictures),
-                         [](const auto& p) { return "Picture" + std::to_string(p.param.number); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(PictureGrid, CornersOfTheGridAndTheCanvas) {
-  const pictures::PixelGrid big = pictures::drawPicture(3);
+  const pictures::PixelGrid big = pictures::drawPicture(pictures::Picture::CrossDiagonals);
   EXPECT_EQ(big.at(2, 2), pictures::kLineBlack);
   EXPECT_EQ(big.at(122, 92), pictures::kLineBlack);
   EXPECT_EQ(big.at(1, 2), pictures::kCanvasGrey);
@@ -136,13 +137,8 @@ TEST(PictureGrid, CornersOfTheGridAndTheCanvas) {
   EXPECT_EQ(big.at(135, 104), pictures::kCanvasGrey);
   EXPECT_EQ(big.at(3, 3), pictures::kInteriorWhite);
   EXPECT_EQ(big.at(25, 19), pictures::kInteriorWhite);
-  const pictures::PixelGrid small = pictures::drawPicture(2);
+  const pictures::PixelGrid small = pictures::drawPicture(pictures::Picture::MinorDiagonal);
   EXPECT_EQ(small.at(134, 103), pictures::kCanvasGrey);
-}
-
-TEST(PictureGrid, UnknownNumberGivesNoPicture) {
-  EXPECT_EQ(pictures::drawPicture(0).pixels.size(), 0u);
-  EXPECT_TRUE(pictureImage(7).isNull());
 }
 
 }  // namespace

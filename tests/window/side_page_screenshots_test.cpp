@@ -27,7 +27,7 @@ struct PageShot {
   const char* name;
   const char* file;
   bool infoPage;
-  std::vector<std::pair<PictureBox * Velmora::*, int>> pictures;
+  std::vector<std::pair<PictureBox * Velmora::*, pictures::Picture>> pictures;
 };
 
 void PrintTo(const PageShot& p, std::ostream* os) { *os << p.name; }
@@ -53,16 +53,16 @@ class SidePageScreenshotTest : public WindowTest, public ::testing::WithParamInt
 TEST_P(SidePageScreenshotTest, PicturesAppearInTheirBoxes) {
   const PageShot& page = GetParam();
   if (page.infoPage) {
-    QTest::mouseClick(w().Command2, Qt::LeftButton, {}, w().Command2->rect().center());
+    QTest::mouseClick(w().infoButton, Qt::LeftButton, {}, w().infoButton->rect().center());
   } else {
-    w().chooseproperties->trigger();
+    w().choosePropertiesItem->trigger();
   }
   const QImage shot = capture();
   ASSERT_FALSE(shot.isNull());
-  for (const auto& [member, number] : page.pictures) {
+  for (const auto& [member, picture] : page.pictures) {
     PictureBox* box = w().*member;
     ASSERT_TRUE(box->isVisible());
-    const QImage picture = pictureImage(number);
+    const QImage image = pictureImage(picture);
     const QRect inside = box->contentsRect();
     const QPoint origin = box->mapTo(&w(), inside.topLeft()) * shot.devicePixelRatio();
     ASSERT_LE(origin.x() + inside.width(), shot.width());
@@ -70,7 +70,7 @@ TEST_P(SidePageScreenshotTest, PicturesAppearInTheirBoxes) {
     int wrong = 0;
     for (int y = 0; y < inside.height(); ++y) {
       for (int x = 0; x < inside.width(); ++x) {
-        wrong += shot.pixel(origin.x() + x, origin.y() + y) != picture.pixel(x, y);
+        wrong += shot.pixel(origin.x() + x, origin.y() + y) != image.pixel(x, y);
       }
     }
     EXPECT_EQ(wrong, 0) << box->objectName().toStdString();
@@ -84,8 +84,8 @@ TEST_P(SidePageScreenshotTest, PicturesAppearInTheirBoxes) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(TwoPages, SidePageScreenshotTest, ::testing::Values(
-    PageShot{"InfoPage",       "info-page.png",       true,  {{&Velmora::Picture1, 1}, {&Velmora::Picture2, 2}}},
-    PageShot{"PropertiesPage", "properties-page.png", false, {{&Velmora::Picture3, 3}, {&Velmora::Picture6, 6}, {&Velmora::Picture5, 5}, {&Velmora::Picture4, 4}}}),
+    PageShot{"InfoPage",       "info-page.png",       true,  {{&Velmora::majorDiagonalPicture, pictures::Picture::MajorDiagonal}, {&Velmora::minorDiagonalPicture, pictures::Picture::MinorDiagonal}}},
+    PageShot{"PropertiesPage", "properties-page.png", false, {{&Velmora::crossDiagonalsPicture, pictures::Picture::CrossDiagonals}, {&Velmora::crossLinesPicture, pictures::Picture::CrossLines}, {&Velmora::scatteredCrossDiagonalsPicture, pictures::Picture::ScatteredCrossDiagonals}, {&Velmora::scatteredCrossLinesPicture, pictures::Picture::ScatteredCrossLines}}}),
     test::CaseName());
 // clang-format on
 

@@ -50,8 +50,9 @@ std::map<std::string, ControlState> controlStates(Velmora& w) {
 }
 
 std::vector<QWidget*> infoPageControls(Velmora& w) {
-  return {w.Label12, w.Label13,  w.Label14,  w.Label15, w.Label16,
-          w.Label17, w.Command3, w.Picture1, w.Picture2};
+  return {w.magicSquareHeading, w.magicSquareText,      w.completeSquareHeading,
+          w.completeSquareText, w.majorDiagonalCaption, w.minorDiagonalCaption,
+          w.backButton,         w.majorDiagonalPicture, w.minorDiagonalPicture};
 }
 
 // --- both side pages ---
@@ -66,10 +67,10 @@ struct SidePage {
 void PrintTo(const SidePage& p, std::ostream* os) { *os << p.name; }
 
 const SidePage kSidePages[] = {
-    {"InfoPage", [](Velmora& w) { clickWithMouse(w.Command2); },
-     [](Velmora& w) { clickWithMouse(w.Command3); }, infoPageControls},
-    {"PropertiesPage", [](Velmora& w) { w.chooseproperties->trigger(); },
-     [](Velmora& w) { clickWithMouse(w.Command6); }, [](Velmora& w) { return w.propertiesPageControls(); }},
+    {"InfoPage", [](Velmora& w) { clickWithMouse(w.infoButton); },
+     [](Velmora& w) { clickWithMouse(w.backButton); }, infoPageControls},
+    {"PropertiesPage", [](Velmora& w) { w.choosePropertiesItem->trigger(); },
+     [](Velmora& w) { clickWithMouse(w.doneButton); }, [](Velmora& w) { return w.propertiesPageControls(); }},
 };
 
 class SidePageTest : public WindowTest, public ::testing::WithParamInterface<SidePage> {};
@@ -80,81 +81,81 @@ TEST_P(SidePageTest, OpenAndCloseWithTheStartUpSettings) {
   for (QWidget* c : GetParam().controls(w())) {
     EXPECT_TRUE(c->isVisible() && c->isEnabled()) << c->objectName().toStdString();
   }
-  for (QWidget* c : {static_cast<QWidget*>(w().Command1), static_cast<QWidget*>(w().Command2),
-                     static_cast<QWidget*>(w().Command4), static_cast<QWidget*>(w().Check12),
-                     static_cast<QWidget*>(w().Label19)}) {
+  for (QWidget* c : {static_cast<QWidget*>(w().createButton), static_cast<QWidget*>(w().infoButton),
+                     static_cast<QWidget*>(w().practiceButton), static_cast<QWidget*>(w().fillPageBox),
+                     static_cast<QWidget*>(w().largerThanPageLabel)}) {
     EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
   }
   GetParam().close(w());
   EXPECT_EQ(controlStates(w()), before) << "the main page looks as before";
-  EXPECT_FALSE(w().Label19->isVisible());
-  EXPECT_TRUE(w().Command4->isEnabled());
-  EXPECT_TRUE(w().Command1->isEnabled());
+  EXPECT_FALSE(w().largerThanPageLabel->isVisible());
+  EXPECT_TRUE(w().practiceButton->isEnabled());
+  EXPECT_TRUE(w().createButton->isEnabled());
 }
 
 TEST_P(SidePageTest, BarWhileThePageIsOpen) {
   GetParam().open(w());
   EXPECT_EQ(visibleBarMenus(w().menuBar()),
             (std::vector<std::string>{"Print Options", "Puzzle-mode", "Size of Square"}));
-  EXPECT_FALSE(w().chooseproperties->isEnabled());
-  EXPECT_TRUE(w().easy->isEnabled());
-  EXPECT_TRUE(w().pboth->isEnabled());
-  EXPECT_TRUE(w().sqr7->isEnabled());
+  EXPECT_FALSE(w().choosePropertiesItem->isEnabled());
+  EXPECT_TRUE(w().easyItem->isEnabled());
+  EXPECT_TRUE(w().printBothItem->isEnabled());
+  EXPECT_TRUE(w().size7Item->isEnabled());
   GetParam().close(w());
   EXPECT_EQ(visibleBarMenus(w().menuBar()),
             (std::vector<std::string>{"Options", "Print Options", "Puzzle-mode", "Size of Square"}));
-  EXPECT_TRUE(w().chooseproperties->isEnabled());
+  EXPECT_TRUE(w().choosePropertiesItem->isEnabled());
 }
 
 TEST_P(SidePageTest, CreateStaysDisabledAfterSize103) {
-  retype(w().Text2, QStringLiteral("103"));
-  ASSERT_FALSE(w().Command1->isEnabled());
+  retype(w().sizeBox, QStringLiteral("103"));
+  ASSERT_FALSE(w().createButton->isEnabled());
   GetParam().open(w());
   GetParam().close(w());
-  EXPECT_FALSE(w().Command1->isEnabled());
-  EXPECT_TRUE(w().Command1->isVisible());
+  EXPECT_FALSE(w().createButton->isEnabled());
+  EXPECT_TRUE(w().createButton->isVisible());
 }
 
 TEST_P(SidePageTest, SevenChosenWhileOpenEnablesCreateAgain) {
-  retype(w().Text2, QStringLiteral("103"));
-  ASSERT_FALSE(w().Command1->isEnabled());
+  retype(w().sizeBox, QStringLiteral("103"));
+  ASSERT_FALSE(w().createButton->isEnabled());
   GetParam().open(w());
-  w().sqr7->trigger();
+  w().size7Item->trigger();
   GetParam().close(w());
-  EXPECT_TRUE(w().Command1->isEnabled()) << "the size handler enabled it";
-  EXPECT_EQ(textOf(w().Label11), "Magic Total = 175");
-  EXPECT_FALSE(w().Label19->isVisible());
+  EXPECT_TRUE(w().createButton->isEnabled()) << "the size handler enabled it";
+  EXPECT_EQ(textOf(w().magicTotalLabel), "Magic Total = 175");
+  EXPECT_FALSE(w().largerThanPageLabel->isVisible());
 }
 
 TEST_P(SidePageTest, StartNumber1000AndSize29ChosenWhileOpen) {
-  retype(w().text4, QStringLiteral("1000"));
+  retype(w().startNumberBox, QStringLiteral("1000"));
   ASSERT_EQ(w().startNumber, 1000);
   GetParam().open(w());
   const std::map<std::string, ControlState> open = controlStates(w());
-  w().sqr29->trigger();
-  EXPECT_FALSE(w().Label19->isVisible()) << "no warning on a side page";
+  w().size29Item->trigger();
+  EXPECT_FALSE(w().largerThanPageLabel->isVisible()) << "no warning on a side page";
   for (QWidget* c : GetParam().controls(w())) {
     EXPECT_EQ(controlStates(w()).at(c->objectName().toStdString()), open.at(c->objectName().toStdString()))
         << c->objectName().toStdString() << " unchanged";
   }
   GetParam().close(w());
   EXPECT_EQ(w().cellWidth, 32);
-  EXPECT_TRUE(w().Label19->isVisible());
-  EXPECT_FALSE(w().Command4->isEnabled());
-  EXPECT_EQ(textOf(w().Label11), "Magic Total = 41180");
-  EXPECT_EQ(textOf(w().Label18), "Last number equals: 1840");
-  EXPECT_EQ(textOf(w().Label4), "How many (29 by 29) \"Complete\" Magic Squares are there?:");
+  EXPECT_TRUE(w().largerThanPageLabel->isVisible());
+  EXPECT_FALSE(w().practiceButton->isEnabled());
+  EXPECT_EQ(textOf(w().magicTotalLabel), "Magic Total = 41180");
+  EXPECT_EQ(textOf(w().lastNumberLabel), "Last number equals: 1840");
+  EXPECT_EQ(textOf(w().countingQuestionLabel), "How many (29 by 29) \"Complete\" Magic Squares are there?:");
 }
 
 TEST_P(SidePageTest, ReturnFollowsTheCurrentSquareWhenItFitsAgain) {
-  retype(w().text4, QStringLiteral("1000"));
-  w().sqr29->trigger();
-  ASSERT_TRUE(w().Label19->isVisible());
+  retype(w().startNumberBox, QStringLiteral("1000"));
+  w().size29Item->trigger();
+  ASSERT_TRUE(w().largerThanPageLabel->isVisible());
   GetParam().open(w());
-  w().sqr7->trigger();
+  w().size7Item->trigger();
   GetParam().close(w());
-  EXPECT_FALSE(w().Label19->isVisible());
-  EXPECT_TRUE(w().Command4->isEnabled());
+  EXPECT_FALSE(w().largerThanPageLabel->isVisible());
+  EXPECT_TRUE(w().practiceButton->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPages, SidePageTest, ::testing::ValuesIn(kSidePages),
@@ -165,20 +166,20 @@ INSTANTIATE_TEST_SUITE_P(BothPages, SidePageTest, ::testing::ValuesIn(kSidePages
 using InfoPageTest = WindowTest;
 
 TEST_F(InfoPageTest, ShowsItsTextsAndTheBackButton) {
-  ASSERT_FALSE(w().Command3->isEnabled());
-  clickWithMouse(w().Command2);
-  EXPECT_EQ(w().Label12->text().toStdString(), info_page::kLabel12);
-  EXPECT_EQ(w().Label13->text().toStdString(), info_page::kLabel13);
-  EXPECT_EQ(w().Label14->text().toStdString(), info_page::kLabel14);
-  EXPECT_EQ(w().Label15->text().toStdString(), info_page::kLabel15);
-  EXPECT_EQ(w().Label16->text().toStdString(), info_page::kLabel16);
-  EXPECT_EQ(w().Label17->text().toStdString(), info_page::kLabel17);
-  EXPECT_EQ(w().Label15->text().size(), 555);
-  EXPECT_TRUE(w().Label15->wordWrap());
-  EXPECT_FALSE(w().Check2->isVisible()) << "not the properties page";
-  clickWithMouse(w().Command3);
-  EXPECT_FALSE(w().Command3->isEnabled());
-  EXPECT_FALSE(w().Command3->isVisible());
+  ASSERT_FALSE(w().backButton->isEnabled());
+  clickWithMouse(w().infoButton);
+  EXPECT_EQ(w().magicSquareHeading->text().toStdString(), info_page::kMagicSquareHeading);
+  EXPECT_EQ(w().magicSquareText->text().toStdString(), info_page::kMagicSquareText);
+  EXPECT_EQ(w().completeSquareHeading->text().toStdString(), info_page::kCompleteSquareHeading);
+  EXPECT_EQ(w().completeSquareText->text().toStdString(), info_page::kCompleteSquareText);
+  EXPECT_EQ(w().majorDiagonalCaption->text().toStdString(), info_page::kMajorDiagonalCaption);
+  EXPECT_EQ(w().minorDiagonalCaption->text().toStdString(), info_page::kMinorDiagonalCaption);
+  EXPECT_EQ(w().completeSquareText->text().size(), 555);
+  EXPECT_TRUE(w().completeSquareText->wordWrap());
+  EXPECT_FALSE(w().mainLinesBox->isVisible()) << "not the properties page";
+  clickWithMouse(w().backButton);
+  EXPECT_FALSE(w().backButton->isEnabled());
+  EXPECT_FALSE(w().backButton->isVisible());
   for (QWidget* c : infoPageControls(w())) EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
 }
 
@@ -188,8 +189,8 @@ TEST_F(InfoPageTest, ChangesNoSetting) {
                            w().squareSize, w().startNumber);
   };
   const auto before = settings();
-  clickWithMouse(w().Command2);
-  clickWithMouse(w().Command3);
+  clickWithMouse(w().infoButton);
+  clickWithMouse(w().backButton);
   EXPECT_TRUE(settings() == before);
 }
 
@@ -198,7 +199,7 @@ TEST_F(InfoPageTest, ChangesNoSetting) {
 struct BoxPicture {
   const char* name;
   PictureBox* Velmora::*box;
-  int number;
+  pictures::Picture picture;
 };
 
 void PrintTo(const BoxPicture& p, std::ostream* os) { *os << p.name; }
@@ -207,14 +208,14 @@ class PictureBoxTest : public WindowTest, public ::testing::WithParamInterface<B
 
 TEST_P(PictureBoxTest, PictureUnscaledFromTheTopLeftInsideTheBorderAndClipped) {
   PictureBox* box = w().*GetParam().box;
-  const QImage picture = pictureImage(GetParam().number);
+  const QImage picture = pictureImage(GetParam().picture);
   ASSERT_EQ(box->picture(), picture);
   ASSERT_EQ(box->size(), QSize(129, 97));
   // Open the picture's page, so that the box paints as it is shown.
-  if (box == w().Picture1 || box == w().Picture2) {
-    clickWithMouse(w().Command2);
+  if (box == w().majorDiagonalPicture || box == w().minorDiagonalPicture) {
+    clickWithMouse(w().infoButton);
   } else {
-    w().chooseproperties->trigger();
+    w().choosePropertiesItem->trigger();
   }
   const QImage shown = box->grab().toImage();
   const QRect inside = box->contentsRect();
@@ -232,14 +233,19 @@ TEST_P(PictureBoxTest, PictureUnscaledFromTheTopLeftInsideTheBorderAndClipped) {
   EXPECT_NE(QColor(shown.pixel(0, 0)), QColor(192, 192, 192));
 }
 
-INSTANTIATE_TEST_SUITE_P(SixBoxes, PictureBoxTest,
-                         ::testing::Values(BoxPicture{"Picture1", &Velmora::Picture1, 1},
-                                           BoxPicture{"Picture2", &Velmora::Picture2, 2},
-                                           BoxPicture{"Picture3", &Velmora::Picture3, 3},
-                                           BoxPicture{"Picture4", &Velmora::Picture4, 4},
-                                           BoxPicture{"Picture5", &Velmora::Picture5, 5},
-                                           BoxPicture{"Picture6", &Velmora::Picture6, 6}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    SixBoxes, PictureBoxTest,
+    ::testing::Values(
+        BoxPicture{"majorDiagonalPicture", &Velmora::majorDiagonalPicture, pictures::Picture::MajorDiagonal},
+        BoxPicture{"minorDiagonalPicture", &Velmora::minorDiagonalPicture, pictures::Picture::MinorDiagonal},
+        BoxPicture{"crossDiagonalsPicture", &Velmora::crossDiagonalsPicture,
+                   pictures::Picture::CrossDiagonals},
+        BoxPicture{"scatteredCrossLinesPicture", &Velmora::scatteredCrossLinesPicture,
+                   pictures::Picture::ScatteredCrossLines},
+        BoxPicture{"scatteredCrossDiagonalsPicture", &Velmora::scatteredCrossDiagonalsPicture,
+                   pictures::Picture::ScatteredCrossDiagonals},
+        BoxPicture{"crossLinesPicture", &Velmora::crossLinesPicture, pictures::Picture::CrossLines}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace velmora::test

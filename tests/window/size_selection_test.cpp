@@ -19,7 +19,8 @@ using SizeSelection = WindowTest;
 // The entry of the size menu that carries the mark, or "" when none does.
 std::string tickedSize(Velmora& v) {
   std::string ticked;
-  for (QAction* a : {v.sqr5, v.sqr7, v.sqr11, v.sqr13, v.sqr17, v.sqr19, v.sqr23, v.sqr29, v.larger}) {
+  for (QAction* a : {v.size5Item, v.size7Item, v.size11Item, v.size13Item, v.size17Item, v.size19Item,
+                     v.size23Item, v.size29Item, v.largerSizeItem}) {
     if (!a->isChecked()) continue;
     if (!ticked.empty()) ticked.push_back(',');
     ticked.append(a->text().toStdString());
@@ -28,39 +29,39 @@ std::string tickedSize(Velmora& v) {
 }
 
 TEST_F(SizeSelection, TypingOneThenThreeSelectsThirteen) {
-  retype(w().Text2, "1");
+  retype(w().sizeBox, "1");
   EXPECT_EQ(w().squareSize, 5);
   EXPECT_EQ(tickedSize(w()), "5 by 5");
-  type(w().Text2, "3");
+  type(w().sizeBox, "3");
   EXPECT_EQ(w().squareSize, 13);
   EXPECT_EQ(tickedSize(w()), "13 by 13");
-  EXPECT_EQ(textOf(w().Label4), "How many (13 by 13) \"Complete\" Magic Squares are there?:");
-  EXPECT_EQ(textOf(w().Label18), "Last number equals: 169");
-  EXPECT_EQ(textOf(w().Text1), "4");
+  EXPECT_EQ(textOf(w().countingQuestionLabel), "How many (13 by 13) \"Complete\" Magic Squares are there?:");
+  EXPECT_EQ(textOf(w().lastNumberLabel), "Last number equals: 169");
+  EXPECT_EQ(textOf(w().printCountBox), "4");
 }
 
 TEST_F(SizeSelection, CompositeSizesChangeNothing) {
   for (const char* typed : {"9", "15", "25"}) {
-    retype(w().Text2, QString::fromLatin1(typed));
+    retype(w().sizeBox, QString::fromLatin1(typed));
     EXPECT_EQ(w().squareSize, 5) << typed;
     EXPECT_EQ(tickedSize(w()), "5 by 5") << typed;
-    EXPECT_EQ(textOf(w().Label11), "Magic Total = 65") << typed;
-    EXPECT_EQ(textOf(w().Text2), typed);
+    EXPECT_EQ(textOf(w().magicTotalLabel), "Magic Total = 65") << typed;
+    EXPECT_EQ(textOf(w().sizeBox), typed);
   }
 }
 
 TEST_F(SizeSelection, SevenPointFourTypedKeyByKeyKeepsSeven) {
-  retype(w().Text2, "7");
+  retype(w().sizeBox, "7");
   EXPECT_EQ(w().squareSize, 7);
-  type(w().Text2, ".");
+  type(w().sizeBox, ".");
   EXPECT_EQ(w().squareSize, 7);
-  type(w().Text2, "4");
+  type(w().sizeBox, "4");
   EXPECT_EQ(w().squareSize, 7);
-  EXPECT_EQ(textOf(w().Text2), "7.4");
+  EXPECT_EQ(textOf(w().sizeBox), "7.4");
   EXPECT_EQ(tickedSize(w()), "7 by 7");
   // The arrows leave a number that is not whole alone.
-  key(w().Text2, Qt::Key_Up);
-  EXPECT_EQ(textOf(w().Text2), "7.4");
+  key(w().sizeBox, Qt::Key_Up);
+  EXPECT_EQ(textOf(w().sizeBox), "7.4");
   EXPECT_EQ(w().squareSize, 7);
 }
 
@@ -81,11 +82,11 @@ class ArrowKeys : public WindowTest, public ::testing::WithParamInterface<ArrowC
 
 TEST_P(ArrowKeys, StepToTheNextPrime) {
   const ArrowCase& c = GetParam();
-  retype(w().Text2, QString::fromLatin1(c.box));
-  key(w().Text2, c.key);
-  EXPECT_EQ(textOf(w().Text2), c.after);
+  retype(w().sizeBox, QString::fromLatin1(c.box));
+  key(w().sizeBox, c.key);
+  EXPECT_EQ(textOf(w().sizeBox), c.after);
   EXPECT_EQ(w().squareSize, c.order);
-  EXPECT_EQ(w().Command1->isEnabled(), c.createEnabled);
+  EXPECT_EQ(w().createButton->isEnabled(), c.createEnabled);
   EXPECT_EQ(tickedSize(w()), c.ticked);
 }
 
@@ -112,26 +113,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArrowKeys, ::testing::Values(
 // clang-format on
 
 TEST_F(SizeSelection, UpFromNinetySevenShowsTheTooLargeTexts) {
-  retype(w().Text2, "97");
-  EXPECT_NE(textOf(w().Label7).find("(97 by 97)"), std::string::npos);
-  key(w().Text2, Qt::Key_Up);
-  EXPECT_EQ(textOf(w().Label3), "The number of Squares is too large!");
-  EXPECT_EQ(textOf(w().Label5), "");
-  EXPECT_TRUE(w().Command1->isEnabled());
-  EXPECT_FALSE(w().Command4->isEnabled());
-  EXPECT_FALSE(w().Label19->isHidden());
+  retype(w().sizeBox, "97");
+  EXPECT_NE(textOf(w().completeSquaresCountLabel).find("(97 by 97)"), std::string::npos);
+  key(w().sizeBox, Qt::Key_Up);
+  EXPECT_EQ(textOf(w().fundamentalSquaresLabel), "The number of Squares is too large!");
+  EXPECT_EQ(textOf(w().shiftedSquaresLabel), "");
+  EXPECT_TRUE(w().createButton->isEnabled());
+  EXPECT_FALSE(w().practiceButton->isEnabled());
+  EXPECT_FALSE(w().largerThanPageLabel->isHidden());
 }
 
 TEST_F(SizeSelection, StepsStartFromTheBoxNotTheOrder) {
-  w().sqr11->trigger();
-  retype(w().Text2, "12");
+  w().size11Item->trigger();
+  retype(w().sizeBox, "12");
   EXPECT_EQ(w().squareSize, 11);
-  key(w().Text2, Qt::Key_Up);
-  EXPECT_EQ(textOf(w().Text2), "13");
+  key(w().sizeBox, Qt::Key_Up);
+  EXPECT_EQ(textOf(w().sizeBox), "13");
   EXPECT_EQ(w().squareSize, 13);
-  retype(w().Text2, "12");
-  key(w().Text2, Qt::Key_Down);
-  EXPECT_EQ(textOf(w().Text2), "11");
+  retype(w().sizeBox, "12");
+  key(w().sizeBox, Qt::Key_Down);
+  EXPECT_EQ(textOf(w().sizeBox), "11");
   EXPECT_EQ(w().squareSize, 11);
 }
 
@@ -142,44 +143,44 @@ TEST_F(SizeSelection, MenuEntriesWriteTheBoxAndTickThemselves) {
     double capacity;
   } table[] = {
       // clang-format off
-      {&Velmora::sqr5,  "5",  25},
-      {&Velmora::sqr7,  "7",  12},
-      {&Velmora::sqr11, "11", 4},
-      {&Velmora::sqr13, "13", 4},
-      {&Velmora::sqr17, "17", 1},
-      {&Velmora::sqr19, "19", 1},
-      {&Velmora::sqr23, "23", 1},
-      {&Velmora::sqr29, "29", 1},
+      {&Velmora::size5Item,  "5",  25},
+      {&Velmora::size7Item,  "7",  12},
+      {&Velmora::size11Item, "11", 4},
+      {&Velmora::size13Item, "13", 4},
+      {&Velmora::size17Item, "17", 1},
+      {&Velmora::size19Item, "19", 1},
+      {&Velmora::size23Item, "23", 1},
+      {&Velmora::size29Item, "29", 1},
       // clang-format on
   };
   for (const auto& row : table) {
     QAction* entry = w().*row.entry;
     entry->trigger();
-    EXPECT_EQ(textOf(w().Text2), row.order);
+    EXPECT_EQ(textOf(w().sizeBox), row.order);
     EXPECT_EQ(tickedSize(w()), entry->text().toStdString());
     EXPECT_EQ(w().pageCapacity, row.capacity) << row.order;
-    EXPECT_TRUE(w().Command4->isEnabled()) << row.order;
-    EXPECT_TRUE(w().Label19->isHidden()) << row.order;
+    EXPECT_TRUE(w().practiceButton->isEnabled()) << row.order;
+    EXPECT_TRUE(w().largerThanPageLabel->isHidden()) << row.order;
   }
   // A later arrow step starts from the order the menu wrote.
-  w().sqr17->trigger();
-  key(w().Text2, Qt::Key_Up);
+  w().size17Item->trigger();
+  key(w().sizeBox, Qt::Key_Up);
   EXPECT_EQ(w().squareSize, 19);
 }
 
 TEST_F(SizeSelection, MenuEnablesCreateAgain) {
-  retype(w().Text2, "103");
-  EXPECT_FALSE(w().Command1->isEnabled());
-  w().sqr7->trigger();
-  EXPECT_TRUE(w().Command1->isEnabled());
+  retype(w().sizeBox, "103");
+  EXPECT_FALSE(w().createButton->isEnabled());
+  w().size7Item->trigger();
+  EXPECT_TRUE(w().createButton->isEnabled());
 }
 
 TEST_F(SizeSelection, FiveAfterSevenRestoresTheFixedTexts) {
-  w().sqr7->trigger();
-  EXPECT_EQ(textOf(w().Label3), "There are 1555200 fundamental squares.");
-  w().sqr5->trigger();
-  EXPECT_EQ(textOf(w().Label3), "There are 576 fundamental squares.");
-  EXPECT_EQ(textOf(w().Label6),
+  w().size7Item->trigger();
+  EXPECT_EQ(textOf(w().fundamentalSquaresLabel), "There are 1555200 fundamental squares.");
+  w().size5Item->trigger();
+  EXPECT_EQ(textOf(w().fundamentalSquaresLabel), "There are 576 fundamental squares.");
+  EXPECT_EQ(textOf(w().rotatedSquaresLabel),
             "Each Square can also be rotated once to produce a second square: (14400 * 2 = 28800).");
 }
 
@@ -190,17 +191,17 @@ namespace velmora::test {
 namespace {
 
 TEST_F(SizeSelection, HeldArrowStepsOnceWhenLetGo) {
-  retype(w().Text2, "5");
+  retype(w().sizeBox, "5");
   for (int repeat = 0; repeat < 3; ++repeat) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
-    QApplication::sendEvent(w().Text2, &press);
-    QApplication::sendEvent(w().Text2, &release);
+    QApplication::sendEvent(w().sizeBox, &press);
+    QApplication::sendEvent(w().sizeBox, &release);
   }
-  EXPECT_EQ(textOf(w().Text2), "5");
+  EXPECT_EQ(textOf(w().sizeBox), "5");
   QKeyEvent last(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier);
-  QApplication::sendEvent(w().Text2, &last);
-  EXPECT_EQ(textOf(w().Text2), "7");
+  QApplication::sendEvent(w().sizeBox, &last);
+  EXPECT_EQ(textOf(w().sizeBox), "7");
   EXPECT_EQ(w().squareSize, 7);
 }
 

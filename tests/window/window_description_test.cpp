@@ -15,6 +15,8 @@
 #include <QPalette>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -38,6 +40,10 @@ struct BuiltControl {
   QWidget* widget;
   bool ofItsKind;
 };
+
+std::string controlName(Velmora& w, const ControlMember& member) {
+  return std::visit([&w](auto m) { return (w.*m)->objectName().toStdString(); }, member);
+}
 
 BuiltControl builtControl(Velmora& w, const ControlDescription& d) {
   return std::visit(
@@ -94,24 +100,78 @@ TEST_F(WindowDescriptionTest, EveryControlRowIsBuiltAsItsRowSays) {
     EXPECT_EQ(names.count(child->objectName().toStdString()), 1u) << child->objectName().toStdString();
   }
   // Every control of the description has its row.
-  const char* const described[] = {
-      "Label20", "Text7",    "Check1",   "Label2",   "Text2",    "Label1",   "Text1",   "Check12", "Label9",
-      "text4",   "Command1", "Label10",  "Text5",    "Label18",  "Label4",   "Label3",  "Label5",  "Label6",
-      "Label7",  "Label8",   "Text3",    "Command2", "Label11",  "Command4", "Label19", "Label22", "Check2",
-      "Check3",  "Command6", "Label21",  "Check4",   "Check5",   "Check6",   "Check7",  "Check8",  "Check9",
-      "Check10", "Check11",  "Picture3", "Picture6", "Picture5", "Picture4", "Label12", "Label13", "Label14",
-      "Label15", "Command3", "Label16",  "Label17",  "Picture1", "Picture2", "Text6",   "Text34",  "Text35"};
-  EXPECT_EQ(names, std::set<std::string>(std::begin(described), std::end(described)));
+  using V = Velmora;
+  const ControlMember described[] = {&V::randomStartCountLabel,
+                                     &V::randomStartCountBox,
+                                     &V::randomStartBox,
+                                     &V::sizeLabel,
+                                     &V::sizeBox,
+                                     &V::printCountLabel,
+                                     &V::printCountBox,
+                                     &V::fillPageBox,
+                                     &V::startNumberLabel,
+                                     &V::startNumberBox,
+                                     &V::createButton,
+                                     &V::distanceLabel,
+                                     &V::distanceBox,
+                                     &V::lastNumberLabel,
+                                     &V::countingQuestionLabel,
+                                     &V::fundamentalSquaresLabel,
+                                     &V::shiftedSquaresLabel,
+                                     &V::rotatedSquaresLabel,
+                                     &V::completeSquaresCountLabel,
+                                     &V::blankCountLabel,
+                                     &V::blankCountBox,
+                                     &V::infoButton,
+                                     &V::magicTotalLabel,
+                                     &V::practiceButton,
+                                     &V::largerThanPageLabel,
+                                     &V::propertiesHeading,
+                                     &V::mainLinesBox,
+                                     &V::allDiagonalsBox,
+                                     &V::doneButton,
+                                     &V::fiveByFiveHeading,
+                                     &V::onlyMainCrossDiagonalsBox,
+                                     &V::allCrossDiagonalsBox,
+                                     &V::onlyMainCrossLinesBox,
+                                     &V::allCrossLinesBox,
+                                     &V::onlyMainScatteredCrossDiagonalsBox,
+                                     &V::allScatteredCrossDiagonalsBox,
+                                     &V::onlyMainScatteredCrossLinesBox,
+                                     &V::allScatteredCrossLinesBox,
+                                     &V::crossDiagonalsPicture,
+                                     &V::crossLinesPicture,
+                                     &V::scatteredCrossDiagonalsPicture,
+                                     &V::scatteredCrossLinesPicture,
+                                     &V::magicSquareHeading,
+                                     &V::magicSquareText,
+                                     &V::completeSquareHeading,
+                                     &V::completeSquareText,
+                                     &V::backButton,
+                                     &V::majorDiagonalCaption,
+                                     &V::minorDiagonalCaption,
+                                     &V::majorDiagonalPicture,
+                                     &V::minorDiagonalPicture,
+                                     &V::answerBox,
+                                     &V::firstSpareBox,
+                                     &V::secondSpareBox};
+  for (const ControlMember& member : described) {
+    EXPECT_EQ(std::count_if(windowControls().begin(), windowControls().end(),
+                            [&member](const ControlDescription& d) { return d.member == member; }),
+              1)
+        << controlName(w(), member);
+  }
+  EXPECT_EQ(names.size(), std::size(described));
 }
 
 // Shows the page of the rows of `page` as the user opens it.
 void openPage(TestWindow& w, Page page) {
-  if (page == Page::Info) QTest::mouseClick(w.Command2, Qt::LeftButton);
-  if (page == Page::Properties) w.chooseproperties->trigger();
+  if (page == Page::Info) QTest::mouseClick(w.infoButton, Qt::LeftButton);
+  if (page == Page::Properties) w.choosePropertiesItem->trigger();
 }
 
 // A page shows the rows of its column (those shown at start, on the main
-// page) and, of the others, only the two boxes Text(34) and Text(35).
+// page) and, of the others, only the two spare boxes.
 void expectPageOfTheRows(TestWindow& w, Page page) {
   for (const ControlDescription& d : windowControls()) {
     QWidget* c = builtControl(w, d).widget;
@@ -124,11 +184,11 @@ TEST_F(WindowDescriptionTest, EveryControlShowsOnThePageOfItsRow) {
   expectPageOfTheRows(w(), Page::Main);
   openPage(w(), Page::Info);
   expectPageOfTheRows(w(), Page::Info);
-  QTest::mouseClick(w().Command3, Qt::LeftButton);
+  QTest::mouseClick(w().backButton, Qt::LeftButton);
   expectPageOfTheRows(w(), Page::Main);
   openPage(w(), Page::Properties);
   expectPageOfTheRows(w(), Page::Properties);
-  QTest::mouseClick(w().Command6, Qt::LeftButton);
+  QTest::mouseClick(w().doneButton, Qt::LeftButton);
   expectPageOfTheRows(w(), Page::Main);
 }
 
@@ -154,7 +214,7 @@ bool isOfKind(const QWidget* c, Kind kind) {
 // window is built from, for the rows whose values matter most: a wrong value
 // in the table itself fails here. -1: the window's background or text colour.
 struct KeyControl {
-  const char* name;
+  ControlMember member;
   Kind kind;
   const char* text;
   int x, y, w, h;
@@ -164,34 +224,35 @@ struct KeyControl {
 };
 
 constexpr int N = -1;
+using V = Velmora;
 
 // clang-format off
 const KeyControl kKeyControls[] = {
-  {"Command1", Kind::Button,   "Create \"Complete\" Magic Square(s)",       272, 128, 113, 49, N,        N,        0, true,  true,  false},
-  {"Command4", Kind::Button,   "Practice Solving Squares",                   208, 312, 121, 33, N,        N,        0, true,  true,  false},
-  {"Text7",    Kind::TextBox,  "10",                                         256, 24,  33,  19, N,        N,        9, true,  true,  false},
-  {"Text2",    Kind::TextBox,  "5",                                          400, 56,  33,  19, N,        N,        6, true,  true,  false},
-  {"Text1",    Kind::TextBox,  "25",                                         376, 88,  33,  19, N,        N,        0, true,  true,  false},
-  {"Check12",  Kind::CheckBox, "Fill Page",                                  448, 88,  81,  17, 0xFF8000, N,        0, true,  true,  true},
-  {"Label3",   Kind::Label,    "There are 576 fundamental squares.",         400, 144, 353, 17, 0xFFFFFF, 0x000000, 0, true,  true,  false},
-  {"Label11",  Kind::Label,    "Magic Total = 65",                           400, 272, 137, 17, 0x00FF00, N,        0, true,  true,  false},
-  {"Label19",  Kind::Label,    "(Larger than Page)",                         208, 352, 121, 17, N,        0x0000FF, 0, false, true,  false},
-  {"Check2",   Kind::CheckBox, "Include Main Diagonals and Lines",           16,  48,  121, 25, 0x00FF00, N,        0, false, true,  true},
-  {"Label21",  Kind::Label,    "Properties for \"5 by 5\" Magic Squares:",   16,  192, 185, 17, 0xFF00FF, N,        0, false, true,  false},
-  {"Picture3", Kind::Picture,  "",                                           8,   352, 129, 97, N,        N,        0, false, true,  false},
-  {"Label16",  Kind::Label,    "         Major Diagonal",                    224, 184, 121, 17, 0x00FF00, N,        0, false, true,  false},
-  {"Command3", Kind::Button,   "Back to Main Page",                          224, 128, 121, 33, N,        N,        0, false, false, false},
-  {"Picture1", Kind::Picture,  "",                                           224, 216, 129, 97, 0xFFFFFF, N,        0, false, true,  false},
-  {"Text6",    Kind::TextBox,  "",                                           208, 8,   25,  19, N,        N,        3, false, false, false},
-  {"Text34",   Kind::TextBox,  "",                                           824, 8,   25,  19, N,        N,        0, true,  true,  false},
-  {"Text35",   Kind::TextBox,  "",                                           848, 8,   25,  19, N,        N,        0, true,  true,  false},
+  {&V::createButton, Kind::Button,   "Create \"Complete\" Magic Square(s)",       272, 128, 113, 49, N,        N,        0, true,  true,  false},
+  {&V::practiceButton, Kind::Button,   "Practice Solving Squares",                   208, 312, 121, 33, N,        N,        0, true,  true,  false},
+  {&V::randomStartCountBox,    Kind::TextBox,  "10",                                         256, 24,  33,  19, N,        N,        9, true,  true,  false},
+  {&V::sizeBox,    Kind::TextBox,  "5",                                          400, 56,  33,  19, N,        N,        6, true,  true,  false},
+  {&V::printCountBox,    Kind::TextBox,  "25",                                         376, 88,  33,  19, N,        N,        0, true,  true,  false},
+  {&V::fillPageBox,  Kind::CheckBox, "Fill Page",                                  448, 88,  81,  17, 0xFF8000, N,        0, true,  true,  true},
+  {&V::fundamentalSquaresLabel,   Kind::Label,    "There are 576 fundamental squares.",         400, 144, 353, 17, 0xFFFFFF, 0x000000, 0, true,  true,  false},
+  {&V::magicTotalLabel,  Kind::Label,    "Magic Total = 65",                           400, 272, 137, 17, 0x00FF00, N,        0, true,  true,  false},
+  {&V::largerThanPageLabel,  Kind::Label,    "(Larger than Page)",                         208, 352, 121, 17, N,        0x0000FF, 0, false, true,  false},
+  {&V::mainLinesBox,   Kind::CheckBox, "Include Main Diagonals and Lines",           16,  48,  121, 25, 0x00FF00, N,        0, false, true,  true},
+  {&V::fiveByFiveHeading,  Kind::Label,    "Properties for \"5 by 5\" Magic Squares:",   16,  192, 185, 17, 0xFF00FF, N,        0, false, true,  false},
+  {&V::crossDiagonalsPicture, Kind::Picture,  "",                                           8,   352, 129, 97, N,        N,        0, false, true,  false},
+  {&V::majorDiagonalCaption,  Kind::Label,    "         Major Diagonal",                    224, 184, 121, 17, 0x00FF00, N,        0, false, true,  false},
+  {&V::backButton, Kind::Button,   "Back to Main Page",                          224, 128, 121, 33, N,        N,        0, false, false, false},
+  {&V::majorDiagonalPicture, Kind::Picture,  "",                                           224, 216, 129, 97, 0xFFFFFF, N,        0, false, true,  false},
+  {&V::answerBox,    Kind::TextBox,  "",                                           208, 8,   25,  19, N,        N,        3, false, false, false},
+  {&V::firstSpareBox,   Kind::TextBox,  "",                                           824, 8,   25,  19, N,        N,        0, true,  true,  false},
+  {&V::secondSpareBox,   Kind::TextBox,  "",                                           848, 8,   25,  19, N,        N,        0, true,  true,  false},
 };
 // clang-format on
 
 TEST_F(WindowDescriptionTest, KeyControlsHaveTheirDescribedValues) {
   for (const KeyControl& k : kKeyControls) {
-    SCOPED_TRACE(k.name);
-    auto* c = w().clientArea->findChild<QWidget*>(QString::fromLatin1(k.name));
+    SCOPED_TRACE(controlName(w(), k.member));
+    QWidget* c = std::visit([this](auto m) -> QWidget* { return w().*m; }, k.member);
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(isOfKind(c, k.kind));
     EXPECT_EQ(c->geometry(), QRect(k.x, k.y, k.w, k.h));
@@ -217,20 +278,22 @@ TEST_F(WindowDescriptionTest, KeyControlsHaveTheirDescribedValues) {
 }
 
 TEST_F(WindowDescriptionTest, LongInformationTextIsWhole) {
-  const std::string text = w().Label15->text().toStdString();
+  const std::string text = w().completeSquareText->text().toStdString();
   EXPECT_EQ(text.size(), 555u);
   EXPECT_NE(text.find("creates),  has"), std::string::npos);
   EXPECT_EQ(text.back(), ' ');
-  EXPECT_EQ(w().Label15->geometry(), QRect(8, 152, 193, 201));
-  EXPECT_TRUE(w().Label15->isHidden());
+  EXPECT_EQ(w().completeSquareText->geometry(), QRect(8, 152, 193, 201));
+  EXPECT_TRUE(w().completeSquareText->isHidden());
 }
 
 TEST_F(WindowDescriptionTest, OnlyFillPageAndTheMainLinesAreTickedAtStart) {
-  EXPECT_FALSE(w().Check1->isChecked());
-  EXPECT_TRUE(w().Check12->isChecked());
-  EXPECT_TRUE(w().Check2->isChecked());
-  for (CheckBox* c : {w().Check3, w().Check4, w().Check5, w().Check6, w().Check7, w().Check8, w().Check9,
-                      w().Check10, w().Check11}) {
+  EXPECT_FALSE(w().randomStartBox->isChecked());
+  EXPECT_TRUE(w().fillPageBox->isChecked());
+  EXPECT_TRUE(w().mainLinesBox->isChecked());
+  for (CheckBox* c : {w().allDiagonalsBox, w().onlyMainCrossDiagonalsBox, w().allCrossDiagonalsBox,
+                      w().onlyMainCrossLinesBox, w().allCrossLinesBox, w().onlyMainScatteredCrossDiagonalsBox,
+                      w().allScatteredCrossDiagonalsBox, w().onlyMainScatteredCrossLinesBox,
+                      w().allScatteredCrossLinesBox}) {
     EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
   }
 }
@@ -244,8 +307,8 @@ QAction* builtMenuAction(Velmora& w, const MenuDescription& d) {
 }
 
 TEST_F(WindowDescriptionTest, EveryMenuRowIsBuiltUnderItsParent) {
-  std::map<std::string, QMenu*> menus;
-  std::map<std::string, std::vector<QAction*>> rowsUnder;  // "" for the bar
+  std::vector<QMenu*> menus;
+  std::map<QMenu*, std::vector<QAction*>> rowsUnder;  // nullptr for the bar
   for (const MenuDescription& d : windowMenus()) {
     SCOPED_TRACE(d.name);
     QAction* action = builtMenuAction(w(), d);
@@ -256,7 +319,7 @@ TEST_F(WindowDescriptionTest, EveryMenuRowIsBuiltUnderItsParent) {
     EXPECT_EQ(action->isChecked(), d.ticked);
     // The start-up handler hides the run menu; every other entry is shown
     // and enabled.
-    const bool runMenu = action == w().options1->menuAction();
+    const bool runMenu = action == w().runMenu->menuAction();
     EXPECT_EQ(action->isVisible(), !runMenu);
     if (!runMenu) {
       EXPECT_TRUE(action->isEnabled());
@@ -264,16 +327,17 @@ TEST_F(WindowDescriptionTest, EveryMenuRowIsBuiltUnderItsParent) {
     if (auto* menu = std::get_if<QMenu * Velmora::*>(&d.member)) {
       EXPECT_EQ((w().*(*menu))->objectName().toStdString(), d.name);
       EXPECT_EQ((w().*(*menu))->title().toStdString(), d.text);
-      menus[d.name] = w().*(*menu);
+      menus.push_back(w().*(*menu));
     }
-    rowsUnder[d.parent != nullptr ? d.parent : ""].push_back(action);
+    rowsUnder[d.parent != nullptr ? w().*d.parent : nullptr].push_back(action);
   }
   // Each menu holds the rows that name it as their parent, in table order.
   EXPECT_EQ(w().menuBar()->actions().toVector(),
-            QVector<QAction*>(rowsUnder[""].begin(), rowsUnder[""].end()));
-  for (const auto& [name, menu] : menus) {
-    const std::vector<QAction*>& rows = rowsUnder[name];
-    EXPECT_EQ(menu->actions().toVector(), QVector<QAction*>(rows.begin(), rows.end())) << name;
+            QVector<QAction*>(rowsUnder[nullptr].begin(), rowsUnder[nullptr].end()));
+  for (QMenu* menu : menus) {
+    const std::vector<QAction*>& rows = rowsUnder[menu];
+    EXPECT_EQ(menu->actions().toVector(), QVector<QAction*>(rows.begin(), rows.end()))
+        << menu->objectName().toStdString();
   }
 }
 
@@ -289,10 +353,10 @@ std::vector<std::string> visibleBarMenus(QMenuBar* bar) {
 TEST_F(WindowDescriptionTest, KeyMenuEntriesHaveTheirDescribedTextsAndTicks) {
   EXPECT_EQ(visibleBarMenus(w().menuBar()),
             (std::vector<std::string>{"Options", "Print Options", "Puzzle-mode", "Size of Square"}));
-  EXPECT_FALSE(w().options1->menuAction()->isVisible()) << "the hidden one is the run menu";
-  EXPECT_EQ(w().options1->title(), "Options");
-  EXPECT_EQ(w().options2->actions(), QList<QAction*>{w().quit});
-  EXPECT_EQ(w().quit->text(), "Quit");
+  EXPECT_FALSE(w().runMenu->menuAction()->isVisible()) << "the hidden one is the run menu";
+  EXPECT_EQ(w().runMenu->title(), "Options");
+  EXPECT_EQ(w().optionsMenu->actions(), QList<QAction*>{w().quitItem});
+  EXPECT_EQ(w().quitItem->text(), "Quit");
   const struct {
     QAction* item;
     QMenu* parent;
@@ -300,13 +364,13 @@ TEST_F(WindowDescriptionTest, KeyMenuEntriesHaveTheirDescribedTextsAndTicks) {
     bool ticked;
   } items[] = {
       // clang-format off
-      {w().pboth,       w().printoptions, "Print both Puzzles and Answers", true},
-      {w().ppuzzles,    w().printoptions, "Print only Puzzles",             false},
-      {w().highlighted, w().answers,      "Yes",                            true},
-      {w().challenging, w().difficulty,   "Challenging",                    true},
-      {w().easy,        w().difficulty,   "Easy",                           false},
-      {w().sqr5,        w().size,         "5 by 5",                         true},
-      {w().larger,      w().size,         "Larger Size",                    false},
+      {w().printBothItem,       w().printOptionsMenu, "Print both Puzzles and Answers", true},
+      {w().printPuzzlesItem,    w().printOptionsMenu, "Print only Puzzles",             false},
+      {w().highlightYesItem, w().highlightMenu,      "Yes",                            true},
+      {w().challengingItem, w().difficultyMenu,   "Challenging",                    true},
+      {w().easyItem,        w().difficultyMenu,   "Easy",                           false},
+      {w().size5Item,        w().sizeMenu,         "5 by 5",                         true},
+      {w().largerSizeItem,      w().sizeMenu,         "Larger Size",                    false},
       // clang-format on
   };
   for (const auto& item : items) {
@@ -316,26 +380,26 @@ TEST_F(WindowDescriptionTest, KeyMenuEntriesHaveTheirDescribedTextsAndTicks) {
     EXPECT_TRUE(item.item->isCheckable());
     EXPECT_EQ(item.item->isChecked(), item.ticked);
   }
-  EXPECT_EQ(w().printoptions->actions().at(3), w().answers->menuAction());
-  EXPECT_EQ(w().answers->title(), "Highlight Answers?");
-  EXPECT_EQ(w().puzzlemode->actions().at(0), w().difficulty->menuAction());
-  EXPECT_EQ(w().size->actions().size(), 9);
+  EXPECT_EQ(w().printOptionsMenu->actions().at(3), w().highlightMenu->menuAction());
+  EXPECT_EQ(w().highlightMenu->title(), "Highlight Answers?");
+  EXPECT_EQ(w().puzzleModeMenu->actions().at(0), w().difficultyMenu->menuAction());
+  EXPECT_EQ(w().sizeMenu->actions().size(), 9);
 }
 
 TEST_F(WindowDescriptionTest, ChoosingAnItemLeavesItsMarkToTheHandler) {
   // "Larger Size" has no handler: choosing it changes nothing, not even its
   // own mark; a size entry's mark is set by its handler.
-  w().larger->trigger();
-  EXPECT_FALSE(w().larger->isChecked());
-  EXPECT_TRUE(w().sqr5->isChecked());
-  w().sqr5->trigger();
-  EXPECT_TRUE(w().sqr5->isChecked());
+  w().largerSizeItem->trigger();
+  EXPECT_FALSE(w().largerSizeItem->isChecked());
+  EXPECT_TRUE(w().size5Item->isChecked());
+  w().size5Item->trigger();
+  EXPECT_TRUE(w().size5Item->isChecked());
 }
 
 TEST_F(WindowDescriptionTest, StartUpSetsTheFieldsAndMaximisesTheWindow) {
   EXPECT_EQ(w().windowTitle(), "Velmora");
   EXPECT_TRUE(w().isMaximized());
-  EXPECT_EQ(QApplication::focusWidget(), w().Text34);
+  EXPECT_EQ(QApplication::focusWidget(), w().firstSpareBox);
   EXPECT_EQ(w().difficultyLevel, DifficultyLevel::Challenging);
   EXPECT_TRUE(w().mainLinesProperty);
   EXPECT_FALSE(w().allDiagonalsProperty);
@@ -365,24 +429,20 @@ TEST_F(WindowDescriptionTest, ClientAreaHasTheDesignSizeInTheNormalState) {
   EXPECT_EQ(w().clientArea->y(), w().menuBar()->height());
 }
 
-TEST_F(WindowDescriptionTest, TheTabOrderNamesControlsOfTheTable) {
-  std::set<std::string> rows;
-  for (const ControlDescription& d : windowControls()) rows.insert(d.name);
-  std::set<std::string> seen;
-  for (const char* name : windowTabOrder()) {
-    EXPECT_EQ(rows.count(name), 1u) << name;
-    EXPECT_TRUE(seen.insert(name).second) << name << " twice";
-  }
+TEST_F(WindowDescriptionTest, TheTabStopsOfTheTableAreNumberedOneAfterAnother) {
+  int expected = 0;
+  for (const ControlDescription* d : windowTabOrder()) EXPECT_EQ(d->tabStop, ++expected) << d->name;
+  EXPECT_EQ(expected, 32);
 }
 
 TEST_F(WindowDescriptionTest, ClosingEndsTheProgramOnEveryPage) {
   // A real close event on the main page, the information page and the
   // properties page, each opened as the user opens it.
   const std::function<void()> openPage[] = {[] {},
-                                            [this] { QTest::mouseClick(w().Command2, Qt::LeftButton); },
+                                            [this] { QTest::mouseClick(w().infoButton, Qt::LeftButton); },
                                             [this] {
-                                              w().Command3->click();
-                                              w().chooseproperties->trigger();
+                                              w().backButton->click();
+                                              w().choosePropertiesItem->trigger();
                                             }};
   int calls = 0;
   for (const auto& open : openPage) {
@@ -391,23 +451,23 @@ TEST_F(WindowDescriptionTest, ClosingEndsTheProgramOnEveryPage) {
     w().close();
     EXPECT_EQ(w().endProgramCalls, ++calls);
   }
-  EXPECT_TRUE(w().Check2->isVisible() || w().Check2->isVisibleTo(w().clientArea))
+  EXPECT_TRUE(w().mainLinesBox->isVisible() || w().mainLinesBox->isVisibleTo(w().clientArea))
       << "the last close came from the properties page";
-  int cancel = 0;
-  w().Form_Unload(cancel);
-  EXPECT_EQ(cancel, 0) << "closing never asks to stay open";
+  bool keepOpen = false;
+  w().windowClosing(keepOpen);
+  EXPECT_FALSE(keepOpen) << "closing never asks to stay open";
   EXPECT_EQ(w().endProgramCalls, ++calls);
-  w().Command6_Click();
-  w().quit->trigger();
+  w().propertiesDoneClicked();
+  w().quitItem->trigger();
   EXPECT_EQ(w().endProgramCalls, ++calls);
-  w().Form_Terminate();
+  w().windowDestroyed();
   EXPECT_EQ(w().endProgramCalls, ++calls);
 }
 
 TEST_F(WindowDescriptionTest, ControlsUseTheLoadedScalableFace) {
-  const QFontInfo control(w().Label20->font());
+  const QFontInfo control(w().randomStartCountLabel->font());
   EXPECT_EQ(control.family(), "Liberation Sans Narrow");
-  EXPECT_DOUBLE_EQ(w().Label20->font().pointSizeF(), 8.25);
+  EXPECT_DOUBLE_EQ(w().randomStartCountLabel->font().pointSizeF(), 8.25);
   EXPECT_DOUBLE_EQ(drawingFont().pointSizeF(), 9.75);
   EXPECT_EQ(QFontInfo(drawingFont()).family(), "Liberation Sans Narrow");
 }
