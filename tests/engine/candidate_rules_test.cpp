@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/propagation_solver.h"
+#include "core/scripted_random.h"
 #include "engine/literal_engine.h"
 
 namespace velmora {

@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "core/scripted_random.h"
 #include "engine/engine.h"
 
 namespace velmora {
