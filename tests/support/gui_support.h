@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 
+#include "gtest_qstring.h"
 #include "window/velmora.h"
 
 class QLineEdit;
