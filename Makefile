@@ -44,6 +44,7 @@ test: release asan
 	$(MAKE) memcheck
 	$(MAKE) fuzz-run
 	$(MAKE) lint
+	scripts/check-install build/release
 
 # One default batch run and one practice square under valgrind's memcheck.
 memcheck: release
