@@ -53,6 +53,7 @@ fuzz: deps
 test: release asan
 	scripts/with-print-queue ctest --test-dir build/release -j $(JOBS) --output-on-failure
 	scripts/with-print-queue ctest --test-dir build/asan -j $(JOBS) --output-on-failure
+	tests/scripts/with-print-queue-test
 	$(MAKE) memcheck
 	$(MAKE) fuzz-run
 	$(MAKE) lint
