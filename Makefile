@@ -50,14 +50,9 @@ fuzz: deps
 	  -DVELMORA_FUZZ=ON -DVELMORA_GUI=OFF -DVELMORA_BENCH=OFF -DBUILD_TESTING=OFF -DVELMORA_WERROR=ON $(CMAKE_FLAGS)
 	cmake --build build/fuzz -j $(JOBS)
 
-test: release asan
-	scripts/with-print-queue ctest --test-dir build/release -j $(JOBS) --output-on-failure
-	scripts/with-print-queue ctest --test-dir build/asan -j $(JOBS) --output-on-failure
-	tests/scripts/with-print-queue-test
-	$(MAKE) memcheck
-	$(MAKE) fuzz-run
-	$(MAKE) lint
-	scripts/check-install build/release
+# Every stage below and more, one line each; full logs in build/logs.
+test: deps
+	@JOBS=$(JOBS) FUZZ_SECONDS=$(FUZZ_SECONDS) MAKE="$(MAKE)" scripts/test-all
 
 # Each fuzz target for a bounded time, from an empty corpus.
 fuzz-run: fuzz
