@@ -8,13 +8,6 @@ namespace velmora {
 
 double MersenneRandom::draw() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
 
-double ScriptedRandom::draw() {
-  double value = 0;
-  if (!draws_.empty()) value = draws_[taken_ < draws_.size() ? taken_ : draws_.size() - 1];
-  ++taken_;
-  return value;
-}
-
 std::uint64_t timeOfDaySeed() {
   using namespace std::chrono;
   const auto now = system_clock::now();

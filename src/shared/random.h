@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <random>
-#include <vector>
 
 namespace velmora {
 
@@ -24,19 +23,6 @@ class MersenneRandom final : public RandomSource {
 
  private:
   std::mt19937_64 engine_;
-};
-
-// Replays a fixed list of draws, then repeats the last one (or 0 when empty);
-// counts how many were taken so a test can check the order of the draws.
-class ScriptedRandom final : public RandomSource {
- public:
-  explicit ScriptedRandom(std::vector<double> draws) : draws_(std::move(draws)) {}
-  double draw() override;
-  std::size_t taken() const { return taken_; }
-
- private:
-  std::vector<double> draws_;
-  std::size_t taken_ = 0;
 };
 
 // The seed of start-up: the seconds since midnight with their fraction, in

@@ -1,22 +1,29 @@
 #include "window/program_face.h"
 
 #include <QFontDatabase>
-#include <QStringList>
+
+#include <cstdio>
 
 namespace velmora {
 
 namespace {
 // The full-width face (Liberation Sans) overflows six captions of the window
 // by 0.3 to 6 pixels; the narrow one leaves every caption room.
-constexpr const char* kFaceFile = "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf";
 constexpr const char* kFaceFamily = "Liberation Sans Narrow";
+constexpr const char* kFacePackage = "fonts-liberation";
 }  // namespace
 
 QString programFaceFamily() {
   static const QString family = [] {
-    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kFaceFile));
-    const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
-    return families.isEmpty() ? QString::fromLatin1(kFaceFamily) : families.first();
+    QString wanted = QString::fromLatin1(kFaceFamily);
+    // Without it fontconfig substitutes another face, whose captions may be
+    // clipped: the program still starts, and says what to install.
+    if (!QFontDatabase::hasFamily(wanted)) {
+      std::fprintf(stderr,
+                   "velmora: font \"%s\" not found, captions may be clipped (install the package %s)\n",
+                   kFaceFamily, kFacePackage);
+    }
+    return wanted;
   }();
   return family;
 }

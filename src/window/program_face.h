@@ -6,9 +6,10 @@
 
 namespace velmora {
 
-// Liberation Sans Narrow (Arial Narrow's metrics), loaded from its file the
-// first time: a scalable face, sharp on any screen and on paper, narrow
-// enough that every caption fits the box it was laid out for.
+// Liberation Sans Narrow (Arial Narrow's metrics), found through fontconfig
+// like any installed font: a scalable face, sharp on any screen and on
+// paper, narrow enough that every caption fits the box it was laid out for.
+// When it is missing, one line on standard error names its package.
 QString programFaceFamily();
 
 }  // namespace velmora

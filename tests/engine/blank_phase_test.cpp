@@ -6,6 +6,7 @@
 
 #include "case_names.h"
 #include "core/propagation_solver.h"
+#include "core/scripted_random.h"
 #include "engine/engine.h"
 #include "engine/phase_support.h"
 
@@ -248,16 +249,18 @@ TEST_F(BlankPhase, FailedFlagsOfTheShapesWaitForTheFirstAcceptedCell) {
 TEST_F(BlankPhase, TheFirstAttemptFixesTheSeed) {
   settings.blanks = 1;
   buildSquare(*e, settings, 1);
-  // Cell (2, 4), rule 2 (its column), then anything.
-  ScriptedRandom random({0.3, 0.7, 0.3, 0.5});
+  // Cell (2, 4), rule 2 (its column);
+  // then the second attempt's cell and rule.
+  ScriptedRandom random({0.3, 0.7, 0.3, 0.5, 0.5, 0.5});
   e->setRandomSource(&random);
   e->makePuzzleBlanks();
   EXPECT_EQ(e->refCol, 2);
   EXPECT_EQ(e->refRow, 4);
   EXPECT_EQ(e->refRule, BlankRule::Column);
   EXPECT_EQ(e->puzzleGrid[2][4], e->answerGrid[2][4]);
-  // Every further draw is 0.5: the next attempt blanks (3, 3) by the
+  // The second attempt's draws are 0.5: it blanks (3, 3) by the
   // anti-diagonal, rule 3; the seed's column stays whole.
+  EXPECT_EQ(random.taken(), 6u);
   EXPECT_EQ(e->stepCount, 2);
   EXPECT_EQ(e->puzzleGrid[3][3], blankMark(BlankRule::BrokenAntiDiagonal));
   for (int row = 1; row <= 5; ++row) EXPECT_FALSE(isBlank(e->puzzleGrid[2][row]));

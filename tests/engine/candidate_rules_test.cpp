@@ -6,6 +6,7 @@
 
 #include "case_names.h"
 #include "core/propagation_solver.h"
+#include "core/scripted_random.h"
 #include "engine/literal_engine.h"
 
 namespace velmora {

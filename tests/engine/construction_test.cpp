@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "case_names.h"
+#include "core/scripted_random.h"
 #include "engine/engine.h"
 
 namespace velmora {

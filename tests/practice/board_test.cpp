@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "core/scripted_random.h"
 #include "practice_fixture.h"
 #include "shared/number_text.h"
-#include "shared/random.h"
 
 namespace velmora::test {
 namespace {

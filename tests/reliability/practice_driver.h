@@ -2,24 +2,54 @@
 // on the next blank cell and its answer typed into the box with Enter.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAction>
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QString>
 #include <QTest>
 #include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "shared/number_text.h"
 #include "window/velmora.h"
 
 namespace velmora::test {
 
+// How long one square may take: far longer than any square needs, even
+// under valgrind, so only a fault (a wait that never ends, answers that are
+// never taken) reaches it.
+constexpr int kPracticeDeadlineSeconds = 30;
+
 // Clicks "Practice Solving Squares", answers every blank of the first square
 // right, and quits once it is solved. Returns when the practice run has
-// ended.
+// ended. A square not solved by the deadline fails the test and stops the
+// run; a run that does not end even then ends the test program.
 inline void solveOnePracticeSquare(Velmora& w) {
   QTimer user;
   user.setInterval(0);
-  QObject::connect(&user, &QTimer::timeout, [&w] {
+  QElapsedTimer clock;
+  clock.start();
+  bool gaveUp = false;
+  QObject::connect(&user, &QTimer::timeout, [&w, &clock, &gaveUp] {
+    if (clock.elapsed() > kPracticeDeadlineSeconds * 1000) {
+      if (!gaveUp) {
+        gaveUp = true;
+        ADD_FAILURE() << "the practice square was not solved within " << kPracticeDeadlineSeconds
+                      << " s: practiceActive " << w.practiceActive << ", squares done " << w.squaresDone
+                      << ", blanks left " << w.blanksLeft << ", caption \"" << w.windowTitle().toStdString()
+                      << "\"";
+        w.runState = RunState::Stop;
+      } else if (clock.elapsed() > (kPracticeDeadlineSeconds + 10) * 1000) {
+        std::fprintf(stderr, "the practice run did not end when asked to stop\n");
+        std::fflush(stdout);
+        std::abort();
+      }
+      return;
+    }
     if (w.practiceActive != 1) return;
     if (w.squaresDone >= 1) {
       w.quitPlayingItem->trigger();

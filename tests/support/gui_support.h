@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "gtest_qstring.h"
 #include "window/velmora.h"
 
 class QLineEdit;

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QTemporaryDir>
 
+#include "core/scripted_random.h"
 #include "gui_support.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8());
   }
   velmora::test::installQuietMessageHandler();
+  // Scripted draws are mostly taken inside event handlers, which an
+  // exception must not cross.
+  velmora::ScriptedRandom::setWhenOutOfDraws(velmora::ScriptedRandom::WhenOutOfDraws::AbortProgram);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -4,6 +4,8 @@
 // only the files of that name.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -17,17 +19,39 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
+
+#include "gtest_qstring.h"
 
 namespace velmora::test {
 
 inline QString pdfFolder() { return qEnvironmentVariable("VELMORA_PDF_DIR"); }
 
+// What a tool (pdftotext, pdfinfo) writes on its standard output. A tool
+// that cannot be started, does not end within a minute or reports an error
+// fails the test under its own name, before any check of its output does.
 inline QString runTool(const QString& program, const QStringList& arguments) {
+  const std::string command = (QStringList(program) + arguments).join(QLatin1Char(' ')).toStdString();
   QProcess process;
   process.start(program, arguments);
-  if (!process.waitForFinished(60000)) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
+  if (!process.waitForStarted(30000)) {
+    ADD_FAILURE() << program.toStdString() << " could not be run: " << process.errorString().toStdString()
+                  << " (" << command << ")";
+    return {};
+  }
+  if (!process.waitForFinished(60000)) {
+    ADD_FAILURE() << program.toStdString() << " did not end within 60 s (" << command << ")";
+    process.kill();
+    process.waitForFinished();
+    return {};
+  }
+  const QString output = QString::fromUtf8(process.readAllStandardOutput());
+  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    ADD_FAILURE() << program.toStdString() << " failed with exit code " << process.exitCode() << " ("
+                  << command << "): " << QString::fromUtf8(process.readAllStandardError()).toStdString();
+  }
+  return output;
 }
 
 // A job name that no other test program uses; cups-pdf writes it into the

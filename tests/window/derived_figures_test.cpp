@@ -9,9 +9,9 @@
 #include <string>
 
 #include "case_names.h"
+#include "core/scripted_random.h"
 #include "gui_support.h"
 #include "shared/number_text.h"
-#include "shared/random.h"
 
 namespace velmora::test {
 namespace {

@@ -19,6 +19,7 @@
 #include "engine/layout_figures.h"
 #include "gui_support.h"
 #include "printing/drawing_font.h"
+#include "window/program_face.h"
 #include "window/window_description.h"
 
 namespace velmora::test {
@@ -35,6 +36,10 @@ bool fits(const QFont& font, const QString& text, int width, int height) {
   return r.width() <= width && r.height() <= height;
 }
 
+// The face the font resolves to on this machine, for the failure messages:
+// another face than the program's means its font package is missing.
+std::string faceOf(const QFont& font) { return " (in " + QFontInfo(font).family().toStdString() + ")"; }
+
 // What of the text would be cut off if the label showed it: the label lays
 // it out in its contents rectangle (less its margin), with its alignment and
 // word wrap, in its font; empty when the whole text shows.
@@ -47,13 +52,23 @@ std::string cutOff(const QLabel* label, const QString& text) {
   std::ostringstream out;
   out << label->objectName().toStdString() << " needs " << needed.width() << " x " << needed.height()
       << " at (" << needed.x() << ", " << needed.y() << "), has " << room.width() << " x " << room.height()
-      << ": \"" << text.toStdString() << '"';
+      << ": \"" << text.toStdString() << '"' << faceOf(label->font());
   return out.str();
+}
+
+// The layout was made for this face; fontconfig substitutes another one when
+// it is not installed.
+TEST_F(FontFit, ControlsAndNumbersUseLiberationSansNarrow) {
+  const QString narrow = QStringLiteral("Liberation Sans Narrow");
+  EXPECT_EQ(programFaceFamily(), narrow);
+  EXPECT_EQ(QFontInfo(w().controlFont).family(), narrow) << "is the package fonts-liberation installed?";
+  EXPECT_EQ(QFontInfo(drawingFontInDrawingUnits()).family(), narrow)
+      << "is the package fonts-liberation installed?";
 }
 
 TEST_F(FontFit, FaceIsScalable) {
   const QFontInfo info(w().controlFont);
-  EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()));
+  EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(info.family(), info.styleName())) << faceOf(w().controlFont);
 }
 
 TEST_F(FontFit, EveryLabelShowsItsWholeTextOnItsPage) {
@@ -113,10 +128,10 @@ TEST_F(FontFit, CheckBoxAndButtonCaptionsFit) {
       // The indicator takes the left 18 pixels; two lines may overhang the
       // box by a pixel of line spacing, as the check box paints them
       // centred.
-      EXPECT_TRUE(fits(check->font(), check->text(), d.w - 18, d.h + 1)) << d.name;
+      EXPECT_TRUE(fits(check->font(), check->text(), d.w - 18, d.h + 1)) << d.name << faceOf(check->font());
     }
     if (button != nullptr) {
-      EXPECT_TRUE(fits(button->font(), button->text(), d.w - 6, d.h - 4)) << d.name;
+      EXPECT_TRUE(fits(button->font(), button->text(), d.w - 6, d.h - 4)) << d.name << faceOf(button->font());
     }
   }
 }
@@ -125,7 +140,8 @@ TEST_F(FontFit, NumbersFitTheirCells) {
   // A number is written 2 pixels inside its cell and must end before the
   // next cell's line (at x = cell width): up to 3 characters in 24 pixels, k
   // characters in 8·k.
-  const QFontMetricsF m(drawingFontInDrawingUnits());
+  const QFont font = drawingFontInDrawingUnits();
+  const QFontMetricsF m(font);
   for (int k = 1; k <= 22; ++k) {
     const double cell = k <= 3 ? 24 : 8.0 * k;
     const auto digits = [](int count) { return std::string(static_cast<std::size_t>(count), '8'); };
@@ -134,14 +150,15 @@ TEST_F(FontFit, NumbersFitTheirCells) {
     if (k >= 5) widest.push_back(std::string("8E+").append(digits(k - 3)));
     if (k >= 7) widest.push_back(std::string("-8.8E+").append(digits(k - 6)));
     for (const std::string& text : widest) {
-      EXPECT_LE(2 + m.horizontalAdvance(QString::fromStdString(text)), cell) << text;
+      EXPECT_LE(2 + m.horizontalAdvance(QString::fromStdString(text)), cell) << text << faceOf(font);
     }
     // A square that holds negative numbers writes all its numbers 3 pixels
     // further right; the width then counts the minus sign, so the longest
     // text is a negative number of k characters or a positive one of k − 1.
     if (k >= 2) {
       for (const std::string& text : {std::string("-").append(digits(k - 1)), digits(k - 1)}) {
-        EXPECT_LE(5 + m.horizontalAdvance(QString::fromStdString(text)), cell) << "shifted " << text;
+        EXPECT_LE(5 + m.horizontalAdvance(QString::fromStdString(text)), cell)
+            << "shifted " << text << faceOf(font);
       }
     }
   }
