@@ -9,7 +9,8 @@ void BlankIndex::rebuild(const Grid& grid, int n) {
       line_[at(BlankRule::Row)][col][row] = static_cast<std::uint8_t>(row - 1);
       line_[at(BlankRule::Column)][col][row] = static_cast<std::uint8_t>(col - 1);
       line_[at(BlankRule::BrokenAntiDiagonal)][col][row] = static_cast<std::uint8_t>((col + row) % n);
-      line_[at(BlankRule::BrokenMainDiagonal)][col][row] = static_cast<std::uint8_t>(((col - row) % n + n) % n);
+      line_[at(BlankRule::BrokenMainDiagonal)][col][row] =
+          static_cast<std::uint8_t>(((col - row) % n + n) % n);
       rule_[col][row] = BlankRule::None;
     }
   }

@@ -66,10 +66,11 @@ enum class BlankRule : std::int8_t {
 
 // The four lines, and the first rule of each group of five-cell shapes, in
 // the order in which the blank phase takes them.
-inline constexpr std::array<BlankRule, 4> kLineRules = {BlankRule::Row, BlankRule::Column,
-                                                        BlankRule::BrokenAntiDiagonal, BlankRule::BrokenMainDiagonal};
-inline constexpr std::array<BlankRule, 4> kShapeGroups = {BlankRule::CrossDiagonal, BlankRule::ScatteredCrossDiagonal,
-                                                          BlankRule::CrossLine, BlankRule::ScatteredCrossLine};
+inline constexpr std::array<BlankRule, 4> kLineRules = {
+    BlankRule::Row, BlankRule::Column, BlankRule::BrokenAntiDiagonal, BlankRule::BrokenMainDiagonal};
+inline constexpr std::array<BlankRule, 4> kShapeGroups = {
+    BlankRule::CrossDiagonal, BlankRule::ScatteredCrossDiagonal, BlankRule::CrossLine,
+    BlankRule::ScatteredCrossLine};
 // The placements of a shape that hold a given cell, one code each.
 inline constexpr int kPlacementsPerShape = 5;
 

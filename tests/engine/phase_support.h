@@ -40,29 +40,14 @@ double asNumber(T value) {
 // last carrier) follow, but only after an accepted test:
 // after a rejection they describe the engine's own, shorter search.
 inline std::vector<double> phaseFields(const VelmoraState& s) {
-  std::vector<double> v = {asNumber(s.stepCount),
-                           asNumber(s.blanksLeft),
-                           asNumber(s.baseCol),
-                           asNumber(s.baseRow),
-                           asNumber(s.prevCol),
-                           asNumber(s.prevRow),
-                           asNumber(s.curCol),
-                           asNumber(s.curRow),
-                           asNumber(s.walkCol),
-                           asNumber(s.walkRow),
-                           asNumber(s.walkSteps),
-                           asNumber(s.blankOk),
-                           asNumber(s.refCol),
-                           asNumber(s.refRow),
-                           asNumber(s.refRule),
-                           asNumber(s.lineBlankCount),
-                           asNumber(s.bestBlankCount),
-                           asNumber(s.drawnRule),
-                           asNumber(s.shapeRuleApplied),
-                           asNumber(s.queueIndex),
-                           asNumber(s.currentCol),
-                           asNumber(s.currentRow),
-                           asNumber(s.runState)};
+  std::vector<double> v = {asNumber(s.stepCount),        asNumber(s.blanksLeft),     asNumber(s.baseCol),
+                           asNumber(s.baseRow),          asNumber(s.prevCol),        asNumber(s.prevRow),
+                           asNumber(s.curCol),           asNumber(s.curRow),         asNumber(s.walkCol),
+                           asNumber(s.walkRow),          asNumber(s.walkSteps),      asNumber(s.blankOk),
+                           asNumber(s.refCol),           asNumber(s.refRow),         asNumber(s.refRule),
+                           asNumber(s.lineBlankCount),   asNumber(s.bestBlankCount), asNumber(s.drawnRule),
+                           asNumber(s.shapeRuleApplied), asNumber(s.queueIndex),     asNumber(s.currentCol),
+                           asNumber(s.currentRow),       asNumber(s.runState)};
   for (int k = 1; k <= kRuleCount; ++k) {
     v.push_back(asNumber(s.ruleFeasible[k]));
     v.push_back(asNumber(s.ruleBlankCount[k]));
