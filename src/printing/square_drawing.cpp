@@ -37,10 +37,11 @@ void Velmora::printPage() {
       sheetRefused = true;
       runState = RunState::Stop;
       if (problem.isEmpty()) problem = QStringLiteral("The printer did not accept the sheet.");
-      runEndMessage = QStringLiteral("Sheet %1 of %2 could not be printed. %3\nThe rest of the run was stopped.")
-                          .arg(sheetsSent)
-                          .arg(sheetsOfRun)
-                          .arg(problem);
+      runEndMessage =
+          QStringLiteral("Sheet %1 of %2 could not be printed. %3\nThe rest of the run was stopped.")
+              .arg(sheetsSent)
+              .arg(sheetsOfRun)
+              .arg(problem);
     }
   }
   clearDrawing();
