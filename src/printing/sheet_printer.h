@@ -10,16 +10,15 @@
 #include <utility>
 
 #include "engine/drawing_surface.h"
+#include "layout/page_geometry.h"
 
 class QPainter;
 class QWidget;
 
 namespace velmora {
 
-// The part of the client area that a sheet shows: the page of 753 × 530 from
-// the top left corner with a margin below, and room to its right for the tile
-// labels (which stand at x 759 at most).
-inline constexpr QRect kSheetRegion{0, 0, 792, 538};
+// The part of the client area that a sheet shows (layout/page_geometry.h).
+inline constexpr QRect kSheetRegion{0, 0, page::kSheetWidth, page::kSheetHeight};
 
 class SheetPrinter {
  public:

@@ -23,8 +23,8 @@ Velmora::Velmora(QWidget* parent) : QMainWindow(parent) {
   buildControls();
   buildMenus();
   loadPictures();
-  // The client area is 792 × 403 below the menu bar in the normal state.
-  resize(792, 403 + menuBar()->sizeHint().height());
+  static_assert(page::kSheetWidth == kClientWidth, "a sheet shows the whole width of the client area");
+  resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
   // The window is no stop of the tab order and a click on the drawing does
   // not take the keyboard from a control; a run gives the window the focus
   // itself.

@@ -23,6 +23,11 @@ class Velmora;
 // 0xRRGGBB, or kNoColour: the window's background (or the text colour).
 inline constexpr int kNoColour = -1;
 
+// The client area in the normal (not maximised) state; a sheet shows its
+// whole width.
+inline constexpr int kClientWidth = 792;
+inline constexpr int kClientHeight = 403;
+
 enum class Page { Main, Properties, Info, Other };
 
 using ControlMember = std::variant<QLabel * Velmora::*, TextBox * Velmora::*, CheckBox * Velmora::*,
