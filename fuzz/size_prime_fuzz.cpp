@@ -47,10 +47,8 @@ bool referencePrime(double x) {
 }
 
 void checkNumber(double x) {
-  double lastDivisor = -1;
-  const bool prime = isPrimeSize(x, &lastDivisor);
+  const bool prime = isPrimeSize(x);
   if (prime != referencePrime(x)) std::abort();
-  if (prime && lastDivisor != 1) std::abort();
 
   for (const bool up : {true, false}) {
     const double next = steppedSize(x, up);
