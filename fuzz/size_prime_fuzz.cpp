@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/layout_figures.h"
+#include "layout/figures.h"
 #include "shared/number_text.h"
 
 namespace {

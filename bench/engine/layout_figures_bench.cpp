@@ -2,7 +2,7 @@
 // or the size box.
 #include <benchmark/benchmark.h>
 
-#include "engine/layout_figures.h"
+#include "layout/figures.h"
 
 namespace velmora::figures {
 namespace {

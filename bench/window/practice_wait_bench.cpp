@@ -24,7 +24,7 @@ double processCpuSeconds() {
 
 bool boardWaits(const velmora::Velmora& w) {
   return w.practiceActive == 1 && w.runState == velmora::RunState::Puzzle &&
-         w.windowTitle() != w.creatingCaption();
+         w.windowTitle().toStdString() != w.practice().creatingCaption();
 }
 
 // One practice run per iteration, its board left alone for a fifth of a

@@ -14,7 +14,7 @@
 
 #include <memory>
 
-#include "engine/square_layout.h"
+#include "layout/square_drawing.h"
 #include "printing/sheet_printer.h"
 #include "window/velmora.h"
 

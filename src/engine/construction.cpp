@@ -22,9 +22,10 @@ int wrapOnce(int v, int n) {
 }
 }  // namespace
 
-void VelmoraEngine::buildCompleteSquare() {
+void VelmoraEngine::buildCompleteSquare(const std::function<void()>& startChosen) {
   constructionStopped = false;
   chooseRandomStartNumber();
+  if (startChosen) startChosen();
   clearSquareGrid();
   clearPathRecords();
   placeGeneratorOrigin();

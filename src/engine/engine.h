@@ -4,6 +4,7 @@
 // virtual hooks below, which the window implements and tests replace.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,10 @@
 #include "shared/state.h"
 
 namespace velmora {
+
+namespace testing {
+class LiteralEngine;
+}
 
 // The room that a random start leaves under 10^digits (digits: the width of
 // the run's first and last number), and the lowest and highest start that a
@@ -54,9 +59,11 @@ class VelmoraEngine : public VelmoraState {
   int randomIndex(int m);
 
   // --- construction of a complete square ---
+  // startChosen, when given, runs once the square's starting number is
+  // chosen, before its cells are laid (practice shows its caption there).
   // Leaves constructionStopped = true when a stop request ended it early;
   // the caller then ends its run without drawing anything.
-  void buildCompleteSquare();
+  void buildCompleteSquare(const std::function<void()>& startChosen = {});
   bool constructionStopped = false;
   void chooseRandomStartNumber();
   void clearSquareGrid();
@@ -109,12 +116,12 @@ class VelmoraEngine : public VelmoraState {
   void measureCrossLines();
   void measureScatteredCrossLines();
 
- protected:
-  // Every write of puzzleGrid by the blank phase goes through here, so that
-  // the blank index follows the grid.
+  // Every write of puzzleGrid goes through here (the blank phase's, and a
+  // practice answer's), so that the blank index follows the grid.
   void setPuzzleCell(int col, int row, double value);
-  // While a session is open the index is trusted; a procedure called on its
-  // own, outside a blank phase, opens one and so reads the grid afresh.
+  // While a session is open the index is trusted, so that several steps
+  // share one reading of the grid; a procedure called on its own, outside a
+  // blank phase, opens one and so reads the grid afresh.
   class IndexSession {
    public:
     explicit IndexSession(VelmoraEngine& engine);
@@ -126,6 +133,12 @@ class VelmoraEngine : public VelmoraState {
     VelmoraEngine& engine_;
     bool opened_;
   };
+
+ private:
+  // The step-by-step reference form, which the tests compare with this one
+  // decision by decision, puts the search bookkeeping back with the fields.
+  friend class testing::LiteralEngine;
+
   // The dependency walk shared by testBlankSolvable and checkBlankDependencies;
   // holdInPrev keeps the candidate in prevCol/prevRow and counts the figure
   // steps in walkSteps2, as the random attempt's test does.
@@ -171,8 +184,6 @@ class VelmoraEngine : public VelmoraState {
   std::array<std::array<std::int16_t, kGridBound>, kGridBound> queuedAt_{};
   std::uint32_t searchNumber_ = 0;
 
- public:
- private:
   MersenneRandom ownRandom_;
   RandomSource* random_ = &ownRandom_;
 };

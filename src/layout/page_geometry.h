@@ -47,20 +47,20 @@ constexpr bool squareFitsPage(std::int64_t n, int cellWidth) {
 struct Place {
   std::int64_t x = kMargin;
   std::int64_t y = kMargin;
-  int bufferCol = 1;
-  int bufferRow = 1;
+  std::int64_t bufferCol = 1;
+  std::int64_t bufferRow = 1;
 
   // One square and one cell width to the right, or, when the next square
   // would not end on the page there, to the start of the next row of
   // squares, one cell height below this one. True for a new row.
   constexpr bool advance(std::int64_t n, int cellWidth) {
     x = x + n * cellWidth + cellWidth;
-    bufferCol += static_cast<int>(n);
+    bufferCol += n;
     if (x + n * cellWidth <= kWidth) return false;
     x = kMargin;
     bufferCol = 1;
     y = y + kCellHeight * n + kCellHeight;
-    bufferRow += static_cast<int>(n);
+    bufferRow += n;
     return true;
   }
   // No further row of squares of order n fits below.
@@ -101,15 +101,15 @@ constexpr int mostCellsOfAPage() {
     if (!isPrimeOrder(n)) continue;
     for (int characters = 1; squareFitsPage(n, cellWidthFor(characters)); ++characters) {
       Place place;
-      int across = 0;
-      int down = 0;
+      std::int64_t across = 0;
+      std::int64_t down = 0;
       for (;;) {
         across = across < place.bufferCol + n - 1 ? place.bufferCol + n - 1 : across;
         down = place.bufferRow + n - 1;
         if (place.advance(n, cellWidthFor(characters)) && place.pageFull(n)) break;
       }
-      most = most < across ? across : most;
-      most = most < down ? down : most;
+      most = most < across ? static_cast<int>(across) : most;
+      most = most < down ? static_cast<int>(down) : most;
     }
   }
   return most;

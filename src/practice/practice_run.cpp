@@ -1,182 +1,145 @@
-// The practice run: puzzles built one after another and shown as a board in
-// the window, each waiting for its answers until it is solved, dropped for a
-// new one, or the run is stopped.
-#include <QAction>
-#include <QCheckBox>
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QMenu>
+#include "practice/practice_run.h"
 
 #include <algorithm>
-#include <string>
+#include <cstddef>
 
-#include "engine/layout_figures.h"
+#include "layout/figures.h"
+#include "layout/number_widths.h"
+#include "layout/page_geometry.h"
 #include "shared/number_text.h"
-#include "window/velmora.h"
 
 namespace velmora {
 
-namespace {
+void PracticeRun::run() {
+  if (!prepare()) return;
+  playSquares();
+  leave();
+}
 
-QString captionText(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
-
-void Velmora::practiceClicked() {
-  fillPageBox->setVisible(false);
-  readShapeOptions();
-  clampRandomStartCount();
-  practiceActive = true;
-  savedPrintMode = printMode;
-  printMode = PrintMode::Puzzles;
-  correctCount = 0;
-  incorrectCount = 0;
-  squaresDone = 0;
-  normaliseInputBoxes();
-  showMagicTotalAndLastNumber();
-  runState = RunState::Running;
-  clearDrawing();
-  computeNumberWidth(WidthForm::Run);
-  computeCellWidth();
+bool PracticeRun::prepare() {
+  VelmoraEngine& e = engine_;
+  e.practiceActive = true;
+  savedPrintMode_ = e.printMode;
+  e.printMode = PrintMode::Puzzles;
+  e.correctCount = 0;
+  e.incorrectCount = 0;
+  e.squaresDone = 0;
+  window_.readRunInputs();
+  e.runState = RunState::Running;
+  window_.drawing().clearDrawing();
+  layout::computeNumberWidth(e, layout::WidthForm::Run);
+  layout::computeCellWidth(e);
   // A negative distance typed into the box can make the square fit while
   // the distance the run uses (1) does not; such a board would be drawn in
-  // page tiles that the clicks cannot follow.
-  if (!page::squareFitsPage(squareSize, cellWidth)) {
-    refusePractice();
-    return;
+  // page tiles that the clicks cannot follow. Numbers from 1E+200 up would
+  // pass for blank cells of the board, and beyond the double range they are
+  // no numbers at all.
+  const bool fits = page::squareFitsPage(e.squareSize, e.cellWidth);
+  const bool drawable = figures::progressionDrawable(e.squareSize, e.startNumber, e.numberStep);
+  if (!fits || !drawable) {
+    e.practiceActive = false;
+    e.printMode = savedPrintMode_;
+    window_.keepMainPage();
+    if (fits) window_.tellUser(figures::kNumbersTooLarge);
+    return false;
   }
-  // Numbers from 1E+200 up would pass for blank cells of the board, and
-  // beyond the double range they are no numbers at all.
-  if (!figures::progressionDrawable(squareSize, startNumber, numberStep)) {
-    refusePractice();
-    tellUser(QString::fromStdString(kNumbersTooLarge));
-    return;
-  }
-  answerBox->resize(cellWidth + 1, page::kCellHeight);
-  answerBox->setMaxChars(numberDigits);
-  computeVisibleTile();
-  readRunCounts();
-  hideMainPage(MainPageForm::Practice);
-  showRunMenu(RunMenuForm::Practice);
-  maximiseWindow();
-  resetLayoutCursor();
-  baseStartNumber = startNumber;
-  eventSlice.restart();
-  playPracticeSquares();
-  leavePractice();
+  window_.sizeAnswerBox(e.cellWidth + 1, page::kCellHeight, e.numberDigits);
+  layout::computeVisibleTile(e);
+  window_.readRunCounts();
+  window_.showPracticeScreen();
+  window_.maximiseWindow();
+  layout::resetLayoutCursor(e);
+  e.baseStartNumber = e.startNumber;
+  return true;
 }
 
-void Velmora::refusePractice() {
-  practiceActive = false;
-  printMode = savedPrintMode;
-  fillPageBox->setVisible(true);
-  // The main page follows the corrected inputs, as after typing them: the
-  // fit test disables the practice button and shows "(Larger than Page)".
-  layoutUpdate();
-}
-
-void Velmora::playPracticeSquares() {
+void PracticeRun::playSquares() {
+  VelmoraEngine& e = engine_;
   for (;;) {
-    chooseRandomStartNumber();
-    showCreatingCaption();
-    clearSquareGrid();
-    clearPathRecords();
-    placeGeneratorOrigin();
-    layGeneratorLines();
-    if (runState == RunState::Stop) return;
-    fillFromGeneratorLines();
-    if (runState == RunState::Stop) return;
-    applyStartAndDistance();
-    makePuzzleBlanks();
-    if (runState == RunState::Stop) return;
+    e.buildCompleteSquare([this] { window_.setCaption(creatingCaption()); });
+    if (e.constructionStopped || e.runState == RunState::Stop) return;
+    e.makePuzzleBlanks();
+    if (e.runState == RunState::Stop) return;
 
-    showAnswers = false;
-    drawSquare();
-    blanksLeft = stepCount;
+    e.showAnswers = false;
+    layout::drawSquare(e, page_, window_.drawing(), [] {});
+    e.blanksLeft = e.stepCount;
     fitAnswerBoxToAnswers();
     // The blank phase may leave a cell of its own in the selection; a first
     // click on that cell must still open the box.
-    currentCol = 0;
-    currentRow = 0;
-    previousCol = 0;
+    e.currentCol = 0;
+    e.currentRow = 0;
+    previousCol_ = 0;
     showScoreCaption();
-    refreshWindow();
+    window_.refreshWindow();
 
     waitForAnswers();
-    if (runState == RunState::Stop) return;
+    if (e.runState == RunState::Stop) return;
 
-    closeAnswerBox();
-    maximiseWindow();
-    clearDrawing();
-    resetLayoutCursor();
-    if (runState != RunState::NextSquare) squaresDone = squaresDone + 1;
-    runState = RunState::Running;
+    window_.closeAnswerBox();
+    window_.maximiseWindow();
+    window_.drawing().clearDrawing();
+    layout::resetLayoutCursor(e);
+    if (e.runState != RunState::NextSquare) e.squaresDone = e.squaresDone + 1;
+    e.runState = RunState::Running;
     showScoreCaption();
-    refreshWindow();
+    window_.refreshWindow();
   }
 }
 
-bool Velmora::answersWaitOver() const {
-  return blanksLeft == 1 || runState == RunState::Stop || runState == RunState::NextSquare;
+bool PracticeRun::answersWaitOver() const {
+  const VelmoraEngine& e = engine_;
+  return e.blanksLeft == 1 || e.runState == RunState::Stop || e.runState == RunState::NextSquare;
 }
 
-void Velmora::waitForAnswers() {
+void PracticeRun::waitForAnswers() {
   // Each turn lets the pending events run. While nothing can end the wait
   // the turn sleeps until the next event arrives (a click, a key, a menu
   // item, a repaint), so a board waiting for its user costs no processor
   // time; every change that can end the wait is made by such an event.
   do {
-    const QEventLoop::ProcessEventsFlags turn =
-        answersWaitOver() ? QEventLoop::AllEvents : QEventLoop::WaitForMoreEvents;
-    QCoreApplication::processEvents(turn);
-    if (runState == RunState::Stop) return;
+    window_.waitForEvents(!answersWaitOver());
+    if (engine_.runState == RunState::Stop) return;
   } while (!answersWaitOver());
 }
 
-void Velmora::leavePractice() {
+void PracticeRun::leave() {
   // Clicks and keys made on the board since the last turn belong to it, not
   // to the main page's menus that come back below.
-  eventSlice.restart();
-  letEventsRun();
-  startNumber = baseStartNumber;
-  closeAnswerBox();
-  practiceActive = false;
-  printMode = savedPrintMode;
-  restoreTitleCaption();
-  showMainPage(MainPageForm::Practice);
+  window_.letPendingEventsRun();
+  VelmoraEngine& e = engine_;
+  e.startNumber = e.baseStartNumber;
+  window_.closeAnswerBox();
+  e.practiceActive = false;
+  e.printMode = savedPrintMode_;
+  window_.restoreTitleCaption();
+  window_.showMainPageAfterPractice();
 }
 
-QString Velmora::creatingCaption() const {
-  const std::string n = numberText(squareSize);
-  return captionText("Creating (" + n + " by " + n + ") Complete Magic Square (with blanks)");
+std::string PracticeRun::creatingCaption() const {
+  const std::string n = numberText(engine_.squareSize);
+  return "Creating (" + n + " by " + n + ") Complete Magic Square (with blanks)";
 }
 
-void Velmora::showCreatingCaption() { setWindowTitle(creatingCaption()); }
-
-void Velmora::showScoreCaption() {
-  const std::string n = numberText(squareSize);
-  setWindowTitle(captionText("Number of (" + n + " by " + n + ") Complete Magic Square(s) solved: " +
-                             numberText(squaresDone) + " / Numbers correct: " + numberText(correctCount) +
-                             " / Numbers incorrect: " + numberText(incorrectCount)));
+std::string PracticeRun::scoreCaption() const {
+  const VelmoraEngine& e = engine_;
+  const std::string n = numberText(e.squareSize);
+  return "Number of (" + n + " by " + n + ") Complete Magic Square(s) solved: " + numberText(e.squaresDone) +
+         " / Numbers correct: " + numberText(e.correctCount) +
+         " / Numbers incorrect: " + numberText(e.incorrectCount);
 }
 
-void Velmora::refreshWindow() {
-  maximiseWindow();
-  show();
-  raise();
-  activateWindow();
-  repaint();
-}
+void PracticeRun::showScoreCaption() { window_.setCaption(scoreCaption()); }
 
-void Velmora::fitAnswerBoxToAnswers() {
-  const int n = squareSize;
+void PracticeRun::fitAnswerBoxToAnswers() {
+  const VelmoraEngine& e = engine_;
   std::size_t longest = 0;
-  for (int row = 1; row <= n; ++row) {
-    for (int col = 1; col <= n; ++col) {
-      longest = std::max(longest, numberText(answerGrid[col][row]).size());
+  for (int row = 1; row <= e.squareSize; ++row) {
+    for (int col = 1; col <= e.squareSize; ++col) {
+      longest = std::max(longest, numberText(e.answerGrid[col][row]).size());
     }
   }
-  answerBox->setMaxChars(std::max(numberDigits, static_cast<int>(longest)));
+  window_.setAnswerBoxMaxChars(std::max(e.numberDigits, static_cast<int>(longest)));
 }
 
 }  // namespace velmora

@@ -1,129 +1,182 @@
-// The batch run behind "Create "Complete" Magic Square(s)": squares built,
-// turned into puzzles, laid out and printed page by page, with the answer
-// sheet after the puzzle sheet in print mode 2, until the count is printed
-// or the run is stopped.
+#include "printing/batch_run.h"
+
 #include <cmath>
 
-#include "engine/layout_figures.h"
-#include "window/velmora.h"
+#include "layout/figures.h"
+#include "layout/number_widths.h"
+#include "layout/page_geometry.h"
+#include "shared/number_text.h"
 
 namespace velmora {
 
-void Velmora::createSquaresClicked() {
-  fillPageBox->setVisible(false);
-  readShapeOptions();
-  prepareBatchRun();
-  if (!(printTotal >= 1)) return endBatchRun();
+std::string progressCaption(const VelmoraState& s) {
+  const std::string size = numberText(s.squareSize);
+  std::string caption = "Creating (" + size + " by " + size +
+                        ") Complete Magic Square(s): " + numberText(s.printTotal - s.squaresDone) +
+                        " out of " + numberText(s.printTotal);
+  if (s.printMode == PrintMode::Both) {
+    caption += " puzzles and answers left to print.";
+  } else if (s.printMode == PrintMode::Puzzles) {
+    caption += " puzzles left to print.";
+  } else {
+    caption += " squares left to print.";
+  }
+  return caption;
+}
+
+void BatchRun::run() {
+  prepare();
+  VelmoraEngine& e = engine_;
+  if (!(e.printTotal >= 1)) return end();
   // Numbers from 1E+200 up would pass for blank cells, and beyond the
   // double range they are no numbers at all: such a square cannot be drawn.
-  if (!figures::progressionDrawable(squareSize, startNumber, numberStep)) {
-    runEndMessage = QString::fromStdString(kNumbersTooLarge);
-    runState = RunState::Stop;
-    return endBatchRun();
+  if (!figures::progressionDrawable(e.squareSize, e.startNumber, e.numberStep)) {
+    endMessage_ = figures::kNumbersTooLarge;
+    e.runState = RunState::Stop;
+    return end();
   }
   // Without a printer the run would build and lay out pages for nothing:
   // the run ends as a stopped one and the user hears why.
-  QString problem;
-  if (!sheetPrinter().ready(&problem)) {
-    runEndMessage = problem;
-    runState = RunState::Stop;
-    return endBatchRun();
+  std::string problem;
+  if (!window_.printerReady(&problem)) {
+    endMessage_ = problem;
+    e.runState = RunState::Stop;
+    return end();
   }
+  sheetsOfRun_ = countSheetsOfRun();
+  printEachSquare();
+  end();
+}
 
-  const bool bothSheets = printMode == PrintMode::Both;
-  const bool fits = layout::squareFitsPage(*this);
-  sheetsOfRun = countSheetsOfRun();
+void BatchRun::prepare() {
+  VelmoraEngine& e = engine_;
+  e.practiceActive = false;
+  window_.readRunInputs();
+  e.runState = RunState::Running;
+  window_.drawing().clearDrawing();
+  layout::computeNumberWidth(e, layout::WidthForm::Run);
+  layout::computeCellWidth(e);
+  layout::computeVisibleTile(e);
+  window_.readRunCounts();
+  // A count that the count of printed squares can never meet (a fraction)
+  // would keep the run printing pages until it is stopped: the run prints
+  // the whole part of it, and a count below 1 starts no run at all.
+  e.printTotal = std::floor(e.printTotal);
+  window_.setCaption(progressCaption(e));
+  active_ = true;
+  window_.showRunScreen();
+  window_.maximiseWindow();
+  layout::resetLayoutCursor(e);
+  e.baseStartNumber = e.startNumber;
+  sheetRefused_ = false;
+  sheetsSent_ = 0;
+  sheetsOfRun_ = 0;
+  endMessage_.clear();
+}
+
+void BatchRun::printEachSquare() {
+  VelmoraEngine& e = engine_;
+  const bool bothSheets = e.printMode == PrintMode::Both;
+  const bool fits = layout::squareFitsPage(e);
   for (;;) {
-    buildCompleteSquare();
-    if (constructionStopped || runState == RunState::Stop) return endBatchRun();
-    showAnswers = false;
-    if (printMode == PrintMode::Completed) {
-      drawSquare();
-    } else {
-      makePuzzleBlanks();
-      if (runState == RunState::Stop) return endBatchRun();
-      drawSquare();
+    e.buildCompleteSquare();
+    if (e.constructionStopped || e.runState == RunState::Stop) return;
+    e.showAnswers = false;
+    if (e.printMode != PrintMode::Completed) {
+      e.makePuzzleBlanks();
+      if (e.runState == RunState::Stop) return;
     }
-    if (runState == RunState::Stop) return endBatchRun();
-    if (bothSheets && fits) copyToPageBuffers();
-    runState = RunState::Running;
-    advanceLayoutCursor();
+    drawSquare();
+    if (e.runState == RunState::Stop) return;
+    if (bothSheets && fits) layout::copyToPageBuffers(e, page_);
+    e.runState = RunState::Running;
+    layout::advanceLayoutCursor(e);
 
-    if (layout::pageFull(*this) || squaresDone + 1 == printTotal) {
+    if (layout::pageFull(e) || e.squaresDone + 1 == e.printTotal) {
       if (fits) {
         sendSheet();
-        if (runState == RunState::Stop) return endBatchRun();
+        if (e.runState == RunState::Stop) return;
       }
-      pageLayout.lastPageX = pageX;
-      pageLayout.lastPageY = pageY;
-      resetLayoutCursor();
-      showAnswers = true;
+      page_.lastPageX = e.pageX;
+      page_.lastPageY = e.pageY;
+      layout::resetLayoutCursor(e);
+      e.showAnswers = true;
       if (bothSheets) {
         if (!fits) {
           drawSquare();
         } else {
-          drawAnswerPage();
-          if (runState == RunState::Stop) return endBatchRun();
+          layout::drawAnswerPage(e, page_, window_.drawing());
+          if (e.runState == RunState::Stop) return;
           sendSheet();
         }
-        if (runState == RunState::Stop) return endBatchRun();
+        if (e.runState == RunState::Stop) return;
       }
-      resetLayoutCursor();
+      layout::resetLayoutCursor(e);
     }
 
-    squaresDone += 1;
-    if (squaresDone == printTotal) return endBatchRun();
-    showProgressCaption();
+    e.squaresDone += 1;
+    if (e.squaresDone == e.printTotal) return;
+    window_.setCaption(progressCaption(e));
   }
 }
 
-int Velmora::countSheetsOfRun() const {
-  const int perPage = printMode == PrintMode::Both ? 2 : 1;
-  if (!layout::squareFitsPage(*this)) {
-    const int across = (squareSize + tileCols - 1) / tileCols;
-    const int down = (squareSize + tileRows - 1) / tileRows;
-    return static_cast<int>(printTotal) * across * down * perPage;
-  }
-  const int capacity = page::countSquaresOnPage(squareSize, cellWidth).capacity;
-  return static_cast<int>(std::ceil(printTotal / capacity)) * perPage;
+void BatchRun::drawSquare() {
+  layout::drawSquare(engine_, page_, window_.drawing(), [this] { sendSheet(); });
 }
 
-void Velmora::sendSheet() {
+void BatchRun::sendSheet() {
   printPage();
   // A sheet keeps the printer busy for tens of milliseconds and a square
   // larger than the page makes dozens of them: between two sheets the
   // window repaints, and a stop or a close is taken at once.
-  letEventsRun();
+  engine_.letEventsRun();
 }
 
-void Velmora::advanceLayoutCursor() { layout::advanceLayoutCursor(*this); }
+void BatchRun::printPage() {
+  window_.maximiseWindow();
+  // After one refused sheet nothing more is sent: the run ends as stopped at
+  // its next step, and the user is told once, when it has ended.
+  if (!sheetRefused_) {
+    sheetsSent_ += 1;
+    std::string problem;
+    if (!window_.printSheet(&problem)) {
+      sheetRefused_ = true;
+      engine_.runState = RunState::Stop;
+      if (problem.empty()) problem = "The printer did not accept the sheet.";
+      endMessage_ = "Sheet " + std::to_string(sheetsSent_) + " of " + std::to_string(sheetsOfRun_) +
+                    " could not be printed. " + problem + "\nThe rest of the run was stopped.";
+    }
+  }
+  window_.drawing().clearDrawing();
+}
 
-void Velmora::endBatchRun() {
+int BatchRun::countSheetsOfRun() const {
+  const VelmoraEngine& e = engine_;
+  const int perPage = e.printMode == PrintMode::Both ? 2 : 1;
+  if (!layout::squareFitsPage(e)) {
+    const int across = (e.squareSize + e.tileCols - 1) / e.tileCols;
+    const int down = (e.squareSize + e.tileRows - 1) / e.tileRows;
+    return static_cast<int>(e.printTotal) * across * down * perPage;
+  }
+  const int capacity = page::countSquaresOnPage(e.squareSize, e.cellWidth).capacity;
+  return static_cast<int>(std::ceil(e.printTotal / capacity)) * perPage;
+}
+
+void BatchRun::end() {
   // Clicks and keys made while the run screen was up, during a sheet or after
   // the last event point, belong to that screen: they run now, before the
   // main page's menus take the place of the run menu.
-  eventSlice.restart();
-  letEventsRun();
-  startNumber = baseStartNumber;
-  batchRunActive = false;
-  restoreTitleCaption();
-  showMainPage(MainPageForm::BatchRun);
+  window_.letPendingEventsRun();
+  engine_.startNumber = engine_.baseStartNumber;
+  active_ = false;
+  window_.restoreTitleCaption();
+  window_.showMainPageAfterRun();
   // The user is told why a run ended early once the main page is back.
-  if (!runEndMessage.isEmpty()) {
-    const QString message = runEndMessage;
-    runEndMessage.clear();
-    tellUser(message);
+  if (!endMessage_.empty()) {
+    const std::string message = endMessage_;
+    endMessage_.clear();
+    window_.tellUser(message);
   }
-}
-
-void Velmora::abortPrintingChosen() { runState = RunState::Stop; }
-
-void Velmora::windowKeyPressed(int keyCode, int /*shift*/) {
-  if (keyCode == key::kQ) runState = RunState::Stop;
-}
-
-void Velmora::createButtonKeyPressed(int keyCode, int /*shift*/) {
-  if (keyCode == key::kQ) runState = RunState::Stop;
 }
 
 }  // namespace velmora

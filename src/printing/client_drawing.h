@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "engine/drawing_surface.h"
+#include "layout/drawing_surface.h"
 
 class QPainter;
 

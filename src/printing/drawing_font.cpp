@@ -1,6 +1,6 @@
 #include "printing/drawing_font.h"
 
-#include "window/program_face.h"
+#include "printing/program_face.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-// The program's one face (window/program_face.h), 9.75 point regular.
+// The program's one face (printing/program_face.h), 9.75 point regular.
 QFont drawingFont();
 
 // The same face sized in drawing units: the page is laid out at 96 units to

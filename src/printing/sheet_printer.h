@@ -9,7 +9,7 @@
 
 #include <utility>
 
-#include "engine/drawing_surface.h"
+#include "layout/drawing_surface.h"
 #include "layout/page_geometry.h"
 
 class QPainter;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/layout_figures.h"
+#include "layout/figures.h"
+#include "layout/number_widths.h"
+#include "layout/page_geometry.h"
 #include "shared/number_text.h"
 #include "window/velmora.h"
 #include "window/window_text.h"
@@ -28,26 +30,6 @@ void Velmora::showMagicTotalAndLastNumber() {
                                  ? "Last number equals: " + last
                                  : std::string("Last number is {very large!}"));
 }
-
-void Velmora::computeNumberWidth(WidthForm form) {
-  const figures::NumberWidth w = figures::numberWidthOf(squareSize, startNumber, numberStep);
-  if (form == WidthForm::Run) numberDigits = w.endsWidth;
-  numberWidth = w.width;
-  // Random starts move a fractional progression by whole steps, up to the
-  // room under 10^numberDigits: their numbers keep the fractions but may
-  // gain digits before the point, so the run sizes its cells for the lowest
-  // and the highest start it can draw as well.
-  const bool fractional = std::floor(startNumber) != startNumber || std::floor(numberStep) != numberStep;
-  if (form == WidthForm::Run && fractional && randomStartTicked()) {
-    const RandomStartRange range = randomStartRange(squareSize, startNumber, numberStep, numberDigits,
-                                                    numberValue(randomStartCountText()));
-    for (const double start : {range.low, range.high}) {
-      numberWidth = std::max(numberWidth, figures::numberWidthOf(squareSize, start, numberStep).width);
-    }
-  }
-}
-
-void Velmora::computeCellWidth() { cellWidth = page::cellWidthFor(numberWidth); }
 
 void Velmora::applyPageFitTest(FitForm form) {
   if (page::squareFitsPage(squareSize, cellWidth)) {
@@ -97,8 +79,8 @@ void Velmora::showCountingTexts() {
 }
 
 void Velmora::layoutUpdate(FitForm form) {
-  computeNumberWidth();
-  computeCellWidth();
+  layout::computeNumberWidth(*this);
+  layout::computeCellWidth(*this);
   applyPageFitTest(form);
   countSquaresPerPage();
   syncPrintCount(SyncForm::SizeStartDistance);

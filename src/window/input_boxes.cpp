@@ -4,6 +4,7 @@
 #include <QCheckBox>
 
 #include "engine/input_normalisation.h"
+#include "layout/number_widths.h"
 #include "window/velmora.h"
 #include "window/window_text.h"
 
@@ -31,16 +32,16 @@ void Velmora::distanceKeyReleased(int /*keyCode*/, int /*shift*/) {
 }
 
 void Velmora::printCountChanged() {
-  computeNumberWidth();
-  computeCellWidth();
+  layout::computeNumberWidth(*this);
+  layout::computeCellWidth(*this);
   countSquaresPerPage();
   syncPrintCount(SyncForm::TypedCount);
 }
 
 void Velmora::fillPageBoxClicked() {
   if (!fillPageBox->isChecked()) return;
-  computeNumberWidth();
-  computeCellWidth();
+  layout::computeNumberWidth(*this);
+  layout::computeCellWidth(*this);
   countSquaresPerPage();
   syncPrintCount(SyncForm::FillPage);
 }

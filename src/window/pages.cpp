@@ -1,63 +1,44 @@
-// The pages of the window: sets of controls and menus shown together, and the
-// operations that switch between them.
+// The pages of the window: the sets of controls of the table's page column,
+// and the menus, shown together; and the operations that switch between them.
 #include <QAction>
 #include <QMenu>
 
-#include <initializer_list>
-#include <vector>
-
+#include "layout/number_widths.h"
 #include "window/velmora.h"
 
 namespace velmora {
 
 namespace {
 
-using Widgets = std::initializer_list<QWidget*>;
-
-void showEnabled(QWidget* w) {
-  w->setVisible(true);
-  w->setEnabled(true);
-}
-
-void hideDisabled(QWidget* w) {
-  w->setEnabled(false);
-  w->setVisible(false);
-}
-
 void showMenu(QMenu* menu, bool shown) { menu->menuAction()->setVisible(shown); }
 
 }  // namespace
 
+void Velmora::setPageShown(Page page, bool shown) {
+  for (const ControlDescription& row : windowControls()) {
+    if (row.page != page) continue;
+    QWidget* control = controlOf(row);
+    if (!shown && row.disabledOffPage) control->setEnabled(false);
+    control->setVisible(shown);
+    if (shown && row.disabledOffPage) control->setEnabled(true);
+  }
+}
+
 void Velmora::hideMainPage(MainPageForm form) {
+  const bool runForm = form == MainPageForm::BatchRun || form == MainPageForm::Practice;
   if (form == MainPageForm::SidePage) choosePropertiesItem->setEnabled(false);
-  fillPageBox->setVisible(false);
-  for (QWidget* w : Widgets{randomStartCountLabel, randomStartCountBox, randomStartBox, lastNumberLabel,
-                            startNumberLabel, distanceLabel, magicTotalLabel}) {
-    w->setVisible(false);
-  }
-  hideDisabled(distanceBox);
-  hideDisabled(startNumberBox);
+  // Read before the page disables the button.
   if (form == MainPageForm::Practice || form == MainPageForm::SidePage) {
-    createWasDisabled = createButton->isEnabled() ? 0 : 1;
+    createWasDisabled = !createButton->isEnabled();
   }
-  hideDisabled(createButton);
+  setPageShown(Page::Main, false);
   showMenu(optionsMenu, false);
-  hideDisabled(infoButton);
-  hideDisabled(practiceButton);
-  largerThanPageLabel->setVisible(false);
-  for (QWidget* w : Widgets{blankCountLabel, blankCountBox, printCountLabel, printCountBox}) {
-    hideDisabled(w);
-  }
-  if (form == MainPageForm::BatchRun || form == MainPageForm::Practice) {
+  if (runForm) {
     showMenu(printOptionsMenu, false);
     showMenu(puzzleModeMenu, false);
     showMenu(sizeMenu, false);
+    focusRunScreen();
   }
-  for (QWidget* w : Widgets{fundamentalSquaresLabel, countingQuestionLabel, shiftedSquaresLabel,
-                            rotatedSquaresLabel, completeSquaresCountLabel, sizeLabel})
-    w->setVisible(false);
-  hideDisabled(sizeBox);
-  if (form == MainPageForm::BatchRun || form == MainPageForm::Practice) focusRunScreen();
 }
 
 void Velmora::showMainPage(MainPageForm form) {
@@ -70,25 +51,20 @@ void Velmora::showMainPage(MainPageForm form) {
     showMenu(sizeMenu, true);
   }
   if (form == MainPageForm::Return) choosePropertiesItem->setEnabled(true);
-  for (QWidget* w :
-       Widgets{randomStartCountLabel, randomStartCountBox, randomStartBox, lastNumberLabel, startNumberLabel,
-               distanceLabel, magicTotalLabel, fundamentalSquaresLabel, countingQuestionLabel,
-               shiftedSquaresLabel, rotatedSquaresLabel, completeSquaresCountLabel, sizeLabel, fillPageBox}) {
-    w->setVisible(true);
-  }
-  showEnabled(blankCountLabel);
-  showEnabled(printCountLabel);
-  for (QWidget* w : Widgets{distanceBox, startNumberBox, blankCountBox, printCountBox, sizeBox})
-    showEnabled(w);
-  createButton->setVisible(true);
+  // The two run buttons keep their state through the page: it follows the
+  // rules below; "(Larger than Page)" follows the fit test.
+  const bool createEnabled = createButton->isEnabled();
+  const bool practiceEnabled = practiceButton->isEnabled();
+  setPageShown(Page::Main, true);
+  largerThanPageLabel->setVisible(false);
+  createButton->setEnabled(createEnabled);
+  practiceButton->setEnabled(practiceEnabled);
   showMenu(optionsMenu, true);
   if (form == MainPageForm::BatchRun || !createWasDisabled) createButton->setEnabled(true);
-  showEnabled(infoButton);
-  practiceButton->setVisible(true);
   if (form == MainPageForm::Practice) practiceButton->setEnabled(true);
   if (form == MainPageForm::Return || form == MainPageForm::BatchRun) {
-    computeNumberWidth();
-    computeCellWidth();
+    layout::computeNumberWidth(*this);
+    layout::computeCellWidth(*this);
     applyPageFitTest();
   }
   focusFirstControlOf(Page::Main);
@@ -104,52 +80,18 @@ void Velmora::showRunMenu(RunMenuForm form) {
 }
 
 void Velmora::showPropertiesPage() {
-  for (QWidget* w : propertiesPageControls()) w->setVisible(true);
+  setPageShown(Page::Properties, true);
   focusFirstControlOf(Page::Properties);
 }
 
-void Velmora::hidePropertiesPage() {
-  for (QWidget* w : propertiesPageControls()) w->setVisible(false);
-}
+void Velmora::hidePropertiesPage() { setPageShown(Page::Properties, false); }
 
 void Velmora::showInfoPage() {
-  for (QWidget* w :
-       Widgets{magicSquareHeading, magicSquareText, completeSquareHeading, completeSquareText,
-               majorDiagonalCaption, minorDiagonalCaption, majorDiagonalPicture, minorDiagonalPicture}) {
-    w->setVisible(true);
-  }
-  showEnabled(backButton);
+  setPageShown(Page::Info, true);
   focusFirstControlOf(Page::Info);
 }
 
-void Velmora::hideInfoPage() {
-  for (QWidget* w :
-       Widgets{magicSquareHeading, magicSquareText, completeSquareHeading, completeSquareText,
-               majorDiagonalCaption, minorDiagonalCaption, majorDiagonalPicture, minorDiagonalPicture}) {
-    w->setVisible(false);
-  }
-  hideDisabled(backButton);
-}
-
-std::vector<QWidget*> Velmora::propertiesPageControls() const {
-  return {doneButton,
-          fiveByFiveHeading,
-          propertiesHeading,
-          mainLinesBox,
-          allDiagonalsBox,
-          onlyMainCrossDiagonalsBox,
-          allCrossDiagonalsBox,
-          onlyMainCrossLinesBox,
-          allCrossLinesBox,
-          onlyMainScatteredCrossDiagonalsBox,
-          allScatteredCrossDiagonalsBox,
-          onlyMainScatteredCrossLinesBox,
-          allScatteredCrossLinesBox,
-          crossDiagonalsPicture,
-          scatteredCrossLinesPicture,
-          scatteredCrossDiagonalsPicture,
-          crossLinesPicture};
-}
+void Velmora::hideInfoPage() { setPageShown(Page::Info, false); }
 
 void Velmora::focusFirstControlOf(Page page) {
   for (const ControlDescription* row : windowTabOrder()) {
@@ -165,8 +107,8 @@ void Velmora::focusFirstControlOf(Page page) {
 void Velmora::focusRunScreen() { setFocus(Qt::OtherFocusReason); }
 
 void Velmora::restoreTitleCaption() {
-  pageX = 8;
-  pageY = 8;
+  pageX = page::kMargin;
+  pageY = page::kMargin;
   clearDrawing();
   setWindowTitle(QStringLiteral("Velmora"));
 }

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <utility>
 
-#include "engine/layout_figures.h"
+#include "layout/figures.h"
 #include "window/velmora.h"
 #include "window/window_text.h"
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "window/program_face.h"
+#include "printing/program_face.h"
 #include "window/window_description.h"
 
 namespace velmora {
@@ -84,7 +84,7 @@ bool Velmora::focusNextPrevChild(bool next) {
   // A run's screen has no control to move to: the open answer box keeps the
   // keyboard, and otherwise the window keeps it for the Q key. The boxes that
   // belong to no page would swallow the keys unseen.
-  if (batchRunActive || practiceActive) return true;
+  if (batchRun_.active() || practiceActive) return true;
   return QMainWindow::focusNextPrevChild(next);
 }
 

@@ -25,36 +25,59 @@ struct Box {
   int x, y, w, h;
 };
 
+// The disabledOffPage column goes last, so that the rows stay short where it
+// is not set.
 constexpr ControlDescription label(QLabel* Velmora::*member, const char* name, const char* text, Box b,
-                                   int colour, int textColour, Page page, bool visible) {
-  return {member, name,    text, b.x,   b.y,  b.w, b.h,     colour,  textColour,
-          0,      visible, true, false, page, 0,   nullptr, nullptr, nullptr};
+                                   int colour, int textColour, Page page, bool visible,
+                                   bool disabledOffPage = false) {
+  return {member,          name,       text,    b.x,     b.y,    b.w,   b.h,
+          colour,          textColour, 0,       visible, true,   false, page,
+          disabledOffPage, 0,          nullptr, nullptr, nullptr};
 }
 
 constexpr ControlDescription textBox(TextBox* Velmora::*member, const char* name, const char* text, Box b,
                                      int maxLength, Page page, int tabStop, bool visible, bool enabled,
-                                     ClickHandler change, KeyHandler keyUp, KeyHandler keyDown) {
-  return {member,    name,    text,    b.x,   b.y,  b.w,     b.h,    kNoColour, kNoColour,
-          maxLength, visible, enabled, false, page, tabStop, change, keyUp,     keyDown};
+                                     ClickHandler change, KeyHandler keyUp, KeyHandler keyDown,
+                                     bool disabledOffPage = false) {
+  return {member,          name,      text,      b.x,     b.y,     b.w,   b.h,
+          kNoColour,       kNoColour, maxLength, visible, enabled, false, page,
+          disabledOffPage, tabStop,   change,    keyUp,   keyDown};
 }
 
 constexpr ControlDescription checkBox(CheckBox* Velmora::*member, const char* name, const char* text, Box b,
                                       int colour, bool ticked, Page page, int tabStop, ClickHandler click) {
-  return {member, name,   text, b.x,     b.y,   b.w,     b.h,    colour, kNoColour, 0, page == Page::Main,
-          true,   ticked, page, tabStop, click, nullptr, nullptr};
+  return {member, name,   text, b.x,   b.y,     b.w,   b.h,     colour, kNoColour, 0, page == Page::Main,
+          true,   ticked, page, false, tabStop, click, nullptr, nullptr};
 }
 
 constexpr ControlDescription button(CommandButton* Velmora::*member, const char* name, const char* text,
                                     Box b, Page page, int tabStop, bool enabled, ClickHandler click,
-                                    KeyHandler keyDown) {
-  return {member,  name,  text, b.x,     b.y,   b.w,     b.h,    kNoColour, kNoColour, 0, page == Page::Main,
-          enabled, false, page, tabStop, click, nullptr, keyDown};
+                                    KeyHandler keyDown, bool disabledOffPage = false) {
+  return {member,
+          name,
+          text,
+          b.x,
+          b.y,
+          b.w,
+          b.h,
+          kNoColour,
+          kNoColour,
+          0,
+          page == Page::Main,
+          enabled,
+          false,
+          page,
+          disabledOffPage,
+          tabStop,
+          click,
+          nullptr,
+          keyDown};
 }
 
 constexpr ControlDescription picture(PictureBox* Velmora::*member, const char* name, Box b, int colour,
                                      Page page, int tabStop) {
-  return {member, name,  "",   b.x,   b.y,  b.w,     b.h,     colour,  kNoColour,
-          0,      false, true, false, page, tabStop, nullptr, nullptr, nullptr};
+  return {member, name, "",    b.x,  b.y,   b.w,     b.h,     colour,  kNoColour, 0,
+          false,  true, false, page, false, tabStop, nullptr, nullptr, nullptr};
 }
 
 constexpr Page M = Page::Main;
@@ -72,26 +95,26 @@ constexpr ControlDescription kControls[] = {
   textBox(&V::randomStartCountBox, "Text7", "10", {256, 24, 33, 19}, 9, M, 16, true, true, nullptr, nullptr, nullptr),
   checkBox(&V::randomStartBox, "Check1", "Choose Random Starting Number", {48, 56, 145, 25}, 0x00FF00, false, M, 15, nullptr),
   label(&V::sizeLabel, "Label2", "Size of Square (Prime Number):", {248, 56, 153, 17}, 0x80FFFF, None, M, true),
-  textBox(&V::sizeBox, "Text2", "5", {400, 56, 33, 19}, 6, M, 10, true, true, nullptr, &V::sizeKeyReleased, nullptr),
-  label(&V::printCountLabel, "Label1", "Print how many squares?", {248, 88, 129, 17}, 0x00FF00, None, M, true),
-  textBox(&V::printCountBox, "Text1", "25", {376, 88, 33, 19}, 0, M, 11, true, true, &V::printCountChanged, nullptr, nullptr),
+  textBox(&V::sizeBox, "Text2", "5", {400, 56, 33, 19}, 6, M, 10, true, true, nullptr, &V::sizeKeyReleased, nullptr, true),
+  label(&V::printCountLabel, "Label1", "Print how many squares?", {248, 88, 129, 17}, 0x00FF00, None, M, true, true),
+  textBox(&V::printCountBox, "Text1", "25", {376, 88, 33, 19}, 0, M, 11, true, true, &V::printCountChanged, nullptr, nullptr, true),
   checkBox(&V::fillPageBox, "Check12", "Fill Page", {448, 88, 81, 17}, 0xFF8000, true, M, 32, &V::fillPageBoxClicked),
   label(&V::startNumberLabel, "Label9", "Starting Number:", {48, 112, 89, 17}, 0x00FF00, None, M, true),
-  textBox(&V::startNumberBox, "text4", "1", {136, 112, 33, 19}, 9, M, 13, true, true, nullptr, &V::startNumberKeyReleased, nullptr),
-  button(&V::createButton, "Command1", "Create \"Complete\" Magic Square(s)", {272, 128, 113, 49}, M, 3, true, &V::createSquaresClicked, &V::createButtonKeyPressed),
+  textBox(&V::startNumberBox, "text4", "1", {136, 112, 33, 19}, 9, M, 13, true, true, nullptr, &V::startNumberKeyReleased, nullptr, true),
+  button(&V::createButton, "Command1", "Create \"Complete\" Magic Square(s)", {272, 128, 113, 49}, M, 3, true, &V::createSquaresClicked, &V::createButtonKeyPressed, true),
   label(&V::distanceLabel, "Label10", "Distance Between Numbers:", {48, 144, 145, 17}, 0x00FF00, None, M, true),
-  textBox(&V::distanceBox, "Text5", "1", {192, 144, 33, 19}, 9, M, 14, true, true, nullptr, &V::distanceKeyReleased, nullptr),
+  textBox(&V::distanceBox, "Text5", "1", {192, 144, 33, 19}, 9, M, 14, true, true, nullptr, &V::distanceKeyReleased, nullptr, true),
   label(&V::lastNumberLabel, "Label18", "Last number equals: 25", {48, 176, 145, 17}, 0x80FF80, None, M, true),
   label(&V::countingQuestionLabel, "Label4", "How many (5 by 5) \"Complete\" Magic Squares are there?: ", {400, 128, 353, 17}, 0x00FFFF, None, M, true),
   label(&V::fundamentalSquaresLabel, "Label3", "There are 576 fundamental squares.", {400, 144, 353, 17}, 0xFFFFFF, 0x000000, M, true),
   label(&V::shiftedSquaresLabel, "Label5", "Each Square yields 25 other squares by row and column shift: (576 * 25 = 14400).", {400, 160, 353, 33}, 0xFFFFFF, 0x000000, M, true),
   label(&V::rotatedSquaresLabel, "Label6", "Each Square can also be rotated once to produce a second square: (14400 * 2 = 28800).", {400, 192, 353, 33}, 0xFFFFFF, None, M, true),
   label(&V::completeSquaresCountLabel, "Label7", "Therefore, there are exactly 28800 \"Complete\" Magic Squares of (5 by 5). ", {400, 224, 353, 33}, 0xFFFFFF, None, M, true),
-  label(&V::blankCountLabel, "Label8", "Leave how many blanks?", {208, 216, 129, 17}, 0x00FFFF, None, M, true),
-  textBox(&V::blankCountBox, "Text3", "100", {336, 216, 33, 19}, 0, M, 12, true, true, nullptr, nullptr, nullptr),
-  button(&V::infoButton, "Command2", "Info on \"Complete\" Magic Squares", {208, 256, 105, 41}, M, 4, true, &V::infoClicked, nullptr),
+  label(&V::blankCountLabel, "Label8", "Leave how many blanks?", {208, 216, 129, 17}, 0x00FFFF, None, M, true, true),
+  textBox(&V::blankCountBox, "Text3", "100", {336, 216, 33, 19}, 0, M, 12, true, true, nullptr, nullptr, nullptr, true),
+  button(&V::infoButton, "Command2", "Info on \"Complete\" Magic Squares", {208, 256, 105, 41}, M, 4, true, &V::infoClicked, nullptr, true),
   label(&V::magicTotalLabel, "Label11", "Magic Total = 65", {400, 272, 137, 17}, 0x00FF00, None, M, true),
-  button(&V::practiceButton, "Command4", "Practice Solving Squares", {208, 312, 121, 33}, M, 8, true, &V::practiceClicked, nullptr),
+  button(&V::practiceButton, "Command4", "Practice Solving Squares", {208, 312, 121, 33}, M, 8, true, &V::practiceClicked, nullptr, true),
   label(&V::largerThanPageLabel, "Label19", "(Larger than Page)", {208, 352, 121, 17}, None, 0x0000FF, M, false),
 
   // Properties page.
@@ -118,7 +141,7 @@ constexpr ControlDescription kControls[] = {
   label(&V::magicSquareText, "Label13", info_page::kMagicSquareText.data(), {8, 32, 193, 65}, 0xFFFFFF, None, I, false),
   label(&V::completeSquareHeading, "Label14", info_page::kCompleteSquareHeading.data(), {8, 128, 185, 17}, 0x00FFFF, None, I, false),
   label(&V::completeSquareText, "Label15", info_page::kCompleteSquareText.data(), {8, 152, 193, 201}, 0xFFFFFF, None, I, false),
-  button(&V::backButton, "Command3", "Back to Main Page", {224, 128, 121, 33}, I, 7, false, &V::backToMainPageClicked, nullptr),
+  button(&V::backButton, "Command3", "Back to Main Page", {224, 128, 121, 33}, I, 7, false, &V::backToMainPageClicked, nullptr, true),
   label(&V::majorDiagonalCaption, "Label16", info_page::kMajorDiagonalCaption.data(), {224, 184, 121, 17}, 0x00FF00, None, I, false),
   label(&V::minorDiagonalCaption, "Label17", info_page::kMinorDiagonalCaption.data(), {416, 184, 121, 17}, 0x00FF00, None, I, false),
   picture(&V::majorDiagonalPicture, "Picture1", {224, 216, 129, 97}, 0xFFFFFF, I, 5),

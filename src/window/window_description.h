@@ -47,6 +47,8 @@ struct ControlDescription {
   bool enabled;
   bool ticked;
   Page page;
+  // Disabled while its page is hidden, enabled again when it is shown.
+  bool disabledOffPage;
   int tabStop;         // its place in the tab order, from 1; 0: none
   ClickHandler click;  // buttons and check boxes: a click; text boxes: a change of the text
   KeyHandler keyUp;    // text boxes

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/drawing_surface.h"
+#include "layout/drawing_surface.h"
 #include "pdf_sheets.h"
 #include "printing/sheet_printer.h"
 #include "private_cups.h"

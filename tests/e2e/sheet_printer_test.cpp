@@ -12,7 +12,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/square_layout.h"
+#include "layout/square_drawing.h"
 #include "pdf_sheets.h"
 #include "printing/sheet_printer.h"
 

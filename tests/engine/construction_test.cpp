@@ -98,7 +98,7 @@ TEST_P(BuildCompleteSquare, GivesACompleteSquareOfItsProgression) {
     auto e = engineFor(n, static_cast<double>(p.s), static_cast<double>(p.d), seed);
     e->buildCompleteSquare();
     ASSERT_FALSE(e->constructionStopped);
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
     expectCompleteSquare(*e, p.s, p.d);
     // The origin holds the starting number; both generator lines run
     // through it.

@@ -20,6 +20,11 @@ class LiteralEngine : public VelmoraEngine {
   void literalFirstFitShape(BlankRule first, PropertyLevel level);
   void literalMakePuzzleBlanks();
 
+ protected:
+  // How far the engine's last search wrote the queue; a comparison that puts
+  // the fields back puts this back with them.
+  int& queueWritten() { return queueWritten_; }
+
  private:
   void literalWalk(bool variant);
 };

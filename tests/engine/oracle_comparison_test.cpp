@@ -45,7 +45,7 @@ class Recorder : public LiteralEngine {
   template <class Fast, class Literal>
   void compareForms(const char* what, Fast fast, Literal literal) {
     const VelmoraState saved = *this;
-    const int written = queueWritten_;
+    const int written = queueWritten();
     fast();
     const std::vector<double> a = phaseFields(*this);
     const Grid gridAfter = puzzleGrid;
@@ -54,7 +54,7 @@ class Recorder : public LiteralEngine {
     const std::vector<double> b = phaseFields(*this);
     const bool gridSame = gridAfter == puzzleGrid;
     static_cast<VelmoraState&>(*this) = saved;
-    queueWritten_ = written;
+    queueWritten() = written;
     ++comparisons;
     if (a != b || !gridSame) {
       if (failures.size() < 5) {

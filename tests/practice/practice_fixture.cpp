@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QTest>
 
-#include "engine/event_slice.h"
+#include "window/event_slice.h"
 
 #include "shared/number_text.h"
 

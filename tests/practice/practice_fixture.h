@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/drawing_surface.h"
 #include "gui_support.h"
+#include "layout/drawing_surface.h"
 
 namespace velmora::test {
 

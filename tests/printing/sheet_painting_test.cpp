@@ -10,8 +10,8 @@
 
 #include <memory>
 
-#include "engine/square_layout.h"
 #include "gui_support.h"
+#include "layout/square_drawing.h"
 #include "pdf_sheets.h"
 #include "printing/client_drawing.h"
 #include "printing/drawing_font.h"

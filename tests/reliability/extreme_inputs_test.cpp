@@ -16,6 +16,7 @@
 #include "drawing_reading.h"
 #include "gui_support.h"
 #include "kept_sheets.h"
+#include "layout/figures.h"
 #include "practice_driver.h"
 #include "shared/number_text.h"
 
@@ -131,7 +132,7 @@ TEST_P(ExtremeRun, EndsWithFiniteNumbersOnEverySheet) {
   if (!c.drawable) {
     EXPECT_TRUE(printer.sheets.empty());
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.front().toStdString(), Velmora::kNumbersTooLarge);
+    EXPECT_EQ(messages.front().toStdString(), figures::kNumbersTooLarge);
     return;
   }
   EXPECT_TRUE(messages.isEmpty());
@@ -192,7 +193,7 @@ TEST_P(ExtremePractice, NumbersThatWouldPassForBlanksStartNoBoard) {
   bool boardShown = false;
   QObject::connect(&quit, &QTimer::timeout, [&] {
     if (w().practiceActive == 1 && w().runState == RunState::Puzzle &&
-        w().windowTitle() != w().creatingCaption()) {
+        w().windowTitle().toStdString() != w().practice().creatingCaption()) {
       boardShown = true;
       w().quitPlayingItem->trigger();
     }
@@ -202,7 +203,7 @@ TEST_P(ExtremePractice, NumbersThatWouldPassForBlanksStartNoBoard) {
   quit.stop();
   EXPECT_FALSE(boardShown);
   ASSERT_EQ(messages.size(), 1);
-  EXPECT_EQ(messages.front().toStdString(), Velmora::kNumbersTooLarge);
+  EXPECT_EQ(messages.front().toStdString(), figures::kNumbersTooLarge);
   EXPECT_EQ(w().practiceActive, 0);
   EXPECT_TRUE(w().createButton->isVisible());
   EXPECT_EQ(w().printMode, PrintMode::Both);

@@ -37,9 +37,9 @@
 #include <vector>
 
 #include "drawing_reading.h"
-#include "engine/layout_figures.h"
-#include "engine/square_layout.h"
 #include "gui_support.h"
+#include "layout/figures.h"
+#include "layout/square_drawing.h"
 #include "shared/number_text.h"
 #include "square_checks.h"
 
@@ -371,7 +371,7 @@ class Monkey : public ::testing::Test {
   // at the engine's event points, where it does nothing).
   void waitTurn() {
     if (w().practiceActive != 1 || w().runState != RunState::Puzzle ||
-        w().windowTitle() == w().creatingCaption()) {
+        w().windowTitle().toStdString() == w().practice().creatingCaption()) {
       return;
     }
     if (w().windowTitle() != shownCaption_ || !inWait_) {
@@ -429,8 +429,8 @@ class Monkey : public ::testing::Test {
   }
 
   void answer() {
-    const int col = static_cast<int>(w().answerBoxCol);
-    const int row = static_cast<int>(w().answerBoxRow);
+    const int col = static_cast<int>(w().practice().answerBoxCol());
+    const int row = static_cast<int>(w().practice().answerBoxRow());
     QString text;
     const int kind = below(10);
     if (kind < 6 && col >= 1 && row >= 1) {
@@ -469,7 +469,7 @@ class Monkey : public ::testing::Test {
                 w().size23Item, w().size29Item, w().largerSizeItem},
                "size");
     // The marks tell the fields (practice keeps its own print mode meanwhile).
-    const PrintMode mode = w().practiceActive ? w().savedPrintMode : w().printMode;
+    const PrintMode mode = w().practiceActive ? w().practice().savedPrintMode() : w().printMode;
     EXPECT_EQ(w().printBothItem->isChecked(), mode == PrintMode::Both) << context();
     EXPECT_EQ(w().printPuzzlesItem->isChecked(), mode == PrintMode::Puzzles) << context();
     EXPECT_EQ(w().highlightYesItem->isChecked(), w().highlightAnswers) << context();
@@ -589,8 +589,8 @@ class Monkey : public ::testing::Test {
           for (int c = 1; c <= n; ++c) {
             const auto bc = static_cast<std::size_t>(bufCol + c - 1);
             const auto br = static_cast<std::size_t>(bufRow + r - 1);
-            puzzle[c][r] = w().pageLayout.pagePuzzles[bc][br];
-            answers[c][r] = w().pageLayout.pageAnswers[bc][br];
+            puzzle[c][r] = w().batchRun().pageLayout().pagePuzzles[bc][br];
+            answers[c][r] = w().batchRun().pageLayout().pageAnswers[bc][br];
             EXPECT_EQ(cells[static_cast<std::size_t>((r - 1) * n + c - 1)].empty(), isBlank(puzzle[c][r]))
                 << "sheet and page buffer differ; " << context();
           }
@@ -619,7 +619,7 @@ class Monkey : public ::testing::Test {
       EXPECT_FALSE(isBlank(v)) << "a number drawn in a blank cell; " << context();
       EXPECT_EQ(t.text, numberText(v)) << "tile cell (" << c << ", " << r << "); " << context();
     }
-    if (w().pageLayout.tileColNo != 1 || w().pageLayout.tileRowNo != 1) return;
+    if (w().batchRun().pageLayout().tileColNo != 1 || w().batchRun().pageLayout().tileRowNo != 1) return;
     const std::string square =
         test::completeSquareProblem(test::gridValues(w().answerGrid, n), n, w().numberStep);
     EXPECT_EQ(square, "") << "tiled square; " << context();

@@ -55,7 +55,8 @@ inline void solveOnePracticeSquare(Velmora& w) {
       w.quitPlayingItem->trigger();
       return;
     }
-    if (w.runState != RunState::Puzzle || w.windowTitle() == w.creatingCaption()) return;
+    if (w.runState != RunState::Puzzle || w.windowTitle().toStdString() == w.practice().creatingCaption())
+      return;
     const int n = static_cast<int>(w.squareSize);
     for (int r = 1; r <= n; ++r) {
       for (int c = 1; c <= n; ++c) {

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/drawing_surface.h"
+#include "layout/drawing_surface.h"
 #include "layout/page_geometry.h"
 
 namespace velmora::test {

@@ -64,6 +64,32 @@ void WindowTest::clickClientAt(QPoint place) {
   QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(area, place));
 }
 
+std::vector<QWidget*> infoPageControls(Velmora& w) {
+  return {w.magicSquareHeading, w.magicSquareText,      w.completeSquareHeading,
+          w.completeSquareText, w.majorDiagonalCaption, w.minorDiagonalCaption,
+          w.backButton,         w.majorDiagonalPicture, w.minorDiagonalPicture};
+}
+
+std::vector<QWidget*> propertiesPageControls(Velmora& w) {
+  return {w.doneButton,
+          w.fiveByFiveHeading,
+          w.propertiesHeading,
+          w.mainLinesBox,
+          w.allDiagonalsBox,
+          w.onlyMainCrossDiagonalsBox,
+          w.allCrossDiagonalsBox,
+          w.onlyMainCrossLinesBox,
+          w.allCrossLinesBox,
+          w.onlyMainScatteredCrossDiagonalsBox,
+          w.allScatteredCrossDiagonalsBox,
+          w.onlyMainScatteredCrossLinesBox,
+          w.allScatteredCrossLinesBox,
+          w.crossDiagonalsPicture,
+          w.scatteredCrossLinesPicture,
+          w.scatteredCrossDiagonalsPicture,
+          w.crossLinesPicture};
+}
+
 std::string textOf(const QWidget* widget) {
   if (const auto* l = qobject_cast<const QLabel*>(widget)) return l->text().toStdString();
   if (const auto* e = qobject_cast<const QLineEdit*>(widget)) return e->text().toStdString();

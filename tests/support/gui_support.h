@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "gtest_qstring.h"
 #include "window/velmora.h"
@@ -61,6 +62,11 @@ class WindowTest : public ::testing::Test {
  private:
   std::unique_ptr<TestWindow> window_;
 };
+
+// The controls of the two side pages, written out from the window
+// description (independently of the page column of the window's table).
+std::vector<QWidget*> infoPageControls(Velmora& w);
+std::vector<QWidget*> propertiesPageControls(Velmora& w);
 
 // The text of a label, box or button as a std::string, for readable failures.
 std::string textOf(const QWidget* widget);

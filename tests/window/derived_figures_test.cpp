@@ -11,6 +11,7 @@
 #include "case_names.h"
 #include "core/scripted_random.h"
 #include "gui_support.h"
+#include "layout/number_widths.h"
 #include "shared/number_text.h"
 
 namespace velmora::test {
@@ -37,8 +38,8 @@ TEST_P(DerivedFigures, LabelsWidthsFitAndCapacityFollowTheSquare) {
   w().startNumber = c.s;
   w().numberStep = c.d;
   w().showMagicTotalAndLastNumber();
-  w().computeNumberWidth();
-  w().computeCellWidth();
+  layout::computeNumberWidth(w());
+  layout::computeCellWidth(w());
   w().applyPageFitTest();
   w().countSquaresPerPage();
   EXPECT_EQ(textOf(w().magicTotalLabel), c.magicLabel);
@@ -85,11 +86,11 @@ TEST_F(WindowTest, RunFormKeepsTheDigitsWithoutTheSign) {
     w().startNumber = row.s;
     w().numberStep = row.d;
     w().numberDigits = 0;
-    w().computeNumberWidth(Velmora::WidthForm::Run);
+    layout::computeNumberWidth(w(), layout::WidthForm::Run);
     EXPECT_EQ(w().numberDigits, row.digits) << row.s;
     EXPECT_EQ(w().numberWidth, row.width) << row.s;
     w().numberDigits = 0;
-    w().computeNumberWidth();
+    layout::computeNumberWidth(w());
     EXPECT_EQ(w().numberDigits, 0) << "the layout form leaves the digits alone";
   }
 }
@@ -116,7 +117,7 @@ TEST_F(WindowTest, RunFormSizesCellsForEveryRandomStartOfAFractionalProgression)
     w().numberStep = row.d;
     w().randomStartBox->setChecked(true);
     w().randomStartCountBox->setText(QString::fromLatin1(row.count));
-    w().computeNumberWidth(Velmora::WidthForm::Run);
+    layout::computeNumberWidth(w(), layout::WidthForm::Run);
     w().baseStartNumber = row.s;
     for (const double draw : {0.0, 0.5, 0.9999999}) {
       ScriptedRandom draws({draw, draw});

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/layout_figures.h"
 #include "gui_support.h"
+#include "layout/figures.h"
 #include "printing/drawing_font.h"
-#include "window/program_face.h"
+#include "printing/program_face.h"
 #include "window/window_description.h"
 
 namespace velmora::test {

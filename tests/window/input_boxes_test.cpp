@@ -8,6 +8,7 @@
 
 #include "case_names.h"
 #include "gui_support.h"
+#include "layout/number_widths.h"
 
 namespace velmora::test {
 namespace {
@@ -19,8 +20,8 @@ void startRun(Velmora& v) {
   v.clampRandomStartCount();
   v.normaliseInputBoxes();
   v.showMagicTotalAndLastNumber();
-  v.computeNumberWidth(Velmora::WidthForm::Run);
-  v.computeCellWidth();
+  layout::computeNumberWidth(v, layout::WidthForm::Run);
+  layout::computeCellWidth(v);
   v.readRunCounts();
 }
 

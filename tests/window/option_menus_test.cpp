@@ -328,7 +328,7 @@ TEST_F(OptionsTest, ShapeLevelsFollowTheBoxesNotEarlierFields) {
 
 TEST_F(OptionsTest, PropertiesPageShowsItsControlsAndHidesTheMainPage) {
   w().choosePropertiesItem->trigger();
-  for (QWidget* c : w().propertiesPageControls()) {
+  for (QWidget* c : propertiesPageControls(w())) {
     EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
   }
   for (QWidget* c : {static_cast<QWidget*>(w().createButton), static_cast<QWidget*>(w().infoButton),
@@ -339,7 +339,7 @@ TEST_F(OptionsTest, PropertiesPageShowsItsControlsAndHidesTheMainPage) {
   EXPECT_FALSE(w().choosePropertiesItem->isEnabled());
 
   clickWithMouse(w().doneButton);
-  for (QWidget* c : w().propertiesPageControls()) {
+  for (QWidget* c : propertiesPageControls(w())) {
     EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
   }
   EXPECT_TRUE(w().fillPageBox->isVisible());

@@ -49,12 +49,6 @@ std::map<std::string, ControlState> controlStates(Velmora& w) {
   return states;
 }
 
-std::vector<QWidget*> infoPageControls(Velmora& w) {
-  return {w.magicSquareHeading, w.magicSquareText,      w.completeSquareHeading,
-          w.completeSquareText, w.majorDiagonalCaption, w.minorDiagonalCaption,
-          w.backButton,         w.majorDiagonalPicture, w.minorDiagonalPicture};
-}
-
 // --- both side pages ---
 
 struct SidePage {
@@ -70,7 +64,7 @@ const SidePage kSidePages[] = {
     {"InfoPage", [](Velmora& w) { clickWithMouse(w.infoButton); },
      [](Velmora& w) { clickWithMouse(w.backButton); }, infoPageControls},
     {"PropertiesPage", [](Velmora& w) { w.choosePropertiesItem->trigger(); },
-     [](Velmora& w) { clickWithMouse(w.doneButton); }, [](Velmora& w) { return w.propertiesPageControls(); }},
+     [](Velmora& w) { clickWithMouse(w.doneButton); }, propertiesPageControls},
 };
 
 class SidePageTest : public WindowTest, public ::testing::WithParamInterface<SidePage> {};

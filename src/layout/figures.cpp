@@ -1,4 +1,4 @@
-#include "engine/layout_figures.h"
+#include "layout/figures.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/square_layout.h"
+#include "layout/square_drawing.h"
 
 #include <cstddef>
 
@@ -86,8 +86,8 @@ void resetLayoutCursor(VelmoraState& s) {
   const page::Place start;
   s.pageX = static_cast<int>(start.x);
   s.pageY = static_cast<int>(start.y);
-  s.pageBufCol = start.bufferCol;
-  s.pageBufRow = start.bufferRow;
+  s.pageBufCol = static_cast<int>(start.bufferCol);
+  s.pageBufRow = static_cast<int>(start.bufferRow);
 }
 
 void advanceLayoutCursor(VelmoraState& s) {
@@ -95,27 +95,12 @@ void advanceLayoutCursor(VelmoraState& s) {
   place.advance(s.squareSize, s.cellWidth);
   s.pageX = static_cast<int>(place.x);
   s.pageY = static_cast<int>(place.y);
-  s.pageBufCol = place.bufferCol;
-  s.pageBufRow = place.bufferRow;
+  s.pageBufCol = static_cast<int>(place.bufferCol);
+  s.pageBufRow = static_cast<int>(place.bufferRow);
 }
 
 bool pageFull(const VelmoraState& s) {
   return page::Place{s.pageX, s.pageY, s.pageBufCol, s.pageBufRow}.pageFull(s.squareSize);
-}
-
-std::string progressCaption(const VelmoraState& s) {
-  const std::string size = numberText(s.squareSize);
-  std::string caption = "Creating (" + size + " by " + size +
-                        ") Complete Magic Square(s): " + numberText(s.printTotal - s.squaresDone) +
-                        " out of " + numberText(s.printTotal);
-  if (s.printMode == PrintMode::Both) {
-    caption += " puzzles and answers left to print.";
-  } else if (s.printMode == PrintMode::Puzzles) {
-    caption += " puzzles left to print.";
-  } else {
-    caption += " squares left to print.";
-  }
-  return caption;
 }
 
 void drawSquare(VelmoraState& s, PageLayoutFields& page, DrawingSurface& surface,

@@ -1,4 +1,4 @@
-#include "window/program_face.h"
+#include "printing/program_face.h"
 
 #include <QFontDatabase>
 

@@ -23,6 +23,11 @@ double magicTotal(double n, double s, double d);
 // run has it) the last number is the largest.
 bool progressionDrawable(double n, double s, double d);
 
+// What the user is told when a run's numbers would not be drawable.
+inline constexpr const char* kNumbersTooLarge =
+    "The numbers of these squares would reach 1E+200 or more, more than the program can show. "
+    "Choose a smaller starting number or distance.";
+
 struct NumberWidth {
   // Characters of the longer of the texts of the first and the last number.
   int endsWidth = 0;

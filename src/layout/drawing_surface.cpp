@@ -1,4 +1,4 @@
-#include "engine/drawing_surface.h"
+#include "layout/drawing_surface.h"
 
 namespace velmora {
 

@@ -1,15 +1,14 @@
-// Square drawing and page layout of the batch run, free of any window: the
-// procedures read and write the shared fields as the window's own procedures
-// do, and draw through a DrawingSurface. The window's members of the same
-// names call these with its fields, its drawing and its printPage.
+// Squares on the page, free of any window: the layout cursor, the drawing of
+// a square (in page-sized tiles when it is larger than the page) and the
+// answer sheet drawn from the page buffers. The procedures read and write the
+// shared fields and draw through a DrawingSurface; the runs call them.
 #pragma once
 
 #include <array>
 #include <functional>
-#include <string>
 
-#include "engine/drawing_surface.h"
 #include "engine/engine.h"
+#include "layout/drawing_surface.h"
 #include "layout/page_geometry.h"
 #include "shared/state.h"
 
@@ -18,7 +17,8 @@ namespace velmora {
 // The page buffers of an answer sheet hold one page of squares that fit.
 using PageBuffer = std::array<std::array<double, page::kPageBufferBound>, page::kPageBufferBound>;
 
-// Fields that only the square drawing, the batch run and the answer sheet use.
+// The working fields of the square drawing and the answer sheet; each run
+// keeps its own.
 struct PageLayoutFields {
   // The tile of a square larger than the page: its number across and down,
   // and the tile size as it was before the last tile of a band narrowed it.
@@ -53,12 +53,10 @@ void advanceLayoutCursor(VelmoraState& s);
 // No further row of squares fits below the cursor.
 bool pageFull(const VelmoraState& s);
 
-// The window caption while a batch run prints.
-std::string progressCaption(const VelmoraState& s);
-
 // Draws the puzzle (showAnswers 0) or the answers (showAnswers 1) at the
 // layout cursor. A square larger than the page is drawn tile by tile, each
-// tile labelled and handed to printPage, which prints and clears the drawing.
+// tile labelled and handed to printPage, which prints and clears the drawing;
+// when that leaves a stop request in runState no further tile is drawn.
 void drawSquare(VelmoraState& s, PageLayoutFields& page, DrawingSurface& surface,
                 const std::function<void()>& printPage);
 

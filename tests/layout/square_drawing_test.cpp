@@ -8,8 +8,8 @@
 
 #include "case_names.h"
 #include "drawing_reading.h"
-#include "engine/drawing_surface.h"
-#include "engine/square_layout.h"
+#include "layout/drawing_surface.h"
+#include "layout/square_drawing.h"
 #include "shared/number_text.h"
 
 namespace velmora {
@@ -322,36 +322,6 @@ INSTANTIATE_TEST_SUITE_P(Orders, VisibleTile, ::testing::Values(
       return "order_" + std::to_string(static_cast<int>(p.param.n)) + "_in_cells_of_" +
              std::to_string(static_cast<int>(p.param.cellWidth));
     });
-// clang-format on
-
-struct CaptionCase {
-  const char* name;
-  PrintMode printMode;
-  int squaresDone;
-  double printTotal;
-  const char* caption;
-};
-
-void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
-
-class ProgressCaption : public ::testing::TestWithParam<CaptionCase> {};
-
-TEST_P(ProgressCaption, CountsTheSquaresStillToPrint) {
-  auto s = std::make_unique<VelmoraState>();
-  s->squareSize = 5;
-  s->printMode = GetParam().printMode;
-  s->squaresDone = GetParam().squaresDone;
-  s->printTotal = GetParam().printTotal;
-  EXPECT_EQ(layout::progressCaption(*s), GetParam().caption);
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Modes, ProgressCaption, ::testing::Values(
-    CaptionCase{"puzzles_and_answers_none_printed", PrintMode::Both, 0, 25, "Creating (5 by 5) Complete Magic Square(s): 25 out of 25 puzzles and answers left to print."},
-    CaptionCase{"puzzles_and_answers_one_left", PrintMode::Both, 24, 25, "Creating (5 by 5) Complete Magic Square(s): 1 out of 25 puzzles and answers left to print."},
-    CaptionCase{"puzzles_only", PrintMode::Puzzles, 0, 7, "Creating (5 by 5) Complete Magic Square(s): 7 out of 7 puzzles left to print."},
-    CaptionCase{"completed_squares_three_printed", PrintMode::Completed, 3, 7, "Creating (5 by 5) Complete Magic Square(s): 4 out of 7 squares left to print."}),
-    test::CaseName());
 // clang-format on
 
 struct PlacesCase {

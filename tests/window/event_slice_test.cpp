@@ -1,4 +1,4 @@
-#include "engine/event_slice.h"
+#include "window/event_slice.h"
 
 #include <gtest/gtest.h>
 

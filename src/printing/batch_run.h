@@ -1,0 +1,92 @@
+// The batch run behind "Create "Complete" Magic Square(s)": squares built,
+// turned into puzzles, laid out and printed page by page, with the answer
+// sheet after the puzzle sheet in print mode 2, until the count is printed or
+// the run is stopped. Free of any window toolkit: what the run needs of the
+// window it runs in is the interface below, and its event points are the
+// engine's own (VelmoraEngine::letEventsRun), which the window provides.
+#pragma once
+
+#include <string>
+
+#include "engine/engine.h"
+#include "layout/drawing_surface.h"
+#include "layout/square_drawing.h"
+
+namespace velmora {
+
+// What a batch run needs of the window.
+class BatchRunWindow {
+ public:
+  virtual ~BatchRunWindow() = default;
+
+  // Every pending event runs now, however often the event points let them.
+  virtual void letPendingEventsRun() = 0;
+  virtual void setCaption(const std::string& caption) = 0;
+  // The settings of the main page as a run reads them when it starts: the
+  // "Fill Page" box hidden, the 5 × 5 shape options read from their boxes,
+  // the number boxes corrected and read into startNumber and numberStep, the
+  // magic total and the last number shown.
+  virtual void readRunInputs() = 0;
+  // blankCount and printTotal from their boxes; squaresDone 0.
+  virtual void readRunCounts() = 0;
+  // The main page gives way to the run screen, whose menu offers "Abort
+  // printing"; the window takes the keyboard for the Q key.
+  virtual void showRunScreen() = 0;
+  // The title caption back, the layout cursor at the margin and the drawing
+  // cleared; then the main page and its menus.
+  virtual void restoreTitleCaption() = 0;
+  virtual void showMainPageAfterRun() = 0;
+  virtual void maximiseWindow() = 0;
+  // The drawing the sheets are printed from.
+  virtual DrawingSurface& drawing() = 0;
+  // Whether sheets can be printed, and one sheet of the drawing as it stands;
+  // a problem is told in words for the user.
+  virtual bool printerReady(std::string* problem) = 0;
+  virtual bool printSheet(std::string* problem) = 0;
+  virtual void tellUser(const std::string& text) = 0;
+};
+
+// The caption while a batch run prints: the squares still to print.
+std::string progressCaption(const VelmoraState& s);
+
+class BatchRun {
+ public:
+  BatchRun(VelmoraEngine& engine, BatchRunWindow& window) : engine_(engine), window_(window) {}
+
+  // The whole run; returns when it has ended, normally or stopped.
+  void run();
+  // Between the start of a run and its end.
+  bool active() const { return active_; }
+
+  // The tiles, page buffers and end of the answer sheet of the current page.
+  const PageLayoutFields& pageLayout() const { return page_; }
+
+ private:
+  // The start: the inputs read, the widths and the tile of the square, the
+  // counts, the caption and the run screen.
+  void prepare();
+  void printEachSquare();
+  // One sheet to the printer, then an event point.
+  void sendSheet();
+  void printPage();
+  void drawSquare();
+  // The sheets the run sends when it is not stopped: pages (or tiles) of
+  // squares, twice over in print mode 2.
+  int countSheetsOfRun() const;
+  // After the last square, or at once on a stop request.
+  void end();
+
+  VelmoraEngine& engine_;
+  BatchRunWindow& window_;
+  PageLayoutFields page_;
+  bool active_ = false;
+  // Set when a sheet could not be sent: the run then ends as stopped and
+  // sends nothing more.
+  bool sheetRefused_ = false;
+  int sheetsOfRun_ = 0;
+  int sheetsSent_ = 0;
+  // What the user is told once the run has ended early (empty: nothing).
+  std::string endMessage_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,246 @@
+// The batch run against a window of the test's own: no toolkit, only what
+// the run asks of a window, recorded.
+#include "printing/batch_run.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "case_names.h"
+#include "layout/figures.h"
+
+namespace velmora {
+namespace {
+
+// The engine with the settings of start-up, whose event points can act.
+class RunEngine : public VelmoraEngine {
+ public:
+  RunEngine() {
+    squareSize = 5;
+    startNumber = 1;
+    numberStep = 1;
+    printMode = PrintMode::Both;
+    highlightAnswers = true;
+    difficultyLevel = DifficultyLevel::Challenging;
+    mainLinesProperty = true;
+    seedRandom(20261219);
+  }
+  void letEventsRun() override {
+    if (atEventPoint) atEventPoint();
+  }
+  std::function<void()> atEventPoint;
+};
+
+// Records what the run asks of it; sheets are kept as drawn.
+class RecordingWindow final : public BatchRunWindow {
+ public:
+  explicit RecordingWindow(VelmoraEngine& engine) : engine_(engine) {}
+
+  void letPendingEventsRun() override { calls.push_back("events"); }
+  void setCaption(const std::string& caption) override { captions.push_back(caption); }
+  void readRunInputs() override { calls.push_back("inputs"); }
+  void readRunCounts() override {
+    engine_.blankCount = blanks;
+    engine_.squaresDone = 0;
+    engine_.printTotal = printTotal;
+  }
+  void showRunScreen() override { calls.push_back("run screen"); }
+  void restoreTitleCaption() override {
+    calls.push_back("title");
+    drawing_.clearDrawing();
+  }
+  void showMainPageAfterRun() override { calls.push_back("main page"); }
+  void maximiseWindow() override {}
+  DrawingSurface& drawing() override { return drawing_; }
+  bool printerReady(std::string* problem) override {
+    if (!ready) *problem = "no printer";
+    return ready;
+  }
+  bool printSheet(std::string* problem) override {
+    if (static_cast<int>(sheets.size()) + 1 == failingSheet) {
+      *problem = "The printer went away.";
+      return false;
+    }
+    sheets.push_back(drawing_);
+    return true;
+  }
+  void tellUser(const std::string& text) override {
+    calls.push_back("told");
+    messages.push_back(text);
+  }
+
+  double blanks = 100;
+  double printTotal = 25;
+  bool ready = true;
+  int failingSheet = 0;  // 0: none
+  std::vector<std::string> calls;
+  std::vector<std::string> captions;
+  std::vector<std::string> messages;
+  std::vector<Drawing> sheets;
+
+ private:
+  VelmoraEngine& engine_;
+  Drawing drawing_;
+};
+
+// The white areas of the squares of order n on a sheet.
+int squaresOn(const Drawing& sheet, int n, int cellWidth) {
+  int count = 0;
+  for (const DrawnPrimitive& p : sheet.primitives()) {
+    if (p.kind == DrawnPrimitive::Kind::Box && p.colour == DrawColour::White &&
+        p.x2 - p.x1 == n * cellWidth && p.y2 - p.y1 == 18 * n) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+class BatchRunLoop : public ::testing::Test {
+ protected:
+  std::unique_ptr<RunEngine> engine = std::make_unique<RunEngine>();
+  RecordingWindow window{*engine};
+  BatchRun run{*engine, window};
+};
+
+TEST_F(BatchRunLoop, PrintsAPageOfPuzzlesThenItsAnswersAndBringsTheMainPageBack) {
+  run.run();
+  ASSERT_EQ(window.sheets.size(), 2u);
+  EXPECT_EQ(squaresOn(window.sheets[0], 5, 24), 25);
+  EXPECT_EQ(squaresOn(window.sheets[1], 5, 24), 25);
+  ASSERT_EQ(window.captions.size(), 25u);
+  EXPECT_EQ(window.captions.front(),
+            "Creating (5 by 5) Complete Magic Square(s): 25 out of 25 puzzles and answers left to print.");
+  EXPECT_EQ(window.captions.back(),
+            "Creating (5 by 5) Complete Magic Square(s): 1 out of 25 puzzles and answers left to print.");
+  EXPECT_EQ(window.calls, (std::vector<std::string>{"inputs", "run screen", "events", "title", "main page"}));
+  EXPECT_FALSE(run.active());
+  EXPECT_EQ(engine->squaresDone, 25);
+  EXPECT_EQ(engine->runState, RunState::Running);
+  EXPECT_EQ(engine->startNumber, engine->baseStartNumber);
+  EXPECT_TRUE(window.messages.empty());
+}
+
+// How many sheets a run sends, and that a sheet that fails is named by its
+// number among them: the printer fails at the run's last sheet.
+struct SheetCase {
+  const char* name;
+  int n;
+  double printTotal;
+  PrintMode mode;
+  int sheets;
+};
+
+void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
+
+class SheetsOfARun : public BatchRunLoop, public ::testing::WithParamInterface<SheetCase> {};
+
+TEST_P(SheetsOfARun, AreCountedAndTheFailedOneIsNamed) {
+  const SheetCase& c = GetParam();
+  engine->squareSize = c.n;
+  engine->printMode = c.mode;
+  window.printTotal = c.printTotal;
+  window.failingSheet = c.sheets;
+  run.run();
+  EXPECT_EQ(static_cast<int>(window.sheets.size()), c.sheets - 1);
+  ASSERT_EQ(window.messages.size(), 1u);
+  const std::string expected =
+      "Sheet " + std::to_string(c.sheets) + " of " + std::to_string(c.sheets) +
+      " could not be printed. The printer went away.\nThe rest of the run was stopped.";
+  EXPECT_EQ(window.messages.front(), expected);
+  EXPECT_EQ(window.calls.back(), "told") << "the run ends first, then the user is told";
+  EXPECT_EQ(engine->runState, RunState::Stop);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Runs, SheetsOfARun, ::testing::Values(
+    SheetCase{"a_page_of_5_in_both_modes",        5,   25, PrintMode::Both,      2},
+    SheetCase{"seven_puzzles_of_5",               5,   7,  PrintMode::Puzzles,   1},
+    SheetCase{"a_page_of_7_in_both_modes",        7,   12, PrintMode::Both,      2},
+    SheetCase{"one_square_of_31_finished",        31,  1,  PrintMode::Completed, 2},
+    SheetCase{"one_square_of_37_in_both_modes",   37,  1,  PrintMode::Both,      8},
+    SheetCase{"one_square_of_101_in_both_modes",  101, 1,  PrintMode::Both,      48}),
+    test::CaseName());
+// clang-format on
+
+TEST_F(BatchRunLoop, AStopAtTheEventPointAfterASheetSendsNoFurtherSheet) {
+  engine->squareSize = 101;
+  window.printTotal = 1;
+  engine->atEventPoint = [this] {
+    if (window.sheets.size() == 3) engine->runState = RunState::Stop;
+  };
+  run.run();
+  EXPECT_EQ(window.sheets.size(), 3u);
+  EXPECT_EQ(window.calls.back(), "main page");
+  EXPECT_TRUE(window.messages.empty());
+}
+
+// A run that cannot print builds no square, ends, and then says why.
+struct RefusalCase {
+  const char* name;
+  bool printerReady;
+  double start;
+  double printTotal;
+  const char* told;  // empty: nothing
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedRun : public BatchRunLoop, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedRun, BuildsNoSquareAndTellsWhyOnceItHasEnded) {
+  const RefusalCase& c = GetParam();
+  window.ready = c.printerReady;
+  engine->startNumber = c.start;
+  window.printTotal = c.printTotal;
+  run.run();
+  EXPECT_TRUE(window.sheets.empty());
+  EXPECT_EQ(engine->answerGrid[1][1], 0) << "a square was built";
+  std::vector<std::string> calls = {"inputs", "run screen", "events", "title", "main page"};
+  if (*c.told != '\0') calls.push_back("told");
+  EXPECT_EQ(window.calls, calls);
+  EXPECT_EQ(window.messages, *c.told != '\0' ? std::vector<std::string>{c.told} : std::vector<std::string>{});
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedRun, ::testing::Values(
+    RefusalCase{"no_printer",                 false, 1,     25,  "no printer"},
+    RefusalCase{"numbers_too_large_to_draw",  true,  2e200, 25,  figures::kNumbersTooLarge},
+    RefusalCase{"a_count_below_one",          true,  1,     0.5, ""}),
+    test::CaseName());
+// clang-format on
+
+struct CaptionCase {
+  const char* name;
+  PrintMode printMode;
+  int squaresDone;
+  double printTotal;
+  const char* caption;
+};
+
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
+
+class ProgressCaption : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(ProgressCaption, CountsTheSquaresStillToPrint) {
+  auto s = std::make_unique<VelmoraState>();
+  s->squareSize = 5;
+  s->printMode = GetParam().printMode;
+  s->squaresDone = GetParam().squaresDone;
+  s->printTotal = GetParam().printTotal;
+  EXPECT_EQ(progressCaption(*s), GetParam().caption);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Modes, ProgressCaption, ::testing::Values(
+    CaptionCase{"puzzles_and_answers_none_printed", PrintMode::Both, 0, 25, "Creating (5 by 5) Complete Magic Square(s): 25 out of 25 puzzles and answers left to print."},
+    CaptionCase{"puzzles_and_answers_one_left", PrintMode::Both, 24, 25, "Creating (5 by 5) Complete Magic Square(s): 1 out of 25 puzzles and answers left to print."},
+    CaptionCase{"puzzles_only", PrintMode::Puzzles, 0, 7, "Creating (5 by 5) Complete Magic Square(s): 7 out of 7 puzzles left to print."},
+    CaptionCase{"completed_squares_three_printed", PrintMode::Completed, 3, 7, "Creating (5 by 5) Complete Magic Square(s): 4 out of 7 squares left to print."}),
+    test::CaseName());
+// clang-format on
+
+}  // namespace
+}  // namespace velmora

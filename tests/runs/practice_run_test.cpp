@@ -1,0 +1,209 @@
+// The practice run against a window of the test's own: no toolkit; the
+// user's part is played at every turn of the wait for answers.
+#include "practice/practice_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "layout/figures.h"
+#include "shared/number_text.h"
+
+namespace velmora {
+namespace {
+
+class PracticeEngine : public VelmoraEngine {
+ public:
+  PracticeEngine() {
+    squareSize = 5;
+    startNumber = 1;
+    numberStep = 1;
+    printMode = PrintMode::Both;
+    difficultyLevel = DifficultyLevel::Challenging;
+    mainLinesProperty = true;
+    seedRandom(20261219);
+  }
+};
+
+class PlayedWindow final : public PracticeWindow {
+ public:
+  explicit PlayedWindow(VelmoraEngine& engine) : engine_(engine) {}
+
+  void letPendingEventsRun() override { calls.push_back("events"); }
+  void waitForEvents(bool) override {
+    // A run that never ends its wait fails the test rather than holding it.
+    if (++turns > 1000) {
+      ADD_FAILURE() << "the wait went on for " << turns << " turns";
+      engine_.runState = RunState::Stop;
+      return;
+    }
+    if (onTurn) onTurn();
+  }
+  void setCaption(const std::string& text) override { captions.push_back(text); }
+  std::string caption() const override { return captions.empty() ? std::string() : captions.back(); }
+  void readRunInputs() override { calls.push_back("inputs"); }
+  void readRunCounts() override {
+    engine_.blankCount = 100;
+    engine_.squaresDone = 0;
+    engine_.printTotal = 25;
+  }
+  void keepMainPage() override { calls.push_back("keep main page"); }
+  void showPracticeScreen() override { calls.push_back("practice screen"); }
+  void restoreTitleCaption() override {
+    calls.push_back("title");
+    captions.push_back("Velmora");
+  }
+  void showMainPageAfterPractice() override { calls.push_back("main page"); }
+  void maximiseWindow() override {}
+  void refreshWindow() override {}
+  DrawingSurface& drawing() override { return drawing_; }
+  void tellUser(const std::string& text) override { messages.push_back(text); }
+  void sizeAnswerBox(int width, int height, int maxChars) override {
+    boxWidth = width;
+    boxHeight = height;
+    boxMaxChars = maxChars;
+  }
+  void setAnswerBoxMaxChars(int maxChars) override { boxMaxChars = maxChars; }
+  void openAnswerBox(int x, int y) override {
+    boxOpen = true;
+    boxX = x;
+    boxY = y;
+    boxText.clear();
+  }
+  void closeAnswerBox() override { boxOpen = false; }
+  std::string answerBoxText() const override { return boxText; }
+  void clearAnswerBox() override { boxText.clear(); }
+
+  std::function<void()> onTurn;
+  int turns = 0;
+  std::vector<std::string> calls;
+  std::vector<std::string> captions;
+  std::vector<std::string> messages;
+  bool boxOpen = false;
+  int boxX = 0, boxY = 0, boxWidth = 0, boxHeight = 0, boxMaxChars = 0;
+  std::string boxText;
+  Drawing drawing_;
+
+ private:
+  VelmoraEngine& engine_;
+};
+
+class PracticeLoop : public ::testing::Test {
+ protected:
+  // Clicks the middle of the first blank cell and types its answer with
+  // Enter; false when the board has no blank left.
+  bool answerOneBlank() {
+    for (int row = 1; row <= 5; ++row) {
+      for (int col = 1; col <= 5; ++col) {
+        if (!isBlank(engine->puzzleGrid[col][row])) continue;
+        practice.boardPressed(8 + 24 * (col - 1) + 12, 8 + 18 * (row - 1) + 9);
+        EXPECT_TRUE(window.boxOpen);
+        EXPECT_EQ(window.boxX, 8 + 24 * (col - 1));
+        EXPECT_EQ(window.boxY, 8 + 18 * (row - 1));
+        window.boxText = numberText(engine->answerGrid[col][row]);
+        practice.answerEntered();
+        EXPECT_FALSE(window.boxOpen) << "a right answer closes the box";
+        EXPECT_EQ(engine->puzzleGrid[col][row], engine->answerGrid[col][row]);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  std::unique_ptr<PracticeEngine> engine = std::make_unique<PracticeEngine>();
+  PlayedWindow window{*engine};
+  PracticeRun practice{*engine, window};
+};
+
+TEST_F(PracticeLoop, AnsweringEveryBlankSolvesTheSquareAndTheNextOneIsBuilt) {
+  int blanks = 0;
+  window.onTurn = [&] {
+    if (engine->squaresDone == 1) {
+      practice.quitPlayingChosen();
+    } else if (answerOneBlank()) {
+      ++blanks;
+    }
+  };
+  practice.run();
+  EXPECT_GT(blanks, 0);
+  EXPECT_EQ(engine->correctCount, blanks);
+  EXPECT_EQ(engine->incorrectCount, 0);
+  EXPECT_EQ(engine->squaresDone, 1);
+  EXPECT_EQ(std::count(window.captions.begin(), window.captions.end(), practice.creatingCaption()), 2)
+      << "the solved square and the next one";
+  EXPECT_EQ(window.calls,
+            (std::vector<std::string>{"inputs", "practice screen", "events", "title", "main page"}));
+  EXPECT_EQ(engine->printMode, PrintMode::Both) << "the menu's print mode comes back";
+  EXPECT_FALSE(engine->practiceActive);
+  EXPECT_EQ(window.boxWidth, 25);
+  EXPECT_EQ(window.boxHeight, 18);
+}
+
+TEST_F(PracticeLoop, NewSquareDropsTheSquareUncounted) {
+  int waits = 0;
+  window.onTurn = [&] {
+    ++waits;
+    if (waits == 1) answerOneBlank();
+    if (waits == 2) practice.newSquareChosen();
+    if (waits == 3) practice.quitPlayingChosen();
+  };
+  practice.run();
+  EXPECT_EQ(engine->squaresDone, 0);
+  EXPECT_EQ(engine->correctCount, 1);
+  EXPECT_EQ(std::count(window.captions.begin(), window.captions.end(), practice.creatingCaption()), 2);
+}
+
+TEST_F(PracticeLoop, ClicksBesideTheBoardOrOnAFilledCellOpenNoBox) {
+  window.onTurn = [&] {
+    practice.boardPressed(300, 200);
+    EXPECT_FALSE(window.boxOpen);
+    for (int row = 1; row <= 5; ++row) {
+      for (int col = 1; col <= 5; ++col) {
+        if (isBlank(engine->puzzleGrid[col][row])) continue;
+        practice.boardPressed(8 + 24 * (col - 1) + 1, 8 + 18 * (row - 1) + 1);
+        EXPECT_FALSE(window.boxOpen) << col << "," << row;
+      }
+    }
+    practice.quitPlayingChosen();
+  };
+  practice.run();
+}
+
+// Practice starts only when its board is one block on the page and its
+// numbers can be drawn; otherwise the main page stays.
+struct RefusalCase {
+  const char* name;
+  int n;
+  double start;
+  bool told;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedPractice : public PracticeLoop, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedPractice, KeepsTheMainPage) {
+  engine->squareSize = GetParam().n;
+  engine->startNumber = GetParam().start;
+  practice.run();
+  EXPECT_EQ(window.calls, (std::vector<std::string>{"inputs", "keep main page"}));
+  EXPECT_EQ(window.messages, GetParam().told ? std::vector<std::string>{figures::kNumbersTooLarge}
+                                             : std::vector<std::string>{});
+  EXPECT_FALSE(engine->practiceActive);
+  EXPECT_EQ(engine->printMode, PrintMode::Both);
+  EXPECT_EQ(window.turns, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Squares, RefusedPractice,
+                         ::testing::Values(RefusalCase{"larger_than_the_page", 29, 1000, false},
+                                           RefusalCase{"numbers_too_large_to_draw", 5, 2e200, true}),
+                         [](const ::testing::TestParamInfo<RefusalCase>& p) {
+                           return std::string(p.param.name);
+                         });
+
+}  // namespace
+}  // namespace velmora
