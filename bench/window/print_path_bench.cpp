@@ -28,11 +28,8 @@ bool pdfQueueIsTheDefault(benchmark::State& state) {
   return true;
 }
 
-// A whole run as the user starts it, timed from the click until the main
-// page is back (every sheet handed to the queue).
-void runToPrinter(benchmark::State& state, const QString& size, const QString& count) {
-  if (!pdfQueueIsTheDefault(state)) return;
-  velmora::Velmora window;
+// The window as at start-up, with a size and a count of squares typed.
+void setUpRun(velmora::Velmora& window, const QString& size, const QString& count) {
   window.show();
   QApplication::processEvents();
   if (!window.activated) window.applyStartUpValues();
@@ -40,6 +37,14 @@ void runToPrinter(benchmark::State& state, const QString& size, const QString& c
   window.sizeBox->setText(size);
   window.sizeKeyReleased(0, 0);
   window.printCountBox->setText(count);
+}
+
+// A whole run as the user starts it, timed from the click until the main
+// page is back (every sheet handed to the queue).
+void runToPrinter(benchmark::State& state, const QString& size, const QString& count) {
+  if (!pdfQueueIsTheDefault(state)) return;
+  velmora::Velmora window;
+  setUpRun(window, size, count);
   long sheets = 0;
   for (auto _ : state) {
     window.createSquaresClicked();
@@ -88,13 +93,7 @@ class StoppingAfterSheet final : public velmora::SheetPrinter {
 void BM_stopDuringTileSheetsToMainPage(benchmark::State& state) {
   if (!pdfQueueIsTheDefault(state)) return;
   velmora::Velmora window;
-  window.show();
-  QApplication::processEvents();
-  if (!window.activated) window.applyStartUpValues();
-  window.seedRandom(5);
-  window.sizeBox->setText(QStringLiteral("101"));
-  window.sizeKeyReleased(0, 0);
-  window.printCountBox->setText(QStringLiteral("1"));
+  setUpRun(window, QStringLiteral("101"), QStringLiteral("1"));
   constexpr int kQAfterSheet = 3;
   double after = 0;
   for (auto _ : state) {

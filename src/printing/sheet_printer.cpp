@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "printing/client_drawing.h"
+#include "printing/cups_handles.h"
 
 namespace velmora {
 
@@ -68,15 +69,8 @@ bool fail(QString* problem, const QString& text) {
   return false;
 }
 
-struct ConnectionClose {
-  void operator()(http_t* http) const { httpClose(http); }
-};
-using Connection = std::unique_ptr<http_t, ConnectionClose>;
-
-struct MessageDelete {
-  void operator()(ipp_t* message) const { ippDelete(message); }
-};
-using Message = std::unique_ptr<ipp_t, MessageDelete>;
+using cups::Connection;
+using cups::Message;
 
 // A connection to the scheduler that libcups is pointed at (CUPS_SERVER,
 // client.conf or the local one); null when it cannot be reached.

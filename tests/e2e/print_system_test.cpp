@@ -89,13 +89,7 @@ TEST_F(PrintSystem, EachFailureIsToldInItsOwnWordsAndLeavesNoJobForTheFailedShee
     SCOPED_TRACE(c.what);
     PrivateCups cups;
     if (c.started) {
-      ASSERT_TRUE(cups.start()) << cups.problem().toStdString();
-      if (c.withPrinter) {
-        ASSERT_TRUE(cups.addPrinter(QStringLiteral("Sheets"))) << cups.problem().toStdString();
-      }
-      if (c.printerIsDefault) {
-        ASSERT_TRUE(cups.setDefaultPrinter(QStringLiteral("Sheets"))) << cups.problem().toStdString();
-      }
+      ASSERT_TRUE(cups.startWith(c.withPrinter, c.printerIsDefault)) << cups.problem().toStdString();
       if (c.largestRequest > 0) {
         cups.stop();
         cups.setLargestRequest(c.largestRequest);

@@ -48,13 +48,7 @@ TEST_P(RunAgainstOwnPrintSystem, EndsTheRunThenSaysWhatIsWrongAndLeavesNoJobForA
   const RunFailureCase& c = GetParam();
   PrivateCups cups;
   if (c.started) {
-    ASSERT_TRUE(cups.start()) << cups.problem().toStdString();
-    if (c.withPrinter) {
-      ASSERT_TRUE(cups.addPrinter(QStringLiteral("Sheets"))) << cups.problem().toStdString();
-    }
-    if (c.printerIsDefault) {
-      ASSERT_TRUE(cups.setDefaultPrinter(QStringLiteral("Sheets"))) << cups.problem().toStdString();
-    }
+    ASSERT_TRUE(cups.startWith(c.withPrinter, c.printerIsDefault)) << cups.problem().toStdString();
   }
   SystemSheetPrinter system(uniqueJobName(QStringLiteral("run failure")));
   ForwardingSheetPrinter printer(system, [&](int sheet, bool) {

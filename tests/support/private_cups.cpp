@@ -1,5 +1,7 @@
 #include "private_cups.h"
 
+#include "printing/cups_handles.h"
+
 #include <cups/cups.h>
 #include <sys/prctl.h>
 
@@ -18,15 +20,8 @@ namespace velmora::test {
 
 namespace {
 
-struct ConnectionClose {
-  void operator()(http_t* http) const { httpClose(http); }
-};
-using Connection = std::unique_ptr<http_t, ConnectionClose>;
-
-struct MessageDelete {
-  void operator()(ipp_t* message) const { ippDelete(message); }
-};
-using Message = std::unique_ptr<ipp_t, MessageDelete>;
+using cups::Connection;
+using cups::Message;
 
 std::optional<QByteArray> takeEnvironment(const char* name) {
   if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
@@ -287,6 +282,13 @@ bool PrivateCups::setDefaultPrinter(const QString& name) {
                         .arg(name, QString::fromUtf8(cupsLastErrorString())));
   }
   return true;
+}
+
+bool PrivateCups::startWith(bool withPrinter, bool printerIsDefault) {
+  const QString name = QStringLiteral("Sheets");
+  if (!start()) return false;
+  if (withPrinter && !addPrinter(name)) return false;
+  return !printerIsDefault || setDefaultPrinter(name);
 }
 
 std::vector<PrivateCups::Job> PrivateCups::jobs() {

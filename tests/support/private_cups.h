@@ -67,6 +67,9 @@ class PrivateCups {
   // default printer until setDefaultPrinter makes it so.
   [[nodiscard]] bool addPrinter(const QString& name, const QString& defaultPageSize = QStringLiteral("A4"));
   [[nodiscard]] bool setDefaultPrinter(const QString& name);
+  // Starts the scheduler, with the printer "Sheets" when asked for, made the
+  // default printer when asked for.
+  [[nodiscard]] bool startWith(bool withPrinter, bool printerIsDefault);
   // Every job the scheduler lists, completed and cancelled ones too, by id.
   // Needs a running scheduler; empty, with problem() set, otherwise.
   std::vector<Job> jobs();
