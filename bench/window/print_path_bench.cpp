@@ -100,6 +100,10 @@ void BM_stopDuringTileSheetsToMainPage(benchmark::State& state) {
     StoppingAfterSheet printer(window, kQAfterSheet);
     window.setSheetPrinter(&printer);
     window.createSquaresClicked();
+    if (!printer.pressed.isValid()) {
+      state.SkipWithError("the run ended before Q was pressed");
+      break;
+    }
     state.SetIterationTime(static_cast<double>(printer.pressed.nsecsElapsed()) * 1e-9);
     after += printer.sheets - kQAfterSheet;
     window.setSheetPrinter(nullptr);

@@ -62,17 +62,19 @@ CountingTexts countingTexts(double n) {
   CountingTexts t;
   const std::string q = "\"";
   if (n == 5) {
-    t.label4 = "How many (5 by 5) " + q + "Complete" + q + " Magic Squares are there?:";
-    t.label3 = "There are 576 fundamental squares.";
-    t.label5 = "Each Square yields 25 other squares by row and column shift: (576 * 25 = 14400).";
-    t.label6 = "Each Square can also be rotated once to produce a second square: (14400 * 2 = 28800).";
-    t.label7 = "Therefore, there are exactly 28800 " + q + "Complete" + q + " Magic Squares of (5 by 5).";
+    t.question = "How many (5 by 5) " + q + "Complete" + q + " Magic Squares are there?:";
+    t.fundamentalSquares = "There are 576 fundamental squares.";
+    t.shiftedSquares = "Each Square yields 25 other squares by row and column shift: (576 * 25 = 14400).";
+    t.rotatedSquares =
+        "Each Square can also be rotated once to produce a second square: (14400 * 2 = 28800).";
+    t.completeSquares =
+        "Therefore, there are exactly 28800 " + q + "Complete" + q + " Magic Squares of (5 by 5).";
     return t;
   }
   const std::string k = numberText(n);
-  t.label4 = "How many (" + k + " by " + k + ") " + q + "Complete" + q + " Magic Squares are there?:";
+  t.question = "How many (" + k + " by " + k + ") " + q + "Complete" + q + " Magic Squares are there?:";
   if (n >= 101) {
-    t.label3 = "The number of Squares is too large!";
+    t.fundamentalSquares = "The number of Squares is too large!";
     return t;
   }
   // ((n − 1)!)², the factorial taken by a falling factor.
@@ -87,13 +89,13 @@ CountingTexts countingTexts(double n) {
   const std::string shifts = numberText(n * n);
   const std::string shifted = numberText((3 * n * n) * x);
   const std::string total = numberText((12 * n * n) * x);
-  t.label3 = "There are " + fundamental + " fundamental squares.";
-  t.label5 = "Each Square yields " + shifts + " other squares by row and column shift: (" + fundamental +
-             " * " + shifts + " = " + shifted + ").";
-  t.label6 = "Each Square can also be rotated three times to produce three more squares: (" + shifted +
-             " * 4 = " + total + ").";
-  t.label7 = "Therefore, there are exactly " + total + " " + q + "Complete" + q + " Magic Squares of (" + k +
-             " by " + k + ").";
+  t.fundamentalSquares = "There are " + fundamental + " fundamental squares.";
+  t.shiftedSquares = "Each Square yields " + shifts + " other squares by row and column shift: (" +
+                     fundamental + " * " + shifts + " = " + shifted + ").";
+  t.rotatedSquares = "Each Square can also be rotated three times to produce three more squares: (" +
+                     shifted + " * 4 = " + total + ").";
+  t.completeSquares = "Therefore, there are exactly " + total + " " + q + "Complete" + q +
+                      " Magic Squares of (" + k + " by " + k + ").";
   return t;
 }
 

@@ -47,8 +47,10 @@ struct NumberWidth {
 // so there the ends decide.
 NumberWidth numberWidthOf(double n, double s, double d);
 
+// The five lines of the main page's count of complete squares, from the
+// question down to the total.
 struct CountingTexts {
-  std::string label4, label3, label5, label6, label7;
+  std::string question, fundamentalSquares, shiftedSquares, rotatedSquares, completeSquares;
 };
 
 // How many complete squares of order n there are, as the five texts of the

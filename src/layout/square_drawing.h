@@ -53,7 +53,7 @@ void advanceLayoutCursor(VelmoraState& s);
 // No further row of squares fits below the cursor.
 bool pageFull(const VelmoraState& s);
 
-// Draws the puzzle (showAnswers 0) or the answers (showAnswers 1) at the
+// Draws the puzzle (showAnswers false) or the answers (true) at the
 // layout cursor. A square larger than the page is drawn tile by tile, each
 // tile labelled and handed to printPage, which prints and clears the drawing;
 // when that leaves a stop request in runState no further tile is drawn.

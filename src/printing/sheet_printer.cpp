@@ -160,12 +160,12 @@ bool sendSheet(http_t* http, const QString& printerName, const QString& title, c
 
 }  // namespace
 
-void paintSheet(QPainter& painter, QSizeF sizeMenu, const Drawing& drawing, QWidget* client) {
+void paintSheet(QPainter& painter, QSizeF area, const Drawing& drawing, QWidget* client) {
   const QRectF region(kSheetRegion);
-  const double scale = std::min(sizeMenu.width() / region.width(), sizeMenu.height() / region.height());
+  const double scale = std::min(area.width() / region.width(), area.height() / region.height());
   painter.save();
-  painter.translate((sizeMenu.width() - region.width() * scale) / 2,
-                    (sizeMenu.height() - region.height() * scale) / 2);
+  painter.translate((area.width() - region.width() * scale) / 2,
+                    (area.height() - region.height() * scale) / 2);
   painter.scale(scale, scale);
   painter.translate(-region.topLeft());
   painter.setClipRect(region);

@@ -33,11 +33,11 @@ class SheetPrinter {
   virtual bool printSheet(const Drawing& drawing, QWidget* client, QString* problem) = 0;
 };
 
-// Paints a sheet into a target area of `size` device units at the painter's
+// Paints a sheet into a target `area` of device units at the painter's
 // origin: the region scaled with its aspect ratio kept to fill the area and
 // centred in it, the drawing replayed as boxes and text, the visible
 // controls of `client` over it.
-void paintSheet(QPainter& painter, QSizeF sizeMenu, const Drawing& drawing, QWidget* client);
+void paintSheet(QPainter& painter, QSizeF area, const Drawing& drawing, QWidget* client);
 
 // One print job per sheet on the default printer of CUPS (the server that
 // libcups is pointed at): a PDF page of the printer's default page size, at

@@ -84,7 +84,6 @@ constexpr BlankRule ruleOfCode(int code) {
 }
 constexpr bool isLineRule(BlankRule rule) { return codeOf(rule) >= 1 && codeOf(rule) <= 4; }
 constexpr bool isFigureRule(BlankRule rule) { return codeOf(rule) >= 5 && codeOf(rule) <= kRuleCount; }
-constexpr bool isRule(BlankRule rule) { return isLineRule(rule) || isFigureRule(rule); }
 // The rule k placements further on in the same order of codes.
 constexpr BlankRule nextRule(BlankRule rule, int k = 1) { return static_cast<BlankRule>(codeOf(rule) + k); }
 

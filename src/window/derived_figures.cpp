@@ -71,11 +71,11 @@ void Velmora::syncPrintCount(SyncForm form) {
 
 void Velmora::showCountingTexts() {
   const figures::CountingTexts t = figures::countingTexts(squareSize);
-  writeText(countingQuestionLabel, t.label4);
-  writeText(fundamentalSquaresLabel, t.label3);
-  writeText(shiftedSquaresLabel, t.label5);
-  writeText(rotatedSquaresLabel, t.label6);
-  writeText(completeSquaresCountLabel, t.label7);
+  writeText(countingQuestionLabel, t.question);
+  writeText(fundamentalSquaresLabel, t.fundamentalSquares);
+  writeText(shiftedSquaresLabel, t.shiftedSquares);
+  writeText(rotatedSquaresLabel, t.rotatedSquares);
+  writeText(completeSquaresCountLabel, t.completeSquares);
 }
 
 void Velmora::layoutUpdate(FitForm form) {

@@ -61,14 +61,9 @@ void Velmora::refreshWindow() {
   repaint();
 }
 
-DrawingSurface& Velmora::drawingSurface() {
-  clientDrawing.showOn(clientArea);
-  return clientDrawing;
-}
-
 void Velmora::paintClientArea(QPainter& painter) { replayDrawing(painter, clientDrawing.drawing()); }
 
-void Velmora::clearDrawing() { drawingSurface().clearDrawing(); }
+void Velmora::clearDrawing() { clientDrawing.clearDrawing(); }
 
 SheetPrinter& Velmora::sheetPrinter() {
   if (sheetPrinter_ != nullptr) return *sheetPrinter_;

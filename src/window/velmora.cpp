@@ -20,6 +20,7 @@ Velmora::Velmora(QWidget* parent) : QMainWindow(parent) {
   setFont(controlFont);
   clientArea = new ClientArea(this);
   setCentralWidget(clientArea);
+  clientDrawing.showOn(clientArea);
   buildControls();
   buildMenus();
   loadPictures();

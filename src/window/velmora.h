@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "batch/batch_run.h"
 #include "engine/engine.h"
 #include "practice/practice_run.h"
-#include "printing/batch_run.h"
 #include "printing/client_drawing.h"
 #include "printing/sheet_printer.h"
 #include "window/controls.h"
@@ -79,7 +79,6 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
           *choosePropertiesItem = nullptr, *size5Item = nullptr, *size7Item = nullptr, *size11Item = nullptr,
           *size13Item = nullptr, *size17Item = nullptr, *size19Item = nullptr, *size23Item = nullptr,
           *size29Item = nullptr, *largerSizeItem = nullptr;
-  // The member `size` hides QWidget::size(); use rect().size() for the window's.
 
   // --- the controls' font: the program's one face (program_face.h) at 8.25
   // pt; the drawing uses it at 9.75 pt (drawingFont(), printing/drawing_font.h) ---
@@ -214,7 +213,7 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
   // --- the drawing, the sheets and messages (run_window.cpp) ---
   // What is drawn on the client area, kept until it is cleared.
   ClientDrawing clientDrawing;
-  DrawingSurface& drawingSurface();
+  DrawingSurface& drawingSurface() { return clientDrawing; }
   void paintClientArea(QPainter& painter);
   void clearDrawing();
   // Not owned; null (the default) sends the sheets to the system's default
@@ -253,7 +252,7 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
   void keepMainPage() override;
   void showPracticeScreen() override;
   void showMainPageAfterPractice() override;
-  DrawingSurface& drawing() override { return drawingSurface(); }
+  DrawingSurface& drawing() override { return clientDrawing; }
   bool printerReady(std::string* problem) override;
   bool printSheet(std::string* problem) override;
   void tellUser(const std::string& text) override { tellUser(QString::fromStdString(text)); }

@@ -227,7 +227,6 @@ QWidget* Velmora::controlOf(const ControlDescription& row) const {
 }
 
 void Velmora::buildControls() {
-  QHash<const ControlDescription*, QWidget*> built;
   for (const ControlDescription& d : kControls) {
     const QString name = QString::fromLatin1(d.name);
     const QString text = QString::fromUtf8(d.text);
@@ -282,11 +281,10 @@ void Velmora::buildControls() {
     if (d.keyUp != nullptr) keyUpHandlers_.insert(widget, d.keyUp);
     if (d.keyDown != nullptr) keyDownHandlers_.insert(widget, d.keyDown);
     if (d.keyUp != nullptr || d.keyDown != nullptr) widget->installEventFilter(this);
-    built.insert(&d, widget);
   }
   QWidget* previous = nullptr;
   for (const ControlDescription* d : windowTabOrder()) {
-    QWidget* next = built.value(d);
+    QWidget* next = controlOf(*d);
     if (next->focusPolicy() == Qt::NoFocus) next->setFocusPolicy(Qt::TabFocus);
     if (previous != nullptr) setTabOrder(previous, next);
     previous = next;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "gui_support.h"
 #include "kept_sheets.h"
 #include "pdf_sheets.h"
@@ -59,9 +60,7 @@ TEST_P(RunAgainstOwnPrintSystem, EndsTheRunThenSaysWhatIsWrongAndLeavesNoJobForA
   bool mainPageBackWhenTold = false;
   w().messageHook = [&](const QString& text) {
     messages << text;
-    mainPageBackWhenTold = w().createButton->isVisible() && w().optionsMenu->menuAction()->isVisible() &&
-                           w().clientDrawing.drawing().empty() &&
-                           w().windowTitle() == QStringLiteral("Velmora");
+    mainPageBackWhenTold = static_cast<bool>(mainPageIsBack(w()));
   };
   // One 37 × 37 square in print mode 2: four puzzle tiles, four answer tiles.
   retype(w().sizeBox, QStringLiteral("37"));
@@ -96,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunFailureCase{"a_printer_but_no_default", true, true, false, 0, "No printer is chosen as the default printer", "Choose a default printer", 0},
         RunFailureCase{"print_system_not_running", false, false, false, 0, "The print system (CUPS) cannot be reached", "cupsd", 0},
         RunFailureCase{"print_system_stops_after_sheet_3_of_8", true, true, true, 3, "Sheet 4 of 8 could not be printed.", "The rest of the run was stopped.", 3}),
-    [](const ::testing::TestParamInfo<RunFailureCase>& p) { return std::string(p.param.name); });
+    CaseName());
 // clang-format on
 
 }  // namespace

@@ -54,7 +54,7 @@ std::unique_ptr<VelmoraEngine> randomStartEngine(int n, double s, double d, std:
 // Sums of all rows, columns and broken diagonals of both directions, as exact
 // integers; the square's numbers must be whole for this.
 void expectCompleteSquare(const VelmoraEngine& e, std::int64_t s, std::int64_t d) {
-  const int n = static_cast<int>(e.squareSize);
+  const int n = e.squareSize;
   const std::int64_t total = n * s + d * n * (static_cast<std::int64_t>(n) * n - 1) / 2;
   std::vector<std::int64_t> values;
   for (int c = 1; c <= n; ++c) {
@@ -102,18 +102,16 @@ TEST_P(BuildCompleteSquare, GivesACompleteSquareOfItsProgression) {
     expectCompleteSquare(*e, p.s, p.d);
     // The origin holds the starting number; both generator lines run
     // through it.
-    EXPECT_EQ(e->answerGrid[static_cast<int>(e->pathCol[1])][static_cast<int>(e->pathRow[1])],
-              static_cast<double>(p.s));
+    EXPECT_EQ(e->answerGrid[e->pathCol[1]][e->pathRow[1]], static_cast<double>(p.s));
     EXPECT_NE(e->stepDir, e->stepDirPrev);
     // What a completed construction leaves in its counters and cursors:
     // the fill's pass counter and line-1 index, the cursor below the last
     // row, and the last filled cell one line-1 step after the one before.
-    EXPECT_EQ(e->stepCount, n * n + 1.0);
-    EXPECT_EQ(e->pathIndex, n + 1.0);
+    EXPECT_EQ(e->stepCount, n * n + 1);
+    EXPECT_EQ(e->pathIndex, n + 1);
     EXPECT_EQ(e->curCol, 1);
-    EXPECT_EQ(e->curRow, n + 1.0);
-    EXPECT_EQ(e->answerGrid[static_cast<int>(e->baseCol)][static_cast<int>(e->baseRow)] -
-                  e->answerGrid[static_cast<int>(e->prevCol)][static_cast<int>(e->prevRow)],
+    EXPECT_EQ(e->curRow, n + 1);
+    EXPECT_EQ(e->answerGrid[e->baseCol][e->baseRow] - e->answerGrid[e->prevCol][e->prevRow],
               (e->pathValue[n] - e->pathValue[n - 1]) * static_cast<double>(p.d));
   }
 }
@@ -140,7 +138,7 @@ TEST(BuildCompleteSquare, FractionalProgressionHoldsEveryNumberOnce) {
 struct DirectionsCase {
   const char* name;
   int n;
-  std::set<double> directions;
+  std::set<int> directions;
 };
 
 void PrintTo(const DirectionsCase& c, std::ostream* os) { *os << c.name; }
@@ -148,7 +146,7 @@ void PrintTo(const DirectionsCase& c, std::ostream* os) { *os << c.name; }
 class LineDirections : public ::testing::TestWithParam<DirectionsCase> {};
 
 TEST_P(LineDirections, AreDrawnFromTheDirectionsOfTheOrder) {
-  std::set<double> seen;
+  std::set<int> seen;
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
     auto e = engineFor(GetParam().n, 1, 1, seed);
     e->buildCompleteSquare();

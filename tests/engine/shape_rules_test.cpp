@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -111,22 +112,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, FirstFitCrossDiagonals, ::testing::Values(
 
 // --- evaluate all ---
 
-struct Measured {
-  double feasible[25];
-  double count[25];
-  double failed[25];
-};
-
-Measured measuredOf(const VelmoraEngine& e) {
-  Measured m{};
-  for (int k = 1; k <= 24; ++k) {
-    m.feasible[k] = e.ruleFeasible[k];
-    m.count[k] = e.ruleBlankCount[k];
-    m.failed[k] = e.ruleFailed[k];
-  }
-  return m;
-}
-
 TEST(EvaluateAllShapes, LevelOneAtACornerMeasuresOnlyTheFittingPlacement) {
   VelmoraEngine e;
   setUp(e, kEmpty, 1, 1);
@@ -147,38 +132,44 @@ TEST(EvaluateAllShapes, LevelOneAtACornerMeasuresOnlyTheFittingPlacement) {
   EXPECT_EQ(e.lineBlankCount, 0);
 }
 
-TEST(EvaluateAllShapes, LevelTwoMeasuresThePlacementsThatWrap) {
-  // At (1, 1) four of the five placements wrap around the edges; the blank
-  // at (5, 5) lies on those of codes 5 and 9.
-  VelmoraEngine e;
-  setUp(e, {".....", ".....", ".....", ".....", "....a"}, 1, 1);
-  e.crossDiagonalsProperty = PropertyLevel::All;
-  e.measureCrossDiagonals();
-  const Measured m = measuredOf(e);
-  const double counts[] = {1, 0, 0, 0, 1};
-  for (int k = 5; k <= 9; ++k) {
-    EXPECT_EQ(m.feasible[k], 1) << k;
-    EXPECT_EQ(m.failed[k], 0) << k;
-    EXPECT_EQ(m.count[k], counts[k - 5]) << k;
-  }
-  EXPECT_EQ(e.bestBlankCount, 1);
-}
+// Every placement of the cross-diagonal at level two usable: the blanks on
+// each (codes 5 … 9) and the most of them.
+struct MeasureCase {
+  const char* name;
+  std::vector<std::string> grid;
+  int col, row;
+  std::array<int, kPlacementsPerShape> counts;
+  int best;
+};
 
-TEST(EvaluateAllShapes, TiesStoreTheCountAndLowerCountsDoNot) {
+void PrintTo(const MeasureCase& c, std::ostream* os) { *os << c.name; }
+
+class MeasureCrossDiagonals : public ::testing::TestWithParam<MeasureCase> {};
+
+TEST_P(MeasureCrossDiagonals, CountTheBlanksOfEveryPlacement) {
+  const MeasureCase& c = GetParam();
   VelmoraEngine e;
-  setUp(e, {".....", ".a...", ".....", "...o.", "....a"}, 3, 3);
+  setUp(e, c.grid, c.col, c.row);
   e.crossDiagonalsProperty = PropertyLevel::All;
   e.measureCrossDiagonals();
-  const Measured m = measuredOf(e);
-  const double counts[] = {2, 2, 0, 0, 0};
   for (int k = 5; k <= 9; ++k) {
-    EXPECT_EQ(m.feasible[k], 1) << k;
-    EXPECT_EQ(m.count[k], counts[k - 5]) << k;
-    EXPECT_EQ(m.failed[k], 0) << k;
+    EXPECT_TRUE(e.ruleFeasible[k]) << k;
+    EXPECT_FALSE(e.ruleFailed[k]) << k;
+    EXPECT_EQ(e.ruleBlankCount[k], c.counts[k - 5]) << k;
   }
-  EXPECT_EQ(e.bestBlankCount, 2);
+  EXPECT_EQ(e.bestBlankCount, c.best);
   EXPECT_EQ(e.lineBlankCount, 0);
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(LevelTwo, MeasureCrossDiagonals, ::testing::Values(
+    // At (1, 1) four of the five placements wrap around the edges; the blank
+    // at (5, 5) lies on those of codes 5 and 9.
+    MeasureCase{"placements_that_wrap",                   {".....", ".....", ".....", ".....", "....a"}, 1, 1, {1, 0, 0, 0, 1}, 1},
+    // A tie stores the count; a lower count after the best does not.
+    MeasureCase{"ties_store_the_count_lower_ones_do_not", {".....", ".a...", ".....", "...o.", "....a"}, 3, 3, {2, 2, 0, 0, 0}, 2}),
+    test::CaseName());
+// clang-format on
 
 TEST(EvaluateAllShapes, AnOwnMarkMakesAPlacementUnusable) {
   VelmoraEngine e;

@@ -107,51 +107,53 @@ TEST(NumberWidth, OrdersAboveTheRunsUseTheEnds) {
 
 TEST(CountingTexts, FiveGivesTheFixedTexts) {
   const CountingTexts t = countingTexts(5);
-  EXPECT_EQ(t.label4, "How many (5 by 5) \"Complete\" Magic Squares are there?:");
-  EXPECT_EQ(t.label3, "There are 576 fundamental squares.");
-  EXPECT_EQ(t.label5, "Each Square yields 25 other squares by row and column shift: (576 * 25 = 14400).");
-  EXPECT_EQ(t.label6,
+  EXPECT_EQ(t.question, "How many (5 by 5) \"Complete\" Magic Squares are there?:");
+  EXPECT_EQ(t.fundamentalSquares, "There are 576 fundamental squares.");
+  EXPECT_EQ(t.shiftedSquares,
+            "Each Square yields 25 other squares by row and column shift: (576 * 25 = 14400).");
+  EXPECT_EQ(t.rotatedSquares,
             "Each Square can also be rotated once to produce a second square: (14400 * 2 = 28800).");
-  EXPECT_EQ(t.label7, "Therefore, there are exactly 28800 \"Complete\" Magic Squares of (5 by 5).");
+  EXPECT_EQ(t.completeSquares, "Therefore, there are exactly 28800 \"Complete\" Magic Squares of (5 by 5).");
 }
 
 TEST(CountingTexts, SevenIsWrittenOutInFull) {
   // X = (6!)² = 518400.
   const CountingTexts t = countingTexts(7);
-  EXPECT_EQ(t.label4, "How many (7 by 7) \"Complete\" Magic Squares are there?:");
-  EXPECT_EQ(t.label3, "There are 1555200 fundamental squares.");
-  EXPECT_EQ(t.label5,
+  EXPECT_EQ(t.question, "How many (7 by 7) \"Complete\" Magic Squares are there?:");
+  EXPECT_EQ(t.fundamentalSquares, "There are 1555200 fundamental squares.");
+  EXPECT_EQ(t.shiftedSquares,
             "Each Square yields 49 other squares by row and column shift: (1555200 * 49 = 76204800).");
-  EXPECT_EQ(t.label6,
+  EXPECT_EQ(t.rotatedSquares,
             "Each Square can also be rotated three times to produce three more squares: (76204800 * 4 = "
             "304819200).");
-  EXPECT_EQ(t.label7, "Therefore, there are exactly 304819200 \"Complete\" Magic Squares of (7 by 7).");
+  EXPECT_EQ(t.completeSquares,
+            "Therefore, there are exactly 304819200 \"Complete\" Magic Squares of (7 by 7).");
 }
 
 TEST(CountingTexts, ElevenGoesIntoExponentForm) {
   const CountingTexts t = countingTexts(11);
-  EXPECT_EQ(t.label3, "There are 39504568320000 fundamental squares.");
-  EXPECT_EQ(t.label5,
+  EXPECT_EQ(t.fundamentalSquares, "There are 39504568320000 fundamental squares.");
+  EXPECT_EQ(t.shiftedSquares,
             "Each Square yields 121 other squares by row and column shift: (39504568320000 * 121 = "
             "4.78005276672E+15).");
   EXPECT_EQ(
-      t.label6,
+      t.rotatedSquares,
       "Each Square can also be rotated three times to produce three more squares: (4.78005276672E+15 * 4 "
       "= 1.912021106688E+16).");
 }
 
 TEST(CountingTexts, NinetySevenComputedFromOneHundredOneTooLarge) {
   const CountingTexts t97 = countingTexts(97);
-  EXPECT_NE(t97.label7.find("E+305"), std::string::npos) << t97.label7;
-  EXPECT_NE(t97.label7.find("(97 by 97)."), std::string::npos);
+  EXPECT_NE(t97.completeSquares.find("E+305"), std::string::npos) << t97.completeSquares;
+  EXPECT_NE(t97.completeSquares.find("(97 by 97)."), std::string::npos);
   for (double n : {101.0, 103.0, 1009.0}) {
     const CountingTexts t = countingTexts(n);
     const std::string k = numberText(n);
-    EXPECT_EQ(t.label4, "How many (" + k + " by " + k + ") \"Complete\" Magic Squares are there?:");
-    EXPECT_EQ(t.label3, "The number of Squares is too large!");
-    EXPECT_EQ(t.label5, "");
-    EXPECT_EQ(t.label6, "");
-    EXPECT_EQ(t.label7, "");
+    EXPECT_EQ(t.question, "How many (" + k + " by " + k + ") \"Complete\" Magic Squares are there?:");
+    EXPECT_EQ(t.fundamentalSquares, "The number of Squares is too large!");
+    EXPECT_EQ(t.shiftedSquares, "");
+    EXPECT_EQ(t.rotatedSquares, "");
+    EXPECT_EQ(t.completeSquares, "");
   }
 }
 

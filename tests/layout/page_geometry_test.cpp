@@ -91,11 +91,10 @@ TEST(PageCapacity, TakesTheLargestTypedSize) {
   EXPECT_EQ(countSquaresOnPage(2147483647, 200).capacity, 1);
 }
 
-// A page of squares that fit lies within the page buffers of its answer
-// sheet: the most cells any page covers across or down.
+// The most cells any page of squares that fit covers across or down (the
+// build checks that the page buffers hold them).
 TEST(PageBuffers, HoldEveryPageOfSquaresThatFit) {
   EXPECT_EQ(mostCellsOfAPage(), 29);  // one 29 × 29 square
-  EXPECT_LT(mostCellsOfAPage(), kPageBufferBound);
 }
 
 }  // namespace

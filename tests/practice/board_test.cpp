@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "core/scripted_random.h"
 #include "practice_fixture.h"
 #include "shared/number_text.h"
@@ -331,9 +332,7 @@ INSTANTIATE_TEST_SUITE_P(Practice, Entries,
                                            EntryCase{"ZeroOverZero", 0, "0", true, false},
                                            EntryCase{"MinusTwelve", -12, "-12", true, false},
                                            EntryCase{"FiveAmongNegatives", 5, "5", true, false}),
-                         [](const ::testing::TestParamInfo<EntryCase>& p) {
-                           return std::string(p.param.name);
-                         });
+                         CaseName());
 
 TEST_F(SeededBoard, EnterOnAnEmptyBoxIsNotJudged) {
   retype(w().startNumberBox, QStringLiteral("-12"));

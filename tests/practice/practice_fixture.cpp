@@ -79,7 +79,7 @@ bool PracticeTest::building() { return w().practiceActive == 1 && w().windowTitl
 
 std::vector<Cell> PracticeTest::blankCells() {
   std::vector<Cell> cells;
-  const int n = static_cast<int>(w().squareSize);
+  const int n = w().squareSize;
   for (int row = 1; row <= n; ++row) {
     for (int col = 1; col <= n; ++col) {
       if (isBlank(w().puzzleGrid[col][row])) cells.push_back({col, row});

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "drawing_reading.h"
 #include "gui_support.h"
 #include "kept_sheets.h"
@@ -111,14 +112,11 @@ class BatchRun : public test::WindowTest {
   }
 
   void expectMainPageBack() {
+    EXPECT_TRUE(test::mainPageIsBack(w()));
     EXPECT_TRUE(w().createButton->isVisible());
     EXPECT_TRUE(w().createButton->isEnabled());
     EXPECT_TRUE(w().fillPageBox->isVisible());
     EXPECT_TRUE(w().printCountBox->isVisible());
-    EXPECT_FALSE(w().runMenu->menuAction()->isVisible());
-    EXPECT_TRUE(w().optionsMenu->menuAction()->isVisible());
-    EXPECT_EQ(w().windowTitle(), QStringLiteral("Velmora"));
-    EXPECT_TRUE(w().clientDrawing.drawing().empty());
     EXPECT_EQ(w().pageX, 8);
     EXPECT_EQ(w().pageY, 8);
     EXPECT_EQ(w().startNumber, w().baseStartNumber);
@@ -220,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ModeCase{"seven_puzzles_in_mode_1", PrintMode::Puzzles, "7", 7, true, 1},
                       ModeCase{"finished_squares_in_mode_0", PrintMode::Completed, "25", 25, false, 1},
                       ModeCase{"a_fraction_prints_its_whole_part", PrintMode::Both, "2.5", 2, true, 2}),
-    [](const ::testing::TestParamInfo<ModeCase>& param) { return std::string(param.param.name); });
+    test::CaseName());
 
 TEST_F(BatchRun, OneThirtySevenSquarePrintsFourPuzzleTilesThenFourAnswerTiles) {
   retype(w().sizeBox, QStringLiteral("37"));
@@ -315,9 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyDuringRun,
                                            KeyCase{"capital_Q", Qt::Key_Q, Qt::ShiftModifier, true},
                                            KeyCase{"a", Qt::Key_A, Qt::NoModifier, false},
                                            KeyCase{"capital_W", Qt::Key_W, Qt::ShiftModifier, false}),
-                         [](const ::testing::TestParamInfo<KeyCase>& param) {
-                           return std::string(param.param.name);
-                         });
+                         test::CaseName());
 
 TEST_F(BatchRun, QTypedWhereverTheFocusIsDuringARunStopsIt) {
   bool sent = false;
@@ -387,7 +383,7 @@ TEST_F(BatchRun, WithoutAPrinterTheUserIsToldOnceAndTheRunEndsStopped) {
   bool mainPageBackWhenTold = false;
   w().messageHook = [&](const QString& text) {
     messages << text;
-    mainPageBackWhenTold = w().createButton->isVisible() && w().windowTitle() == QStringLiteral("Velmora");
+    mainPageBackWhenTold = static_cast<bool>(test::mainPageIsBack(w()));
   };
   run();
   EXPECT_EQ(messages.size(), 1);
@@ -399,21 +395,13 @@ TEST_F(BatchRun, WithoutAPrinterTheUserIsToldOnceAndTheRunEndsStopped) {
   expectMainPageBack();
 }
 
-// A printer that is there but takes no sheet.
-class RefusingPrinter final : public SheetPrinter {
- public:
-  bool ready(QString*) override { return true; }
-  bool printSheet(const Drawing&, QWidget*, QString*) override {
-    ++attempts;
-    return false;
-  }
-  int attempts = 0;
-};
-
 TEST_F(BatchRun, ARefusedSheetIsReportedOnceAndNothingMoreIsSent) {
   for (const char* size : {"5", "37"}) {
     SCOPED_TRACE(size);
-    RefusingPrinter refusing;
+    // A printer that is there but takes no sheet, and says nothing of why.
+    test::KeptSheets refusing;
+    refusing.failFromSheet = 1;
+    refusing.failure.clear();
     w().setSheetPrinter(&refusing);
     messages.clear();
     retype(w().sizeBox, QString::fromLatin1(size));
@@ -435,7 +423,7 @@ TEST_F(BatchRun, ASheetThatFailsMidRunIsNamedWithItsNumberOnceTheRunHasEnded) {
   };
   // clang-format on
   for (const auto& row : table) {
-    SCOPED_TRACE(row.size);
+    SCOPED_TRACE(row.told);
     // The printer takes the first sheets and then fails, as one does whose
     // print system goes away in the middle of a run.
     test::KeptSheets failing;
@@ -446,8 +434,7 @@ TEST_F(BatchRun, ASheetThatFailsMidRunIsNamedWithItsNumberOnceTheRunHasEnded) {
     bool mainPageBackWhenTold = false;
     w().messageHook = [&](const QString& text) {
       messages << text;
-      mainPageBackWhenTold = w().createButton->isVisible() && w().clientDrawing.drawing().empty() &&
-                             w().windowTitle() == QStringLiteral("Velmora");
+      mainPageBackWhenTold = static_cast<bool>(test::mainPageIsBack(w()));
     };
     retype(w().sizeBox, QString::fromLatin1(row.size));
     retype(w().printCountBox, QString::fromLatin1(row.count));

@@ -16,28 +16,12 @@
 #include <ostream>
 #include <string>
 
+#include "case_names.h"
 #include "gui_support.h"
 #include "kept_sheets.h"
 
 namespace velmora::test {
 namespace {
-
-// A printer that takes its time with each sheet, as a real one does, and
-// lets a test act right after a given sheet.
-class SlowSheets final : public SheetPrinter {
- public:
-  bool ready(QString* problem) override { return kept.ready(problem); }
-  bool printSheet(const Drawing& drawing, QWidget* client, QString* problem) override {
-    QThread::msleep(30);
-    const bool sent = kept.printSheet(drawing, client, problem);
-    if (afterSheet) afterSheet(kept.sheets.size());
-    return sent;
-  }
-  std::size_t count() const { return kept.sheets.size(); }
-
-  KeptSheets kept;
-  std::function<void(std::size_t)> afterSheet;
-};
 
 class BetweenSheets : public WindowTest {
  protected:
@@ -57,16 +41,16 @@ class BetweenSheets : public WindowTest {
     QTest::mouseClick(w().createButton, Qt::LeftButton);
   }
 
-  void expectMainPageBack() {
-    // Not isVisible(): the window itself is hidden once it has been closed.
-    EXPECT_FALSE(w().createButton->isHidden());
-    EXPECT_TRUE(w().optionsMenu->menuAction()->isVisible());
-    EXPECT_FALSE(w().runMenu->menuAction()->isVisible());
-    EXPECT_EQ(w().windowTitle(), QStringLiteral("Velmora"));
-    EXPECT_TRUE(w().clientDrawing.drawing().empty()) << "a half-drawn tile was left on the page";
-  }
+  int sheetsKept() const { return static_cast<int>(kept.sheets.size()); }
 
-  SlowSheets printer;
+  KeptSheets kept;
+  // Runs right after each sheet, with its number.
+  std::function<void(int)> afterSheet;
+  // A printer that takes its time with each sheet, as a real one does.
+  ForwardingSheetPrinter printer{kept, [this](int sheet, bool) {
+                                   QThread::msleep(30);
+                                   if (afterSheet) afterSheet(sheet);
+                                 }};
   std::vector<std::string> messages;
 };
 
@@ -83,25 +67,24 @@ class StopDuringTiles : public BetweenSheets, public ::testing::WithParamInterfa
 };
 
 TEST_P(StopDuringTiles, EndsTheRunWithinOneSheet) {
-  constexpr std::size_t kActAfter = 3;
-  std::size_t sheetsWhenEnded = 0;
+  constexpr int kActAfter = 3;
+  int sheetsWhenEnded = 0;
   w().onEndProgram = [&] {
     // The real program ends here; the test ends the run instead.
-    sheetsWhenEnded = printer.count();
+    sheetsWhenEnded = sheetsKept();
     w().runState = RunState::Stop;
   };
-  printer.afterSheet = [&](std::size_t sheet) {
+  afterSheet = [&](int sheet) {
     if (sheet == kActAfter) QTimer::singleShot(0, &w(), [this] { GetParam().act(*this, w()); });
   };
   startLargeRun();
   ASSERT_EQ(w().squareSize, 101);
-  EXPECT_LE(printer.count(), kActAfter + 1) << "sheets were printed after the request";
-  EXPECT_LT(printer.count(), 48u);
+  EXPECT_LE(sheetsKept(), kActAfter + 1) << "sheets were printed after the request";
   if (w().endProgramCalls > 0) {
     EXPECT_LE(sheetsWhenEnded, kActAfter + 1);
   }
   EXPECT_TRUE(messages.empty());
-  expectMainPageBack();
+  EXPECT_TRUE(mainPageIsBack(w()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  v.close();
                                  EXPECT_EQ(v.endProgramCalls, 1);
                                }}),
-    [](const ::testing::TestParamInfo<StopCase>& p) { return std::string(p.param.name); });
+    CaseName());
 
 TEST_F(BetweenSheets, TheWindowRepaintsWhileTheTilesPrint) {
   int paints = 0;
@@ -128,7 +111,7 @@ TEST_F(BetweenSheets, TheWindowRepaintsWhileTheTilesPrint) {
     }
   } counter(&paints);
   int paintsBetweenSheets = -1;
-  printer.afterSheet = [&](std::size_t sheet) {
+  afterSheet = [&](int sheet) {
     if (sheet == 1) w().clientArea->installEventFilter(&counter);
     if (sheet == 6) {
       paintsBetweenSheets = paints;
@@ -145,7 +128,7 @@ TEST_F(BetweenSheets, TheWindowRepaintsWhileTheTilesPrint) {
 // "Options" menu (whose first item is Quit) once the run has ended.
 TEST_F(BetweenSheets, AClickOnTheBarDuringTheLastSheetDoesNotOpenTheMainPagesMenu) {
   retype(w().printCountBox, QStringLiteral("1"));
-  printer.afterSheet = [&](std::size_t sheet) {
+  afterSheet = [&](int sheet) {
     if (sheet != 2) return;
     QMenuBar* bar = w().menuBar();
     const QPoint place = bar->actionGeometry(w().runMenu->menuAction()).center();
@@ -156,7 +139,7 @@ TEST_F(BetweenSheets, AClickOnTheBarDuringTheLastSheetDoesNotOpenTheMainPagesMen
                                                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
   };
   QTest::mouseClick(w().createButton, Qt::LeftButton);
-  ASSERT_EQ(printer.count(), 2u);
+  ASSERT_EQ(sheetsKept(), 2);
   QTest::qWait(50);
   QWidget* popup = QApplication::activePopupWidget();
   EXPECT_EQ(popup, nullptr) << "a menu is open: "

@@ -429,8 +429,8 @@ class Monkey : public ::testing::Test {
   }
 
   void answer() {
-    const int col = static_cast<int>(w().practice().answerBoxCol());
-    const int row = static_cast<int>(w().practice().answerBoxRow());
+    const int col = w().practice().answerBoxCol();
+    const int row = w().practice().answerBoxRow();
     QString text;
     const int kind = below(10);
     if (kind < 6 && col >= 1 && row >= 1) {

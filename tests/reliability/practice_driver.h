@@ -57,7 +57,7 @@ inline void solveOnePracticeSquare(Velmora& w) {
     }
     if (w.runState != RunState::Puzzle || w.windowTitle().toStdString() == w.practice().creatingCaption())
       return;
-    const int n = static_cast<int>(w.squareSize);
+    const int n = w.squareSize;
     for (int r = 1; r <= n; ++r) {
       for (int c = 1; c <= n; ++c) {
         if (!isBlank(w.puzzleGrid[c][r])) continue;

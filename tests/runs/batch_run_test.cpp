@@ -1,6 +1,6 @@
 // The batch run against a window of the test's own: no toolkit, only what
 // the run asks of a window, recorded.
-#include "printing/batch_run.h"
+#include "batch/batch_run.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +164,19 @@ INSTANTIATE_TEST_SUITE_P(Runs, SheetsOfARun, ::testing::Values(
     SheetCase{"one_square_of_101_in_both_modes",  101, 1,  PrintMode::Both,      48}),
     test::CaseName());
 // clang-format on
+
+// The count box takes any number; the sheets of such a run are more than
+// an int holds, and the message still names them.
+TEST_F(BatchRunLoop, ARefusedSheetOfAVastRunNamesTheSheetsOfTheRun) {
+  window.printTotal = 1e20;
+  window.failingSheet = 1;
+  run.run();
+  EXPECT_TRUE(window.sheets.empty());
+  ASSERT_EQ(window.messages.size(), 1u);
+  EXPECT_EQ(
+      window.messages.front(),
+      "Sheet 1 of 8E+18 could not be printed. The printer went away.\nThe rest of the run was stopped.");
+}
 
 TEST_F(BatchRunLoop, AStopAtTheEventPointAfterASheetSendsNoFurtherSheet) {
   engine->squareSize = 101;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "layout/figures.h"
 #include "shared/number_text.h"
 
@@ -201,9 +202,7 @@ TEST_P(RefusedPractice, KeepsTheMainPage) {
 INSTANTIATE_TEST_SUITE_P(Squares, RefusedPractice,
                          ::testing::Values(RefusalCase{"larger_than_the_page", 29, 1000, false},
                                            RefusalCase{"numbers_too_large_to_draw", 5, 2e200, true}),
-                         [](const ::testing::TestParamInfo<RefusalCase>& p) {
-                           return std::string(p.param.name);
-                         });
+                         test::CaseName());
 
 }  // namespace
 }  // namespace velmora

@@ -1,9 +1,11 @@
 #include "gui_support.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QString>
 #include <QTest>
 #include <QtGlobal>
@@ -88,6 +90,20 @@ std::vector<QWidget*> propertiesPageControls(Velmora& w) {
           w.scatteredCrossLinesPicture,
           w.scatteredCrossDiagonalsPicture,
           w.crossLinesPicture};
+}
+
+::testing::AssertionResult mainPageIsBack(const Velmora& w) {
+  if (w.createButton->isHidden())
+    return ::testing::AssertionFailure() << "the main page's controls are hidden";
+  if (!w.optionsMenu->menuAction()->isVisible()) return ::testing::AssertionFailure() << "no Options menu";
+  if (w.runMenu->menuAction()->isVisible())
+    return ::testing::AssertionFailure() << "the run menu is still there";
+  if (w.windowTitle() != QStringLiteral("Velmora")) {
+    return ::testing::AssertionFailure() << "the caption is " << w.windowTitle().toStdString();
+  }
+  if (!w.clientDrawing.drawing().empty())
+    return ::testing::AssertionFailure() << "a drawing was left on the page";
+  return ::testing::AssertionSuccess();
 }
 
 std::string textOf(const QWidget* widget) {

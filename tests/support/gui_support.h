@@ -71,4 +71,10 @@ std::vector<QWidget*> propertiesPageControls(Velmora& w);
 // The text of a label, box or button as a std::string, for readable failures.
 std::string textOf(const QWidget* widget);
 
+// The main page is back as a run leaves it: its controls shown (the window
+// itself may be hidden, once closed), the Options menu on the bar and the run
+// menu gone, the title caption, nothing left of the drawing. A failure names
+// what is not back.
+::testing::AssertionResult mainPageIsBack(const Velmora& w);
+
 }  // namespace velmora::test

@@ -4,9 +4,9 @@
 // touches the machine's scheduler, /etc/cups or the shared PDF queue.
 //
 //   PrivateCups cups;                       // points libcups at the socket
-//   ASSERT_TRUE(cups.start()) << cups.problem();
-//   ASSERT_TRUE(cups.addPrinter("Sheets")) << cups.problem();
-//   ASSERT_TRUE(cups.setDefaultPrinter("Sheets")) << cups.problem();
+//   ASSERT_TRUE(cups.start()) << cups.problem().toStdString();
+//   ASSERT_TRUE(cups.addPrinter("Sheets")) << cups.problem().toStdString();
+//   ASSERT_TRUE(cups.setDefaultPrinter("Sheets")) << cups.problem().toStdString();
 //   ... print; cups.stop() between two sheets; cups.start() again ...
 //   for (const PrivateCups::Job& job : cups.jobs()) ...
 //

@@ -109,11 +109,11 @@ TEST_F(FontFit, EveryTextTheFiguresWriteFits) {
   };
   for (double n : {7.0, 11.0, 13.0, 29.0, 31.0, 53.0, 89.0, 97.0, 101.0, 999983.0, 2147483647.0}) {
     const figures::CountingTexts t = figures::countingTexts(n);
-    texts.push_back({w().countingQuestionLabel, t.label4});
-    texts.push_back({w().fundamentalSquaresLabel, t.label3});
-    texts.push_back({w().shiftedSquaresLabel, t.label5});
-    texts.push_back({w().rotatedSquaresLabel, t.label6});
-    texts.push_back({w().completeSquaresCountLabel, t.label7});
+    texts.push_back({w().countingQuestionLabel, t.question});
+    texts.push_back({w().fundamentalSquaresLabel, t.fundamentalSquares});
+    texts.push_back({w().shiftedSquaresLabel, t.shiftedSquares});
+    texts.push_back({w().rotatedSquaresLabel, t.rotatedSquares});
+    texts.push_back({w().completeSquaresCountLabel, t.completeSquares});
   }
   for (const auto& [label, text] : texts) {
     EXPECT_EQ(cutOff(label, QString::fromStdString(text)), "");

@@ -114,13 +114,13 @@ int difficultyOf(const VelmoraState& s) { return static_cast<int>(s.difficultyLe
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Groups, RadioMenuTest, ::testing::Values(
-    RadioCase{"printCompletedItem",     &V::printCompletedItem,     printModeOf, 0, kPrintGroup},
-    RadioCase{"printPuzzlesItem",     &V::printPuzzlesItem,     printModeOf, 1, kPrintGroup},
-    RadioCase{"printBothItem",        &V::printBothItem,        printModeOf, 2, kPrintGroup},
-    RadioCase{"highlighted",  &V::highlightYesItem,  highlightOf, 1, kHighlightGroup},
-    RadioCase{"highlightNoItem", &V::highlightNoItem, highlightOf, 0, kHighlightGroup},
-    RadioCase{"easy",         &V::easyItem,         difficultyOf, 1, kDifficultyGroup},
-    RadioCase{"challenging",  &V::challengingItem,  difficultyOf, 3, kDifficultyGroup}),
+    RadioCase{"print_completed", &V::printCompletedItem, printModeOf,  0, kPrintGroup},
+    RadioCase{"print_puzzles",   &V::printPuzzlesItem,   printModeOf,  1, kPrintGroup},
+    RadioCase{"print_both",      &V::printBothItem,      printModeOf,  2, kPrintGroup},
+    RadioCase{"highlight_yes",   &V::highlightYesItem,   highlightOf,  1, kHighlightGroup},
+    RadioCase{"highlight_no",    &V::highlightNoItem,    highlightOf,  0, kHighlightGroup},
+    RadioCase{"easy",            &V::easyItem,           difficultyOf, 1, kDifficultyGroup},
+    RadioCase{"challenging",     &V::challengingItem,    difficultyOf, 3, kDifficultyGroup}),
     [](const auto& p) { return std::string(p.param.item); });
 // clang-format on
 
@@ -139,9 +139,33 @@ TEST_F(OptionsTest, EasyChosenTwiceStaysChosen) {
 enum class CodeTicks { RaiseHandlers, Silent };
 void PrintTo(CodeTicks mode, std::ostream* os) { *os << (mode == CodeTicks::Silent ? "silent" : "raised"); }
 
+// The ten boxes of the page, in the order of the ticks below.
+enum PageBox {
+  MainLines,
+  AllDiagonals,
+  OnlyMainCrossDiagonals,
+  AllCrossDiagonals,
+  OnlyMainCrossLines,
+  AllCrossLines,
+  OnlyMainScatteredCrossDiagonals,
+  AllScatteredCrossDiagonals,
+  OnlyMainScatteredCrossLines,
+  AllScatteredCrossLines,
+};
+constexpr PageBox kPageBoxes[] = {MainLines,
+                                  AllDiagonals,
+                                  OnlyMainCrossDiagonals,
+                                  AllCrossDiagonals,
+                                  OnlyMainCrossLines,
+                                  AllCrossLines,
+                                  OnlyMainScatteredCrossDiagonals,
+                                  AllScatteredCrossDiagonals,
+                                  OnlyMainScatteredCrossLines,
+                                  AllScatteredCrossLines};
+
 struct BoxCase {
   const char* name;
-  std::vector<int> clicks;  // box numbers 2 … 11, in order
+  std::vector<PageBox> clicks;  // in order
   bool pressDone;
   const char* ticks;  // mainLinesBox … allScatteredCrossLinesBox afterwards
   std::array<int, 6> fields;
@@ -151,24 +175,32 @@ void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 
 // clang-format off
 const BoxCase kBoxCases[] = {
-  {"onlyMainCrossDiagonalsBox",                             {4},           false, "1.1.......", {1, 0, 1, 0, 0, 0}},
-  {"Check5WhileCheck4Ticked",            {4, 5},        false, "1..1......", {1, 0, 2, 0, 0, 0}},
-  {"Check5ThenUnticked",                 {4, 5, 5},     false, "1.........", {1, 0, 0, 0, 0, 0}},
-  {"Check4WhileCheck5Ticked",            {5, 4},        false, "1.1.......", {1, 0, 1, 0, 0, 0}},
-  {"Check7WhileCheck6Ticked",            {6, 7},        false, "1....1....", {1, 0, 0, 2, 0, 0}},
-  {"Check6WhileCheck7Ticked",            {7, 6},        false, "1...1.....", {1, 0, 0, 1, 0, 0}},
-  {"Check9WhileCheck8Ticked",            {8, 9},        false, "1......1..", {1, 0, 0, 0, 2, 0}},
-  {"Check8WhileCheck9Ticked",            {9, 8},        false, "1.....1...", {1, 0, 0, 0, 1, 0}},
-  {"Check11WhileCheck10Ticked",          {10, 11},      false, "1........1", {1, 0, 0, 0, 0, 2}},
-  {"Check10WhileCheck11Ticked",          {11, 10},      false, "1.......1.", {1, 0, 0, 0, 0, 1}},
-  {"Check10Unticked",                    {10, 10},      false, "1.........", {1, 0, 0, 0, 0, 0}},
-  {"FourPairsApart",                     {4, 7, 8, 11}, false, "1.1..11..1", {1, 0, 1, 2, 1, 2}},
-  {"Check2Unticked",                     {2},           false, "..........", {0, 0, 0, 0, 0, 0}},
-  {"Check3Ticked",                       {3},           false, "11........", {1, 1, 0, 0, 0, 0}},
-  {"BothLineBoxesAreIndependent",        {3, 2, 3},     false, "..........", {0, 0, 0, 0, 0, 0}},
-  {"Check2UntickedThenDone",             {2},           true,  "1.........", {1, 0, 0, 0, 0, 0}},
-  {"Check3TickedCheck2UntickedThenDone", {3, 2},        true,  ".1........", {0, 1, 0, 0, 0, 0}},
-  {"DoneKeepsTheShapeTicks",             {5, 10},       true,  "1..1....1.", {1, 0, 2, 0, 0, 1}},
+  {"only_main_cross_diagonals",                           {OnlyMainCrossDiagonals},                          false, "1.1.......", {1, 0, 1, 0, 0, 0}},
+  {"all_cross_diagonals_while_only_main_ticked",          {OnlyMainCrossDiagonals, AllCrossDiagonals},       false, "1..1......", {1, 0, 2, 0, 0, 0}},
+  {"all_cross_diagonals_then_unticked",                   {OnlyMainCrossDiagonals, AllCrossDiagonals,
+                                                           AllCrossDiagonals},                               false, "1.........", {1, 0, 0, 0, 0, 0}},
+  {"only_main_cross_diagonals_while_all_ticked",          {AllCrossDiagonals, OnlyMainCrossDiagonals},       false, "1.1.......", {1, 0, 1, 0, 0, 0}},
+  {"all_cross_lines_while_only_main_ticked",              {OnlyMainCrossLines, AllCrossLines},               false, "1....1....", {1, 0, 0, 2, 0, 0}},
+  {"only_main_cross_lines_while_all_ticked",              {AllCrossLines, OnlyMainCrossLines},               false, "1...1.....", {1, 0, 0, 1, 0, 0}},
+  {"all_scattered_cross_diagonals_while_only_main_ticked", {OnlyMainScatteredCrossDiagonals,
+                                                           AllScatteredCrossDiagonals},                      false, "1......1..", {1, 0, 0, 0, 2, 0}},
+  {"only_main_scattered_cross_diagonals_while_all_ticked", {AllScatteredCrossDiagonals,
+                                                           OnlyMainScatteredCrossDiagonals},                 false, "1.....1...", {1, 0, 0, 0, 1, 0}},
+  {"all_scattered_cross_lines_while_only_main_ticked",    {OnlyMainScatteredCrossLines,
+                                                           AllScatteredCrossLines},                          false, "1........1", {1, 0, 0, 0, 0, 2}},
+  {"only_main_scattered_cross_lines_while_all_ticked",    {AllScatteredCrossLines,
+                                                           OnlyMainScatteredCrossLines},                     false, "1.......1.", {1, 0, 0, 0, 0, 1}},
+  {"only_main_scattered_cross_lines_unticked",            {OnlyMainScatteredCrossLines,
+                                                           OnlyMainScatteredCrossLines},                     false, "1.........", {1, 0, 0, 0, 0, 0}},
+  {"four_pairs_apart",                                    {OnlyMainCrossDiagonals, AllCrossLines,
+                                                           OnlyMainScatteredCrossDiagonals,
+                                                           AllScatteredCrossLines},                          false, "1.1..11..1", {1, 0, 1, 2, 1, 2}},
+  {"main_lines_unticked",                                 {MainLines},                                       false, "..........", {0, 0, 0, 0, 0, 0}},
+  {"all_diagonals_ticked",                                {AllDiagonals},                                    false, "11........", {1, 1, 0, 0, 0, 0}},
+  {"both_line_boxes_are_independent",                     {AllDiagonals, MainLines, AllDiagonals},           false, "..........", {0, 0, 0, 0, 0, 0}},
+  {"main_lines_unticked_then_done",                       {MainLines},                                       true,  "1.........", {1, 0, 0, 0, 0, 0}},
+  {"all_diagonals_ticked_main_lines_unticked_then_done",  {AllDiagonals, MainLines},                         true,  ".1........", {0, 1, 0, 0, 0, 0}},
+  {"done_keeps_the_shape_ticks",                          {AllCrossDiagonals, OnlyMainScatteredCrossLines},  true,  "1..1....1.", {1, 0, 2, 0, 0, 1}},
 };
 // clang-format on
 
@@ -176,7 +208,7 @@ const BoxCase kBoxCases[] = {
 // behaviour.
 class PageBoxes : public WindowTest {
  protected:
-  CheckBox* box(int number) {
+  CheckBox* box(PageBox b) {
     CheckBox* boxes[] = {w().mainLinesBox,
                          w().allDiagonalsBox,
                          w().onlyMainCrossDiagonalsBox,
@@ -187,7 +219,7 @@ class PageBoxes : public WindowTest {
                          w().allScatteredCrossDiagonalsBox,
                          w().onlyMainScatteredCrossLinesBox,
                          w().allScatteredCrossLinesBox};
-    return boxes[number - 2];
+    return boxes[b];
   }
 
   // Runs a handler with every box of the page quiet, so that ticks written
@@ -195,46 +227,44 @@ class PageBoxes : public WindowTest {
   template <typename Handler>
   void quietly(const Handler& handler) {
     std::vector<std::unique_ptr<QSignalBlocker>> quiet;
-    for (int n = 2; n <= 11; ++n) quiet.push_back(std::make_unique<QSignalBlocker>(box(n)));
+    for (const PageBox b : kPageBoxes) quiet.push_back(std::make_unique<QSignalBlocker>(box(b)));
     handler();
   }
 
-  // The click handler of box Check<number>.
-  void runHandler(int number) {
-    switch (number) {
-      case 2:
+  // The click handler of a box.
+  void runHandler(PageBox b) {
+    switch (b) {
+      case MainLines:
         return w().mainLinesBoxClicked();
-      case 3:
+      case AllDiagonals:
         return w().allDiagonalsBoxClicked();
-      case 4:
+      case OnlyMainCrossDiagonals:
         return w().onlyMainCrossDiagonalsBoxClicked();
-      case 5:
+      case AllCrossDiagonals:
         return w().allCrossDiagonalsBoxClicked();
-      case 6:
+      case OnlyMainCrossLines:
         return w().onlyMainCrossLinesBoxClicked();
-      case 7:
+      case AllCrossLines:
         return w().allCrossLinesBoxClicked();
-      case 8:
+      case OnlyMainScatteredCrossDiagonals:
         return w().onlyMainScatteredCrossDiagonalsBoxClicked();
-      case 9:
+      case AllScatteredCrossDiagonals:
         return w().allScatteredCrossDiagonalsBoxClicked();
-      case 10:
+      case OnlyMainScatteredCrossLines:
         return w().onlyMainScatteredCrossLinesBoxClicked();
-      case 11:
+      case AllScatteredCrossLines:
         return w().allScatteredCrossLinesBoxClicked();
-      default:
-        FAIL() << "no box Check" << number;
     }
   }
 
-  void userClicks(int number, CodeTicks mode) {
+  void userClicks(PageBox b, CodeTicks mode) {
     if (mode == CodeTicks::RaiseHandlers) {
-      clickWithMouse(box(number));
+      clickWithMouse(box(b));
       return;
     }
     quietly([&] {
-      box(number)->toggle();
-      runHandler(number);
+      box(b)->toggle();
+      runHandler(b);
     });
   }
 };
@@ -245,7 +275,7 @@ class CheckBoxTest : public PageBoxes,
 TEST_P(CheckBoxTest, ClicksLeaveTheseTicksAndFields) {
   const auto& [c, mode] = GetParam();
   w().choosePropertiesItem->trigger();
-  for (int number : c.clicks) userClicks(number, mode);
+  for (const PageBox b : c.clicks) userClicks(b, mode);
   if (c.pressDone) {
     if (mode == CodeTicks::RaiseHandlers) {
       clickWithMouse(w().doneButton);
@@ -264,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Clicks, CheckBoxTest,
                                             ::testing::Values(CodeTicks::RaiseHandlers, CodeTicks::Silent)),
                          [](const auto& p) {
                            return std::string(std::get<0>(p.param).name) +
-                                  (std::get<1>(p.param) == CodeTicks::Silent ? "_Silent" : "_Raised");
+                                  (std::get<1>(p.param) == CodeTicks::Silent ? "_silent" : "_raised");
                          });
 
 // --- the shape levels a run reads ---
@@ -276,7 +306,10 @@ TEST_P(ReadShapeOptionsTest, OnlyMainBoxWinsWhenBothBoxesOfAPairAreTicked) {
   // Only-Main box, whether or not unticking the other raises its handler.
   const CodeTicks mode = GetParam();
   quietly([&] {
-    for (int n : {4, 5, 10, 11}) box(n)->setChecked(true);
+    for (const PageBox b :
+         {OnlyMainCrossDiagonals, AllCrossDiagonals, OnlyMainScatteredCrossLines, AllScatteredCrossLines}) {
+      box(b)->setChecked(true);
+    }
   });
   if (mode == CodeTicks::RaiseHandlers) {
     w().readShapeOptions();
@@ -289,7 +322,7 @@ TEST_P(ReadShapeOptionsTest, OnlyMainBoxWinsWhenBothBoxesOfAPairAreTicked) {
 
 INSTANTIATE_TEST_SUITE_P(BothModes, ReadShapeOptionsTest,
                          ::testing::Values(CodeTicks::RaiseHandlers, CodeTicks::Silent), [](const auto& p) {
-                           return std::string(p.param == CodeTicks::Silent ? "Silent" : "Raised");
+                           return std::string(p.param == CodeTicks::Silent ? "silent" : "raised");
                          });
 
 TEST_F(OptionsTest, ShapeLevelsAreReadOnlyForOrderFive) {

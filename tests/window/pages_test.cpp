@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "gui_support.h"
 #include "window/window_description.h"
 
@@ -311,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   f.clickControl(f.window().doneButton);
                                 },
                                 mainStopsFromCreate}),
-    [](const ::testing::TestParamInfo<FocusCase>& p) { return std::string(p.param.name); });
+    CaseName());
 
 }  // namespace
 }  // namespace velmora::test

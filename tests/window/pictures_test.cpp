@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "case_names.h"
 #include "resources/pictures.h"
 #include "window/picture_images.h"
 
@@ -124,8 +125,7 @@ TEST_P(PictureTest, ImageIsThePixelGridUnchanged) {
   EXPECT_EQ(wrong, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SixPictures, PictureTest, ::testing::ValuesIn(kPictures),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(SixPictures, PictureTest, ::testing::ValuesIn(kPictures), test::CaseName());
 
 TEST(PictureGrid, CornersOfTheGridAndTheCanvas) {
   const pictures::PixelGrid big = pictures::drawPicture(pictures::Picture::CrossDiagonals);

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "case_names.h"
 #include "gui_support.h"
 #include "window/info_page_texts.h"
 #include "window/picture_images.h"
@@ -152,8 +153,7 @@ TEST_P(SidePageTest, ReturnFollowsTheCurrentSquareWhenItFitsAgain) {
   EXPECT_TRUE(w().practiceButton->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPages, SidePageTest, ::testing::ValuesIn(kSidePages),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(BothPages, SidePageTest, ::testing::ValuesIn(kSidePages), CaseName());
 
 // --- the information page ---
 
@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxPicture{"scatteredCrossDiagonalsPicture", &Velmora::scatteredCrossDiagonalsPicture,
                    pictures::Picture::ScatteredCrossDiagonals},
         BoxPicture{"crossLinesPicture", &Velmora::crossLinesPicture, pictures::Picture::CrossLines}),
-    [](const auto& p) { return std::string(p.param.name); });
+    CaseName());
 
 }  // namespace
 }  // namespace velmora::test

@@ -228,24 +228,24 @@ using V = Velmora;
 
 // clang-format off
 const KeyControl kKeyControls[] = {
-  {&V::createButton, Kind::Button,   "Create \"Complete\" Magic Square(s)",       272, 128, 113, 49, N,        N,        0, true,  true,  false},
-  {&V::practiceButton, Kind::Button,   "Practice Solving Squares",                   208, 312, 121, 33, N,        N,        0, true,  true,  false},
-  {&V::randomStartCountBox,    Kind::TextBox,  "10",                                         256, 24,  33,  19, N,        N,        9, true,  true,  false},
-  {&V::sizeBox,    Kind::TextBox,  "5",                                          400, 56,  33,  19, N,        N,        6, true,  true,  false},
-  {&V::printCountBox,    Kind::TextBox,  "25",                                         376, 88,  33,  19, N,        N,        0, true,  true,  false},
-  {&V::fillPageBox,  Kind::CheckBox, "Fill Page",                                  448, 88,  81,  17, 0xFF8000, N,        0, true,  true,  true},
-  {&V::fundamentalSquaresLabel,   Kind::Label,    "There are 576 fundamental squares.",         400, 144, 353, 17, 0xFFFFFF, 0x000000, 0, true,  true,  false},
-  {&V::magicTotalLabel,  Kind::Label,    "Magic Total = 65",                           400, 272, 137, 17, 0x00FF00, N,        0, true,  true,  false},
-  {&V::largerThanPageLabel,  Kind::Label,    "(Larger than Page)",                         208, 352, 121, 17, N,        0x0000FF, 0, false, true,  false},
-  {&V::mainLinesBox,   Kind::CheckBox, "Include Main Diagonals and Lines",           16,  48,  121, 25, 0x00FF00, N,        0, false, true,  true},
-  {&V::fiveByFiveHeading,  Kind::Label,    "Properties for \"5 by 5\" Magic Squares:",   16,  192, 185, 17, 0xFF00FF, N,        0, false, true,  false},
-  {&V::crossDiagonalsPicture, Kind::Picture,  "",                                           8,   352, 129, 97, N,        N,        0, false, true,  false},
-  {&V::majorDiagonalCaption,  Kind::Label,    "         Major Diagonal",                    224, 184, 121, 17, 0x00FF00, N,        0, false, true,  false},
-  {&V::backButton, Kind::Button,   "Back to Main Page",                          224, 128, 121, 33, N,        N,        0, false, false, false},
-  {&V::majorDiagonalPicture, Kind::Picture,  "",                                           224, 216, 129, 97, 0xFFFFFF, N,        0, false, true,  false},
-  {&V::answerBox,    Kind::TextBox,  "",                                           208, 8,   25,  19, N,        N,        3, false, false, false},
-  {&V::firstSpareBox,   Kind::TextBox,  "",                                           824, 8,   25,  19, N,        N,        0, true,  true,  false},
-  {&V::secondSpareBox,   Kind::TextBox,  "",                                           848, 8,   25,  19, N,        N,        0, true,  true,  false},
+  {&V::createButton,            Kind::Button,   "Create \"Complete\" Magic Square(s)",      272, 128, 113, 49, N,        N,        0, true,  true,  false},
+  {&V::practiceButton,          Kind::Button,   "Practice Solving Squares",                 208, 312, 121, 33, N,        N,        0, true,  true,  false},
+  {&V::randomStartCountBox,     Kind::TextBox,  "10",                                       256, 24,  33,  19, N,        N,        9, true,  true,  false},
+  {&V::sizeBox,                 Kind::TextBox,  "5",                                        400, 56,  33,  19, N,        N,        6, true,  true,  false},
+  {&V::printCountBox,           Kind::TextBox,  "25",                                       376, 88,  33,  19, N,        N,        0, true,  true,  false},
+  {&V::fillPageBox,             Kind::CheckBox, "Fill Page",                                448, 88,  81,  17, 0xFF8000, N,        0, true,  true,  true},
+  {&V::fundamentalSquaresLabel, Kind::Label,    "There are 576 fundamental squares.",       400, 144, 353, 17, 0xFFFFFF, 0x000000, 0, true,  true,  false},
+  {&V::magicTotalLabel,         Kind::Label,    "Magic Total = 65",                         400, 272, 137, 17, 0x00FF00, N,        0, true,  true,  false},
+  {&V::largerThanPageLabel,     Kind::Label,    "(Larger than Page)",                       208, 352, 121, 17, N,        0x0000FF, 0, false, true,  false},
+  {&V::mainLinesBox,            Kind::CheckBox, "Include Main Diagonals and Lines",         16,  48,  121, 25, 0x00FF00, N,        0, false, true,  true},
+  {&V::fiveByFiveHeading,       Kind::Label,    "Properties for \"5 by 5\" Magic Squares:", 16,  192, 185, 17, 0xFF00FF, N,        0, false, true,  false},
+  {&V::crossDiagonalsPicture,   Kind::Picture,  "",                                         8,   352, 129, 97, N,        N,        0, false, true,  false},
+  {&V::majorDiagonalCaption,    Kind::Label,    "         Major Diagonal",                  224, 184, 121, 17, 0x00FF00, N,        0, false, true,  false},
+  {&V::backButton,              Kind::Button,   "Back to Main Page",                        224, 128, 121, 33, N,        N,        0, false, false, false},
+  {&V::majorDiagonalPicture,    Kind::Picture,  "",                                         224, 216, 129, 97, 0xFFFFFF, N,        0, false, true,  false},
+  {&V::answerBox,               Kind::TextBox,  "",                                         208, 8,   25,  19, N,        N,        3, false, false, false},
+  {&V::firstSpareBox,           Kind::TextBox,  "",                                         824, 8,   25,  19, N,        N,        0, true,  true,  false},
+  {&V::secondSpareBox,          Kind::TextBox,  "",                                         848, 8,   25,  19, N,        N,        0, true,  true,  false},
 };
 // clang-format on
 
@@ -364,13 +364,13 @@ TEST_F(WindowDescriptionTest, KeyMenuEntriesHaveTheirDescribedTextsAndTicks) {
     bool ticked;
   } items[] = {
       // clang-format off
-      {w().printBothItem,       w().printOptionsMenu, "Print both Puzzles and Answers", true},
-      {w().printPuzzlesItem,    w().printOptionsMenu, "Print only Puzzles",             false},
-      {w().highlightYesItem, w().highlightMenu,      "Yes",                            true},
-      {w().challengingItem, w().difficultyMenu,   "Challenging",                    true},
-      {w().easyItem,        w().difficultyMenu,   "Easy",                           false},
+      {w().printBothItem,    w().printOptionsMenu, "Print both Puzzles and Answers", true},
+      {w().printPuzzlesItem, w().printOptionsMenu, "Print only Puzzles",             false},
+      {w().highlightYesItem, w().highlightMenu,    "Yes",                            true},
+      {w().challengingItem,  w().difficultyMenu,   "Challenging",                    true},
+      {w().easyItem,         w().difficultyMenu,   "Easy",                           false},
       {w().size5Item,        w().sizeMenu,         "5 by 5",                         true},
-      {w().largerSizeItem,      w().sizeMenu,         "Larger Size",                    false},
+      {w().largerSizeItem,   w().sizeMenu,         "Larger Size",                    false},
       // clang-format on
   };
   for (const auto& item : items) {

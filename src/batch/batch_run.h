@@ -71,8 +71,9 @@ class BatchRun {
   void printPage();
   void drawSquare();
   // The sheets the run sends when it is not stopped: pages (or tiles) of
-  // squares, twice over in print mode 2.
-  int countSheetsOfRun() const;
+  // squares, twice over in print mode 2. The count box takes any number, so
+  // this is counted as the count is, in doubles.
+  double countSheetsOfRun() const;
   // After the last square, or at once on a stop request.
   void end();
 
@@ -83,7 +84,7 @@ class BatchRun {
   // Set when a sheet could not be sent: the run then ends as stopped and
   // sends nothing more.
   bool sheetRefused_ = false;
-  int sheetsOfRun_ = 0;
+  double sheetsOfRun_ = 0;
   int sheetsSent_ = 0;
   // What the user is told once the run has ended early (empty: nothing).
   std::string endMessage_;

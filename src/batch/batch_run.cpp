@@ -1,4 +1,4 @@
-#include "printing/batch_run.h"
+#include "batch/batch_run.h"
 
 #include <cmath>
 
@@ -143,23 +143,23 @@ void BatchRun::printPage() {
       sheetRefused_ = true;
       engine_.runState = RunState::Stop;
       if (problem.empty()) problem = "The printer did not accept the sheet.";
-      endMessage_ = "Sheet " + std::to_string(sheetsSent_) + " of " + std::to_string(sheetsOfRun_) +
+      endMessage_ = "Sheet " + numberText(sheetsSent_) + " of " + numberText(sheetsOfRun_) +
                     " could not be printed. " + problem + "\nThe rest of the run was stopped.";
     }
   }
   window_.drawing().clearDrawing();
 }
 
-int BatchRun::countSheetsOfRun() const {
+double BatchRun::countSheetsOfRun() const {
   const VelmoraEngine& e = engine_;
   const int perPage = e.printMode == PrintMode::Both ? 2 : 1;
   if (!layout::squareFitsPage(e)) {
     const int across = (e.squareSize + e.tileCols - 1) / e.tileCols;
     const int down = (e.squareSize + e.tileRows - 1) / e.tileRows;
-    return static_cast<int>(e.printTotal) * across * down * perPage;
+    return e.printTotal * across * down * perPage;
   }
   const int capacity = page::countSquaresOnPage(e.squareSize, e.cellWidth).capacity;
-  return static_cast<int>(std::ceil(e.printTotal / capacity)) * perPage;
+  return std::ceil(e.printTotal / capacity) * perPage;
 }
 
 void BatchRun::end() {
