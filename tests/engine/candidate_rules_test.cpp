@@ -207,16 +207,20 @@ TEST(RuleDraw, ChallengingTakesEitherOfTwoEqualHighestCounts) {
 
 TEST(SeedLine, AnswersAndLeavesTheWalkerAsTheStepByStepWalk) {
   for (int n : {5, 7}) {
-    LiteralEngine fast;
-    LiteralEngine literal;
-    fast.squareSize = literal.squareSize = n;
+    VelmoraEngine fast;
+    fast.squareSize = n;
+    testing::PhaseSettings settings;
+    settings.n = n;
+    ScriptedRandom noDraws({});
+    LiteralEngine literal(settings, noDraws);
     const int lastRule = n == 5 ? 24 : 4;
     for (int rule = 1; rule <= lastRule; ++rule) {
       for (int refCol = 1; refCol <= n; ++refCol) {
         for (int refRow = 1; refRow <= n; ++refRow) {
-          fast.refRule = literal.refRule = ruleOfCode(rule);
-          fast.refCol = literal.refCol = refCol;
-          fast.refRow = literal.refRow = refRow;
+          fast.refRule = ruleOfCode(rule);
+          fast.refCol = refCol;
+          fast.refRow = refRow;
+          literal.setPuzzle(Grid{}, {refCol, refRow, ruleOfCode(rule)});
           const auto seedLine = testsupport::ruleCells(rule, refCol, refRow, n);
           for (int col = 1; col <= n; ++col) {
             for (int row = 1; row <= n; ++row) {
@@ -224,10 +228,10 @@ TEST(SeedLine, AnswersAndLeavesTheWalkerAsTheStepByStepWalk) {
                   std::find(seedLine.begin(), seedLine.end(), testsupport::Cell{col, row}) != seedLine.end();
               ASSERT_EQ(fast.isOnSeedLine(col, row), expected)
                   << "rule " << rule << " seed " << refCol << "," << refRow << " cell " << col << "," << row;
-              ASSERT_EQ(literal.literalIsOnSeedLine(col, row), expected);
-              ASSERT_EQ(fast.walkCol, literal.walkCol);
-              ASSERT_EQ(fast.walkRow, literal.walkRow);
-              ASSERT_EQ(fast.walkSteps, literal.walkSteps);
+              ASSERT_EQ(literal.isOnSeedLine(col, row), expected);
+              ASSERT_EQ(fast.walkCol, literal.walkCol());
+              ASSERT_EQ(fast.walkRow, literal.walkRow());
+              ASSERT_EQ(fast.walkSteps, literal.walkSteps());
             }
           }
         }

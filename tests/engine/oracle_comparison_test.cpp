@@ -1,11 +1,14 @@
-// The engine's indexed blank phase against the step-by-step reference: same
-// square, same draws, and after every pass the same fields; in between, the
-// dependency test and the candidate evaluation of sampled cells compared
-// decision by decision, flag by flag.
+// The engine's blank phase against the step-by-step reference, compared on
+// what a phase produces: from the same square and the same draws, the same
+// event points, with the same number of draws taken before each; the same
+// blanks, made in the same passes and order, with the same rules; the same
+// puzzle in the end. In between, at sampled event points, both dependency
+// tests of sampled cells and rules are asked of both forms on the engine's
+// puzzle of the moment and must give the same verdict.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -17,169 +20,190 @@
 namespace velmora::testing {
 namespace {
 
-std::uint64_t hashOf(const std::vector<double>& fields, const Grid& grid, double col, double row) {
-  std::uint64_t h = 1469598103934665603ull;
-  auto mix = [&h](double d) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &d, sizeof bits);
-    h = (h ^ bits) * 1099511628211ull;
-  };
-  for (double d : fields) mix(d);
-  if (col >= 1 && col <= 101 && row >= 1 && row <= 101) {
-    mix(grid[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)]);
-  }
-  return h;
-}
-
-class Recorder : public LiteralEngine {
- public:
-  void letEventsRun() override {
-    const std::vector<double> fields = phaseFields(*this);
-    hashes.push_back(hashOf(fields, puzzleGrid, baseCol, baseRow));
-    if (static_cast<long>(hashes.size()) - 1 == captureAt) captured = fields;
-    if (sampleEvery > 0 && hashes.size() % static_cast<std::size_t>(sampleEvery) == 0) compareDecisions();
-  }
-
-  // Runs each form of a procedure from the same state and compares what
-  // they leave; the state is put back afterwards.
-  template <class Fast, class Literal>
-  void compareForms(const char* what, Fast fast, Literal literal) {
-    const VelmoraState saved = *this;
-    const int written = queueWritten();
-    fast();
-    const std::vector<double> a = phaseFields(*this);
-    const Grid gridAfter = puzzleGrid;
-    static_cast<VelmoraState&>(*this) = saved;
-    literal();
-    const std::vector<double> b = phaseFields(*this);
-    const bool gridSame = gridAfter == puzzleGrid;
-    static_cast<VelmoraState&>(*this) = saved;
-    queueWritten() = written;
-    ++comparisons;
-    if (a != b || !gridSame) {
-      if (failures.size() < 5) {
-        std::ostringstream out;
-        out << what << " at " << saved.baseCol << "," << saved.baseRow << " rule " << saved.ruleCode << ": "
-            << (gridSame ? firstDifference(a, b) : "grid");
-        failures.push_back(out.str());
-      }
-    }
-  }
-
-  void compareDecisions() {
-    const int n = squareSize;
-    const int lastRule = n == 5 ? 24 : 4;
-    const int heldCol = baseCol;
-    const int heldRow = baseRow;
-    const BlankRule heldRule = ruleCode;
-    for (int s = 0; s < samples; ++s) {
-      std::uniform_int_distribution<int> cell(1, n);
-      std::uniform_int_distribution<int> rule(1, lastRule);
-      baseCol = cell(pick);
-      baseRow = cell(pick);
-      ruleCode = ruleOfCode(rule(pick));
-      if (isBlank(puzzleGrid[baseCol][baseRow])) continue;
-      compareForms(
-          "testBlankSolvable", [this] { testBlankSolvable(); }, [this] { literalTestBlankSolvable(); });
-      compareForms(
-          "evaluation", [this] { evaluateCandidateRules(); }, [this] { literalEvaluateCandidateRules(); });
-      if (stepCount > 0) {
-        compareForms(
-            "dependencies", [this] { checkBlankDependencies(); },
-            [this] { literalCheckBlankDependencies(); });
-      }
-    }
-    baseCol = heldCol;
-    baseRow = heldRow;
-    ruleCode = heldRule;
-  }
-
-  std::vector<std::uint64_t> hashes;
-  long captureAt = -1;
-  std::vector<double> captured;
-  int sampleEvery = 0;
-  int samples = 0;
-  std::mt19937 pick{7};
-  long comparisons = 0;
-  std::vector<std::string> failures;
-};
-
-struct Outcome {
-  std::vector<std::uint64_t> hashes;
-  std::vector<double> fields;
-  std::vector<double> captured;
-  Grid grid;
-  std::vector<int> queue;
+// What one form of the phase did: per event point the draws taken before
+// it, and the blanks made since the event point before.
+struct PhaseRecord {
+  std::vector<std::uint64_t> drawsAtEventPoint;
+  std::vector<std::vector<MadeBlank>> madeBefore;  // one list per event point, and one for the end
+  Grid puzzle{};
+  int blanksMade = 0;
   std::uint64_t draws = 0;
-  long comparisons = 0;
-  std::vector<std::string> failures;
 };
 
-Outcome runPhase(const PhaseSettings& settings, std::uint64_t seed, bool literal, long captureAt,
-                 int sampleEvery, int samples) {
-  // One engine per form for all runs (they are large): every field back to
-  // its start-up value, and the records emptied.
-  static auto engines = std::make_pair(std::make_unique<Recorder>(), std::make_unique<Recorder>());
-  static const auto fresh = std::make_unique<VelmoraState>();
-  Recorder* e = literal ? engines.second.get() : engines.first.get();
-  static_cast<VelmoraState&>(*e) = *fresh;
-  e->captured.clear();
-  e->failures.clear();
-  e->comparisons = 0;
-  e->captureAt = -1;
-  e->sampleEvery = 0;
-  e->pick.seed(7);
-  applySettings(*e, settings);
-  e->seedRandom(seed);
-  e->buildCompleteSquare();
-  e->hashes.clear();  // only the event points of the blank phase
-  CountingRandom random(seed * 31 + 1);
-  e->setRandomSource(&random);
-  e->captureAt = captureAt;
-  e->sampleEvery = literal ? 0 : sampleEvery;
-  e->samples = samples;
-  if (literal) {
-    e->literalMakePuzzleBlanks();
-  } else {
-    e->makePuzzleBlanks();
+// Follows a puzzle under construction from event point to event point: the
+// cells that became blank since the last one, row by row.
+class BlankDiff {
+ public:
+  explicit BlankDiff(int n) : n_(n) {}
+  void start(const Grid& grid) { last_ = grid; }
+  std::vector<MadeBlank> since(const Grid& grid) {
+    std::vector<MadeBlank> made;
+    for (int row = 1; row <= n_; ++row) {
+      for (int col = 1; col <= n_; ++col) {
+        if (grid[col][row] == last_[col][row]) continue;
+        if (isBlank(grid[col][row])) made.push_back({col, row, blankRuleOf(grid[col][row])});
+        last_[col][row] = grid[col][row];
+      }
+    }
+    return made;
   }
-  e->setRandomSource(nullptr);
-  Outcome o;
-  o.hashes = std::move(e->hashes);
-  o.fields = phaseFields(*e);
-  o.captured = e->captured;
-  o.grid = e->puzzleGrid;
-  const int n = settings.n;
-  for (int k = 1; k <= n * n; ++k) {
-    o.queue.push_back(codeOf(e->queueRule[k]));
-    o.queue.push_back(e->queueCol[k]);
-    o.queue.push_back(e->queueRow[k]);
+
+ private:
+  int n_;
+  Grid last_{};
+};
+
+// The engine as it is built today, its event hook recorded.
+class EngineUnderTest : public VelmoraEngine {
+ public:
+  std::function<void()> onEventPoint;
+  void letEventsRun() override {
+    if (onEventPoint) onEventPoint();
   }
-  o.draws = random.taken;
-  o.comparisons = e->comparisons;
-  o.failures = e->failures;
-  return o;
+
+  // The verdicts of the two dependency tests on the engine's puzzle of the
+  // moment, leaving the engine as it was.
+  bool verdict(int col, int row, BlankRule rule, bool seedLineFirst) {
+    const auto saved = std::make_unique<VelmoraState>(*this);
+    baseCol = col;
+    baseRow = row;
+    ruleCode = rule;
+    if (seedLineFirst) {
+      checkBlankDependencies();
+    } else {
+      testBlankSolvable();
+    }
+    const bool accepted = blankOk;
+    static_cast<VelmoraState&>(*this) = *saved;
+    return accepted;
+  }
+};
+
+struct Sampling {
+  int every = 0;  // event points between samples; 0: none
+  int samples = 0;
+};
+
+std::unique_ptr<EngineUnderTest>& sharedEngine() {
+  // One engine for all cases (it is large); every field is set afresh.
+  static auto engine = std::make_unique<EngineUnderTest>();
+  return engine;
 }
 
-void compareSideBySide(const PhaseSettings& s, std::uint64_t seed, int sampleEvery, int samples) {
-  SCOPED_TRACE(describe(s, seed));
-  const Outcome fast = runPhase(s, seed, false, -1, sampleEvery, samples);
-  const Outcome literal = runPhase(s, seed, true, -1, 0, 0);
-  for (const std::string& f : fast.failures) ADD_FAILURE() << f;
-  ASSERT_EQ(fast.hashes.size(), literal.hashes.size()) << "passes differ in number";
-  for (std::size_t i = 0; i < fast.hashes.size(); ++i) {
-    if (fast.hashes[i] != literal.hashes[i]) {
-      const long at = static_cast<long>(i);
-      const Outcome f = runPhase(s, seed, false, at, 0, 0);
-      const Outcome l = runPhase(s, seed, true, at, 0, 0);
-      FAIL() << "first difference before pass " << i << ": " << firstDifference(f.captured, l.captured);
+// A finished square of the settings' order, built by the engine from a seed.
+Grid squareFor(const PhaseSettings& settings, std::uint64_t seed) {
+  EngineUnderTest& e = *sharedEngine();
+  static const auto fresh = std::make_unique<VelmoraState>();
+  static_cast<VelmoraState&>(e) = *fresh;
+  e.onEventPoint = nullptr;
+  applySettings(e, settings);
+  e.setRandomSource(nullptr);
+  e.seedRandom(seed);
+  e.buildCompleteSquare();
+  return e.answerGrid;
+}
+
+PhaseRecord runLiteral(const PhaseSettings& settings, const Grid& square, std::uint64_t drawSeed,
+                       Seed* seedOut) {
+  CountingRandom random(drawSeed);
+  auto literal = std::make_unique<LiteralEngine>(settings, random);
+  PhaseRecord record;
+  BlankDiff diff(settings.n);
+  diff.start(square);
+  literal->onEventPoint = [&] {
+    record.drawsAtEventPoint.push_back(random.taken);
+    record.madeBefore.push_back(diff.since(literal->puzzle()));
+  };
+  literal->makePuzzleBlanks(square);
+  record.madeBefore.push_back(diff.since(literal->puzzle()));
+  record.puzzle = literal->puzzle();
+  record.blanksMade = literal->blanksMade();
+  record.draws = random.taken;
+  if (seedOut != nullptr) *seedOut = literal->seed();
+  return record;
+}
+
+PhaseRecord runEngine(const PhaseSettings& settings, const Grid& square, std::uint64_t drawSeed, Seed seed,
+                      Sampling sampling, std::vector<std::string>& disagreements) {
+  EngineUnderTest& e = *sharedEngine();
+  applySettings(e, settings);
+  e.answerGrid = square;
+  e.puzzleGrid = square;
+  CountingRandom random(drawSeed);
+  e.setRandomSource(&random);
+  std::mt19937 pick(7);
+  PhaseRecord record;
+  BlankDiff diff(settings.n);
+  diff.start(square);
+  CountingRandom unused(0);
+  LiteralEngine judge(settings, unused);
+  e.onEventPoint = [&] {
+    record.drawsAtEventPoint.push_back(random.taken);
+    record.madeBefore.push_back(diff.since(e.puzzleGrid));
+    const std::size_t point = record.drawsAtEventPoint.size();
+    // The seed is fixed by the first pass; sampling starts after it.
+    if (sampling.every == 0 || point < 2 || point % static_cast<std::size_t>(sampling.every) != 0) return;
+    judge.setPuzzle(e.puzzleGrid, seed);
+    const int n = settings.n;
+    std::uniform_int_distribution<int> cell(1, n);
+    std::uniform_int_distribution<int> code(1, n == 5 ? 24 : 4);
+    for (int s = 0; s < sampling.samples; ++s) {
+      const int col = cell(pick);
+      const int row = cell(pick);
+      const BlankRule rule = ruleOfCode(code(pick));
+      if (isBlank(e.puzzleGrid[col][row])) continue;
+      for (const bool seedLineFirst : {false, true}) {
+        const bool fast = e.verdict(col, row, rule, seedLineFirst);
+        const bool literal = seedLineFirst ? judge.checkBlankDependencies(col, row, rule)
+                                           : judge.testBlankSolvable(col, row, rule);
+        if (fast != literal && disagreements.size() < 5) {
+          std::ostringstream out;
+          out << (seedLineFirst ? "checkBlankDependencies" : "testBlankSolvable") << " at event point "
+              << point << ", cell " << col << "," << row << " rule " << rule << ": engine " << fast
+              << ", reference " << literal;
+          disagreements.push_back(out.str());
+        }
+      }
     }
+  };
+  e.makePuzzleBlanks();
+  e.onEventPoint = nullptr;
+  e.setRandomSource(nullptr);
+  record.madeBefore.push_back(diff.since(e.puzzleGrid));
+  record.puzzle = e.puzzleGrid;
+  record.blanksMade = e.stepCount - 1;
+  record.draws = random.taken;
+  return record;
+}
+
+std::string describeBlanks(const std::vector<MadeBlank>& blanks) {
+  std::ostringstream out;
+  for (const MadeBlank& b : blanks) out << " (" << b.col << "," << b.row << " " << b.rule << ")";
+  return blanks.empty() ? std::string(" none") : out.str();
+}
+
+void compareSideBySide(const PhaseSettings& s, std::uint64_t seed, Sampling sampling) {
+  SCOPED_TRACE(describe(s, seed));
+  const Grid square = squareFor(s, seed);
+  const std::uint64_t drawSeed = seed * 31 + 1;
+  Seed puzzleSeed;
+  const PhaseRecord literal = runLiteral(s, square, drawSeed, &puzzleSeed);
+  std::vector<std::string> disagreements;
+  const PhaseRecord fast = runEngine(s, square, drawSeed, puzzleSeed, sampling, disagreements);
+  for (const std::string& d : disagreements) ADD_FAILURE() << d;
+
+  const std::size_t points = std::min(fast.drawsAtEventPoint.size(), literal.drawsAtEventPoint.size());
+  for (std::size_t i = 0; i < points; ++i) {
+    ASSERT_EQ(fast.drawsAtEventPoint[i], literal.drawsAtEventPoint[i])
+        << "draws taken before event point " << i;
+    ASSERT_EQ(fast.madeBefore[i], literal.madeBefore[i])
+        << "blanks made before event point " << i << ": engine" << describeBlanks(fast.madeBefore[i])
+        << ", reference" << describeBlanks(literal.madeBefore[i]);
   }
-  EXPECT_EQ(fast.fields, literal.fields) << firstDifference(fast.fields, literal.fields);
-  EXPECT_TRUE(fast.grid == literal.grid);
-  if (literal.fields[11] == 1) {
-    EXPECT_EQ(fast.queue, literal.queue);  // after an accepted test
-  }
+  ASSERT_EQ(fast.drawsAtEventPoint.size(), literal.drawsAtEventPoint.size()) << "event points";
+  EXPECT_EQ(fast.madeBefore.back(), literal.madeBefore.back()) << "blanks made in the last pass";
+  EXPECT_TRUE(fast.puzzle == literal.puzzle) << "the puzzles differ";
+  EXPECT_EQ(fast.blanksMade, literal.blanksMade);
   EXPECT_EQ(fast.draws, literal.draws);
 }
 
@@ -187,20 +211,19 @@ struct OrderPlan {
   int n;
   int seeds;
   double blanks;
-  int sampleEvery;
-  int samples;
+  Sampling sampling;
 };
 
 void PrintTo(const OrderPlan& p, std::ostream* os) { *os << "n" << p.n; }
 
 class SideBySide : public ::testing::TestWithParam<OrderPlan> {};
 
-TEST_P(SideBySide, IndexedAndLiteralFormsAgreeOnEveryPass) {
+TEST_P(SideBySide, EngineAndReferenceMakeTheSamePuzzleThroughTheSamePasses) {
   const OrderPlan& p = GetParam();
   std::uint64_t seed = 1000 + static_cast<std::uint64_t>(p.n);
   for (const PhaseSettings& s : allSettings(p.n, p.blanks)) {
     for (int k = 0; k < p.seeds; ++k) {
-      compareSideBySide(s, ++seed, p.sampleEvery, p.samples);
+      compareSideBySide(s, ++seed, p.sampling);
       if (HasFatalFailure()) return;
     }
   }
@@ -208,37 +231,48 @@ TEST_P(SideBySide, IndexedAndLiteralFormsAgreeOnEveryPass) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Orders, SideBySide, ::testing::Values(
-    OrderPlan{5,  2,  100000, 8,  1},
-    OrderPlan{7,  10, 100000, 2,  4},
-    OrderPlan{29, 2,  100000, 40, 6}),
+    OrderPlan{5,  2,  100000, {8,  1}},
+    OrderPlan{7,  10, 100000, {2,  4}},
+    OrderPlan{29, 2,  100000, {40, 6}}),
     [](const auto& p) { return "order_" + std::to_string(p.param.n); });
 // clang-format on
 
-// At order 101 the reference form takes seconds per puzzle with every
-// diagonal, so there the phase stops after a few hundred blanks; with rows,
-// columns and main diagonals it runs to its end through the scans.
-TEST(SideBySide101, IndexedAndLiteralFormsAgreeOnEveryPass) {
+// At order 101 the reference takes seconds per puzzle with every diagonal,
+// so there the phase stops after a few hundred blanks; with rows, columns
+// and main diagonals it runs to its end through the scans.
+TEST(SideBySide101, EngineAndReferenceMakeTheSamePuzzleThroughTheSamePasses) {
   std::uint64_t seed = 77;
   for (PhaseSettings s : allSettings(101, 100000)) {
     if (s.allDiagonals) s.blanks = 150;
-    compareSideBySide(s, ++seed, 997, 3);
+    compareSideBySide(s, ++seed, {997, 3});
     if (HasFatalFailure()) return;
   }
 }
 
 // Deep into a full phase with every diagonal, where most tests are
-// rejections found through the shorter search: sampled decisions of the
-// indexed forms against the step-by-step forms.
-TEST(SideBySide101, DecisionsDeepIntoAFullPhaseAgree) {
+// rejections found through the engine's shorter search: sampled verdicts of
+// the engine's tests against the reference's on the puzzle of the moment.
+TEST(SideBySide101, VerdictsDeepIntoAFullPhaseAgree) {
   for (DifficultyLevel difficulty : {DifficultyLevel::Easy, DifficultyLevel::Challenging}) {
     PhaseSettings s;
     s.n = 101;
     s.allDiagonals = true;
     s.difficulty = difficulty;
     s.blanks = 100000;
-    const Outcome fast = runPhase(s, 4242, false, -1, 1500, 6);
-    for (const std::string& f : fast.failures) ADD_FAILURE() << f;
-    EXPECT_GT(fast.comparisons, 100);
+    SCOPED_TRACE(describe(s, 4242));
+    const Grid square = squareFor(s, 4242);
+    Seed puzzleSeed;
+    {
+      // The seed of this puzzle, from the reference's first pass.
+      PhaseSettings first = s;
+      first.blanks = 1;
+      runLiteral(first, square, 4242 * 31 + 1, &puzzleSeed);
+    }
+    std::vector<std::string> disagreements;
+    const PhaseRecord fast = runEngine(s, square, 4242 * 31 + 1, puzzleSeed, {1500, 6}, disagreements);
+    for (const std::string& d : disagreements) ADD_FAILURE() << d;
+    EXPECT_GT(fast.drawsAtEventPoint.size(), 1500u * 20) << "too short a phase to sample deep into it";
+    EXPECT_GT(fast.blanksMade, 300);
   }
 }
 

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "core/propagation_solver.h"
+#include "core/scripted_random.h"
 #include "engine/literal_engine.h"
 
 namespace velmora {
 namespace {
 
 using testing::LiteralEngine;
+using testing::PhaseSettings;
 using Entry = std::tuple<int, int, int>;  // column, row, rule
 
 struct DependencyCase {
@@ -28,9 +30,10 @@ enum class Form { Indexed, Literal };
 
 class DependencyTest : public ::testing::TestWithParam<std::tuple<DependencyCase, Form>> {};
 
-TEST_P(DependencyTest, DecidesAndLeavesTheFieldsAsDescribed) {
-  const auto& [c, form] = GetParam();
-  LiteralEngine e;
+// The engine's form, which must also leave its cursors and queue as the
+// step-by-step walk does.
+void testIndexedForm(const DependencyCase& c) {
+  VelmoraEngine e;
   const int n = static_cast<int>(c.grid.size());
   e.squareSize = n;
   testsupport::readGrid(c.grid, e.puzzleGrid);
@@ -48,11 +51,7 @@ TEST_P(DependencyTest, DecidesAndLeavesTheFieldsAsDescribed) {
   e.baseCol = c.col;
   e.baseRow = c.row;
   e.ruleCode = ruleOfCode(c.rule);
-  if (form == Form::Indexed) {
-    e.testBlankSolvable();
-  } else {
-    e.literalTestBlankSolvable();
-  }
+  e.testBlankSolvable();
   EXPECT_EQ(e.blankOk, c.accepted ? 1 : 0);
   for (int v : {e.baseCol, e.curCol, e.currentCol}) EXPECT_EQ(v, c.col);
   for (int v : {e.baseRow, e.curRow, e.currentRow}) EXPECT_EQ(v, c.row);
@@ -73,6 +72,31 @@ TEST_P(DependencyTest, DecidesAndLeavesTheFieldsAsDescribed) {
     // Marking the candidate keeps every blank solvable.
     e.puzzleGrid[c.col][c.row] = blankMark(ruleOfCode(c.rule));
     EXPECT_TRUE(testsupport::propagate(e.puzzleGrid, n).allSolved());
+  }
+}
+
+// The reference's form: the same verdict and the same queue.
+void testLiteralForm(const DependencyCase& c) {
+  PhaseSettings settings;
+  settings.n = static_cast<int>(c.grid.size());
+  ScriptedRandom noDraws({});
+  LiteralEngine e(settings, noDraws);
+  Grid grid{};
+  testsupport::readGrid(c.grid, grid);
+  e.setPuzzle(grid, {});
+  EXPECT_EQ(e.testBlankSolvable(c.col, c.row, ruleOfCode(c.rule)), c.accepted);
+  std::vector<Entry> queue;
+  for (const auto& entry : e.queue()) queue.emplace_back(entry[0], entry[1], entry[2]);
+  EXPECT_EQ(queue, c.queue);
+  EXPECT_EQ(e.puzzle(), grid);
+}
+
+TEST_P(DependencyTest, DecidesAndLeavesTheFieldsAsDescribed) {
+  const auto& [c, form] = GetParam();
+  if (form == Form::Indexed) {
+    testIndexedForm(c);
+  } else {
+    testLiteralForm(c);
   }
 }
 
@@ -106,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(FiveByFive, DependencyTest,
 // blanks are queued and the entry after them is still free. (The reference
 // form looks every blank up among all queued ones: too slow to run here.)
 TEST(FullSquareTest, QueuesEveryOtherCellAndAccepts) {
-  LiteralEngine e;
+  VelmoraEngine e;
   const int n = 101;
   e.squareSize = n;
   for (int col = 1; col <= n; ++col) {
@@ -131,18 +155,25 @@ TEST(FullSquareTest, QueuesEveryOtherCellAndAccepts) {
 }
 
 TEST(DependencyTest, AValueAboveTheMarksWithoutARuleEndsTheTest) {
-  for (Form form : {Form::Indexed, Form::Literal}) {
-    LiteralEngine e;
-    e.squareSize = 5;
-    testsupport::readGrid({".....", ".....", "...1.", ".....", "....."}, e.puzzleGrid);
-    e.puzzleGrid[3][3] = 5e200;
-    e.baseCol = 2;
-    e.baseRow = 3;
-    e.ruleCode = ruleOfCode(1);
-    form == Form::Indexed ? e.testBlankSolvable() : e.literalTestBlankSolvable();
-    EXPECT_EQ(e.blankOk, 0);
-    EXPECT_EQ(e.queueTail, 1);
-  }
+  Grid grid{};
+  testsupport::readGrid({".....", ".....", "...1.", ".....", "....."}, grid);
+  grid[3][3] = 5e200;
+  VelmoraEngine e;
+  e.squareSize = 5;
+  e.puzzleGrid = grid;
+  e.baseCol = 2;
+  e.baseRow = 3;
+  e.ruleCode = ruleOfCode(1);
+  e.testBlankSolvable();
+  EXPECT_EQ(e.blankOk, 0);
+  EXPECT_EQ(e.queueTail, 1);
+
+  PhaseSettings settings;
+  ScriptedRandom noDraws({});
+  LiteralEngine literal(settings, noDraws);
+  literal.setPuzzle(grid, {});
+  EXPECT_FALSE(literal.testBlankSolvable(2, 3, BlankRule::Row));
+  EXPECT_EQ(literal.queue().size(), 1u);
 }
 
 }  // namespace
@@ -153,7 +184,7 @@ namespace {
 
 // A phase's own view: blanks made one by one inside one session of the
 // engine, as the blank phase makes them.
-class SessionEngine : public testing::LiteralEngine {
+class SessionEngine : public VelmoraEngine {
  public:
   template <class Steps>
   void inSession(Steps steps) {
