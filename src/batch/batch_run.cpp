@@ -54,7 +54,7 @@ void BatchRun::prepare() {
   window_.readRunInputs();
   e.runState = RunState::Running;
   window_.drawing().clearDrawing();
-  layout::computeNumberWidth(e, layout::WidthForm::Run);
+  layout::computeNumberWidth(e, layout::WidthForm::Run, {e.randomStartTicked(), e.randomStartCountText()});
   layout::computeCellWidth(e);
   layout::computeVisibleTile(e);
   window_.readRunCounts();
@@ -105,7 +105,7 @@ void BatchRun::printEachSquare() {
         if (!fits) {
           drawSquare();
         } else {
-          layout::drawAnswerPage(e, page_, window_.drawing());
+          layout::drawAnswerPage(e, page_, window_.drawing(), [&e] { e.letEventsRun(); });
           if (e.runState == RunState::Stop) return;
           sendSheet();
         }

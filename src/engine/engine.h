@@ -10,23 +10,10 @@
 
 #include "engine/blank_index.h"
 #include "shared/random.h"
+#include "shared/random_start.h"
 #include "shared/state.h"
 
 namespace velmora {
-
-namespace testing {
-class LiteralEngine;
-}
-
-// The room that a random start leaves under 10^digits (digits: the width of
-// the run's first and last number), and the lowest and highest start that a
-// random start can draw for a given count of starting numbers.
-double randomStartRoom(int n, double base, double d, int digits);
-struct RandomStartRange {
-  double low = 0;
-  double high = 0;
-};
-RandomStartRange randomStartRange(int n, double base, double d, int digits, double count);
 
 class VelmoraEngine : public VelmoraState {
  public:
@@ -135,10 +122,6 @@ class VelmoraEngine : public VelmoraState {
   };
 
  private:
-  // The step-by-step reference form, which the tests compare with this one
-  // decision by decision, puts the search bookkeeping back with the fields.
-  friend class testing::LiteralEngine;
-
   // The dependency walk shared by testBlankSolvable and checkBlankDependencies;
   // holdInPrev keeps the candidate in prevCol/prevRow and counts the figure
   // steps in walkSteps2, as the random attempt's test does.

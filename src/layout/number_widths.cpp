@@ -9,7 +9,7 @@
 
 namespace velmora::layout {
 
-void computeNumberWidth(VelmoraEngine& e, WidthForm form) {
+void computeNumberWidth(VelmoraState& e, WidthForm form, const RandomStartInputs& randomStart) {
   const figures::NumberWidth w = figures::numberWidthOf(e.squareSize, e.startNumber, e.numberStep);
   if (form == WidthForm::Run) e.numberDigits = w.endsWidth;
   e.numberWidth = w.width;
@@ -19,9 +19,9 @@ void computeNumberWidth(VelmoraEngine& e, WidthForm form) {
   // and the highest start it can draw as well.
   const bool fractional =
       std::floor(e.startNumber) != e.startNumber || std::floor(e.numberStep) != e.numberStep;
-  if (form == WidthForm::Run && fractional && e.randomStartTicked()) {
+  if (form == WidthForm::Run && fractional && randomStart.ticked) {
     const RandomStartRange range = randomStartRange(e.squareSize, e.startNumber, e.numberStep, e.numberDigits,
-                                                    numberValue(e.randomStartCountText()));
+                                                    numberValue(randomStart.countText));
     for (const double start : {range.low, range.high}) {
       e.numberWidth =
           std::max(e.numberWidth, figures::numberWidthOf(e.squareSize, start, e.numberStep).width);

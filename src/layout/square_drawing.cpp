@@ -208,10 +208,11 @@ void copyToPageBuffers(VelmoraState& s, PageLayoutFields& page) {
   }
 }
 
-void drawAnswerPage(VelmoraEngine& e, PageLayoutFields& page, DrawingSurface& surface) {
+void drawAnswerPage(VelmoraState& e, PageLayoutFields& page, DrawingSurface& surface,
+                    const std::function<void()>& letEventsRun) {
   const int n = e.squareSize;
   for (;;) {
-    e.letEventsRun();
+    letEventsRun();
     if (e.runState == RunState::Stop) return;
 
     const int right = e.pageX + n * e.cellWidth;

@@ -7,7 +7,6 @@
 #include <array>
 #include <functional>
 
-#include "engine/engine.h"
 #include "layout/drawing_surface.h"
 #include "layout/page_geometry.h"
 #include "shared/state.h"
@@ -65,9 +64,11 @@ void drawSquare(VelmoraState& s, PageLayoutFields& page, DrawingSurface& surface
 void copyToPageBuffers(VelmoraState& s, PageLayoutFields& page);
 
 // Draws the answer sheet of the page from the buffers, square by square up to
-// (lastPageX, lastPageY), letting pending events run before every square; it
-// returns at once, the sheet unfinished, when it then finds a stop request.
-void drawAnswerPage(VelmoraEngine& e, PageLayoutFields& page, DrawingSurface& surface);
+// (lastPageX, lastPageY), letting pending events run (letEventsRun) before
+// every square; it returns at once, the sheet unfinished, when it then finds
+// a stop request.
+void drawAnswerPage(VelmoraState& s, PageLayoutFields& page, DrawingSurface& surface,
+                    const std::function<void()>& letEventsRun);
 
 }  // namespace layout
 }  // namespace velmora

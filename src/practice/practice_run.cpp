@@ -27,7 +27,7 @@ bool PracticeRun::prepare() {
   window_.readRunInputs();
   e.runState = RunState::Running;
   window_.drawing().clearDrawing();
-  layout::computeNumberWidth(e, layout::WidthForm::Run);
+  layout::computeNumberWidth(e, layout::WidthForm::Run, {e.randomStartTicked(), e.randomStartCountText()});
   layout::computeCellWidth(e);
   // A negative distance typed into the box can make the square fit while
   // the distance the run uses (1) does not; such a board would be drawn in

@@ -364,12 +364,15 @@ INSTANTIATE_TEST_SUITE_P(Orders, PagePlaces, ::testing::Values(
     [](const auto& p) { return "order_" + std::to_string(p.param.n); });
 // clang-format on
 
-// An engine whose event point can ask for a stop at its k-th call.
-class StoppingEngine : public VelmoraEngine {
+// The fields of a run whose event point can ask for a stop at its k-th call.
+class StoppingRun : public VelmoraState {
  public:
-  void letEventsRun() override {
+  void letEventsRun() {
     ++eventPoints;
     if (eventPoints == stopAt) runState = RunState::Stop;
+  }
+  std::function<void()> eventPoint() {
+    return [this] { letEventsRun(); };
   }
   int eventPoints = 0;
   int stopAt = 0;
@@ -417,7 +420,7 @@ class AnswerSheet : public ::testing::Test {
     e->showAnswers = 1;
   }
 
-  std::unique_ptr<StoppingEngine> e = std::make_unique<StoppingEngine>();
+  std::unique_ptr<StoppingRun> e = std::make_unique<StoppingRun>();
   PageLayoutFields page;
   Drawing drawing;
   Drawing puzzleSheet;
@@ -427,10 +430,10 @@ class AnswerSheet : public ::testing::Test {
 TEST_F(AnswerSheet, HoldsEveryAnswerAtThePlaceOfItsPuzzle) {
   for (int count : {25, 7, 1}) {
     SCOPED_TRACE(count);
-    e = std::make_unique<StoppingEngine>();
+    e = std::make_unique<StoppingRun>();
     places.clear();
     layOutPage(5, count, kPuzzle5);
-    layout::drawAnswerPage(*e, page, drawing);
+    layout::drawAnswerPage(*e, page, drawing, e->eventPoint());
     EXPECT_EQ(e->eventPoints, count) << "one event point before every square";
 
     const std::vector<DrawnPrimitive> areas = test::boxesOf(drawing, W);
@@ -461,7 +464,7 @@ TEST_F(AnswerSheet, HighlightOffLeavesNoGreyAndNegativeSquaresShift) {
   layOutPage(5, 2, kPuzzle5, -12);
   e->startNumber = -12;  // the shift follows the last square built: make it one with negatives
   e->highlightAnswers = 0;
-  layout::drawAnswerPage(*e, page, drawing);
+  layout::drawAnswerPage(*e, page, drawing, e->eventPoint());
   EXPECT_TRUE(test::boxesOf(drawing, G).empty());
   const std::vector<PlacedText> texts = textsOf(drawing);
   ASSERT_EQ(texts.size(), 50u);
@@ -473,7 +476,7 @@ TEST_F(AnswerSheet, HighlightOffLeavesNoGreyAndNegativeSquaresShift) {
 TEST_F(AnswerSheet, AStopBeforeASquareEndsTheSheetThere) {
   layOutPage(5, 25, kPuzzle5);
   e->stopAt = 3;
-  layout::drawAnswerPage(*e, page, drawing);
+  layout::drawAnswerPage(*e, page, drawing, e->eventPoint());
   EXPECT_EQ(e->eventPoints, 3);
   std::size_t areas = 0;
   for (const DrawnPrimitive& p : test::boxesOf(drawing, W)) areas += p.x2 - p.x1 == 120 ? 1 : 0;
@@ -482,7 +485,7 @@ TEST_F(AnswerSheet, AStopBeforeASquareEndsTheSheetThere) {
 
 TEST_F(AnswerSheet, OneSquareOfTwentyNineUsesTheWholeBuffer) {
   layOutPage(29, 1, "");
-  layout::drawAnswerPage(*e, page, drawing);
+  layout::drawAnswerPage(*e, page, drawing, e->eventPoint());
   EXPECT_EQ(e->eventPoints, 1);
   const std::vector<std::string> answers = test::squareTexts(drawing, 8, 8, 29, 29, 24);
   EXPECT_EQ(answers.front(), "1");

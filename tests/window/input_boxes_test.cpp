@@ -20,7 +20,7 @@ void startRun(Velmora& v) {
   v.clampRandomStartCount();
   v.normaliseInputBoxes();
   v.showMagicTotalAndLastNumber();
-  layout::computeNumberWidth(v, layout::WidthForm::Run);
+  layout::computeNumberWidth(v, layout::WidthForm::Run, {v.randomStartTicked(), v.randomStartCountText()});
   layout::computeCellWidth(v);
   v.readRunCounts();
 }
