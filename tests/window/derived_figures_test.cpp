@@ -86,7 +86,8 @@ TEST_F(WindowTest, RunFormKeepsTheDigitsWithoutTheSign) {
     w().startNumber = row.s;
     w().numberStep = row.d;
     w().numberDigits = 0;
-    layout::computeNumberWidth(w(), layout::WidthForm::Run, {w().randomStartTicked(), w().randomStartCountText()});
+    layout::computeNumberWidth(w(), layout::WidthForm::Run,
+                               {w().randomStartTicked(), w().randomStartCountText()});
     EXPECT_EQ(w().numberDigits, row.digits) << row.s;
     EXPECT_EQ(w().numberWidth, row.width) << row.s;
     w().numberDigits = 0;
@@ -117,7 +118,8 @@ TEST_F(WindowTest, RunFormSizesCellsForEveryRandomStartOfAFractionalProgression)
     w().numberStep = row.d;
     w().randomStartBox->setChecked(true);
     w().randomStartCountBox->setText(QString::fromLatin1(row.count));
-    layout::computeNumberWidth(w(), layout::WidthForm::Run, {w().randomStartTicked(), w().randomStartCountText()});
+    layout::computeNumberWidth(w(), layout::WidthForm::Run,
+                               {w().randomStartTicked(), w().randomStartCountText()});
     w().baseStartNumber = row.s;
     for (const double draw : {0.0, 0.5, 0.9999999}) {
       ScriptedRandom draws({draw, draw});
