@@ -2,6 +2,38 @@
 // Its procedures take no arguments and talk through the shared fields, as the
 // window's procedures do; what it needs from the platform comes through the
 // virtual hooks below, which the window implements and tests replace.
+//
+// The words of the engine:
+// - rank: the place 1 … n² of a cell's number in the progression; a square is
+//   built in ranks and then turned into numbers (start + distance·(rank − 1)).
+// - generator lines: the two knight-step lines through a random origin that
+//   carry the two base-n digits of every rank; every other cell combines one
+//   digit of each.
+// - blank mark: the value 10^(199 + k) of a blank cell that rule k solves; a
+//   cell is blank from 1E+200 up.
+// - rule: the line (row, column, broken diagonal) or five-cell figure (X or
+//   plus, arms one or two cells long, 5 × 5 squares only) through which a
+//   blank can be worked out, by its code 1 … 24.
+// - carrier: the cell that bears a rule's code; its line or figure is walked
+//   from it.
+// - seed: the first cell the blank phase accepts. It keeps its number, and no
+//   cell of its rule's line or figure is ever blanked.
+// - pass: one step of the blank phase, a random attempt (a random cell and a
+//   drawn rule) or, after every n² of them, a first-fit scan of every cell.
+// - ticket: one value of the rule draw: one per line, two per group of
+//   shapes; a shape group's ticket is followed by the draw of its placement.
+// - dependency test: may the candidate become blank without a chain of
+//   blanks, each solved through another's line or figure, leading back to it.
+// - event point: a call of letEventsRun, where pending window events may run
+//   (a stop request among them); once per generator step and per filled cell
+//   while a square is built, once per pass of the blank phase.
+//
+// Where the members live: the draws in engine.cpp; the construction in
+// construction.cpp; the steps along lines and figures in rule_geometry.cpp;
+// the dependency test in solvability.cpp, with its shorter search in
+// dependency_levels.cpp and the blank index in blank_index.cpp; the blank
+// phase in blank_phase.cpp; the candidate evaluation and rule draw in
+// candidate_rules.cpp; the five-cell shape rules in shape_rules.cpp.
 #pragma once
 
 #include <functional>

@@ -61,7 +61,7 @@ void ClientArea::mousePressEvent(QMouseEvent* event) {
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   setValidator(new LengthLimit(this));
-  // The boxes are as small as the description makes them (19 pixels high):
+  // The boxes are as small as the window table makes them (19 pixels high):
   // the text fills them without the style's inner margins.
   setTextMargins(0, 0, 0, 0);
 }

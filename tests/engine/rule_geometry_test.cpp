@@ -76,19 +76,19 @@ TEST(RuleWalk, WrapsTheColumnBeforeTheRow) {
   EXPECT_EQ(walk(e, 5, 9, 1, 1), (Cells{{1, 4}, {4, 4}, {4, 1}, {5, 5}, {1, 1}}));
 }
 
-TEST(RuleWalk, EveryCodeMatchesTheShapesAsDescribed) {
-  // The solver's geometry is built from the shapes' descriptions (centre and
-  // arm ends), not from the engine's table.
+TEST(RuleWalk, EveryCodeMatchesItsShapeBuiltFromCentreAndArms) {
+  // The solver's geometry is built from each shape's centre and arm ends,
+  // not from the engine's table.
   VelmoraEngine e;
   for (int n : {5, 7, 11}) {
     for (int code = 1; code <= 24; ++code) {
       for (int col = 1; col <= n; ++col) {
         for (int row = 1; row <= n; ++row) {
           Cells walked = walk(e, n, code, col, row);
-          Cells described = testsupport::ruleCells(code, col, row, n);
+          Cells shape = testsupport::ruleCells(code, col, row, n);
           std::sort(walked.begin(), walked.end());
-          std::sort(described.begin(), described.end());
-          ASSERT_EQ(walked, described) << "n " << n << " code " << code << " at " << col << "," << row;
+          std::sort(shape.begin(), shape.end());
+          ASSERT_EQ(walked, shape) << "n " << n << " code " << code << " at " << col << "," << row;
         }
       }
     }

@@ -91,7 +91,7 @@ void testLiteralForm(const DependencyCase& c) {
   EXPECT_EQ(e.puzzle(), grid);
 }
 
-TEST_P(DependencyTest, DecidesAndLeavesTheFieldsAsDescribed) {
+TEST_P(DependencyTest, DecidesAndLeavesTheQueueAsTheStepByStepWalk) {
   const auto& [c, form] = GetParam();
   if (form == Form::Indexed) {
     testIndexedForm(c);

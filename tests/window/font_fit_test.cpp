@@ -1,5 +1,5 @@
 // The face chosen for the controls and the drawing keeps the layout of the
-// window description: every label shows its whole text on its page, every
+// window table: every label shows its whole text on its page, every
 // caption fits its box, and the numbers fit their cells.
 #include <gtest/gtest.h>
 

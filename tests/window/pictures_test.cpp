@@ -1,5 +1,5 @@
-// The six pictures against their pixel description: the canvas, the grid
-// lines, the white interiors and every pixel of every mark.
+// The six pictures against a drawing of them written out here, pixel by
+// pixel: the canvas, the grid lines, the white interiors and every pixel of every mark.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -55,7 +55,7 @@ const PictureCase kPictures[] = {
 
 void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
 
-// The colour the description gives pixel (x, y) of a picture.
+// The colour of pixel (x, y) of a picture.
 Rgb expectedPixel(const PictureCase& c, int x, int y) {
   if (x < 2 || x > 122 || y < 2 || y > 92) return {192, 192, 192};
   if ((x - 2) % 24 == 0 || (y - 2) % 18 == 0) return {0, 0, 0};

@@ -1,5 +1,5 @@
 // An independent solver for puzzles made by the engine: it knows the lines and
-// five-cell shapes of the 24 blank rules from their descriptions, and solves,
+// five-cell shapes of the 24 blank rules from their centres and arms, and solves,
 // over and over, any blank whose own line or shape holds no other unsolved
 // blank. A puzzle is solvable without circular reasoning exactly when this
 // solves every blank.
