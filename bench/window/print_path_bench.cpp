@@ -35,7 +35,7 @@ void setUpRun(velmora::Velmora& window, const QString& size, const QString& coun
   if (!window.activated) window.applyStartUpValues();
   window.seedRandom(5);
   window.sizeBox->setText(size);
-  window.sizeKeyReleased(0, 0);
+  window.sizeKeyReleased(Qt::Key_unknown, Qt::NoModifier);
   window.printCountBox->setText(count);
 }
 

@@ -56,7 +56,7 @@ void ClientArea::paintEvent(QPaintEvent* /*event*/) {
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
   const QPointF p = event->position();
-  owner_->windowMousePressed(buttonCodeOf(event->button()), shiftStateOf(event->modifiers()), p.x(), p.y());
+  owner_->windowMousePressed(buttonCodeOf(event->button()), event->modifiers(), p.x(), p.y());
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
@@ -143,71 +143,6 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     focus.rect = inside;
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
   }
-}
-
-int keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers) {
-  const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
-  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return keypad ? 96 + (qtKey - Qt::Key_0) : qtKey;
-  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;
-  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 112 + (qtKey - Qt::Key_F1);
-  switch (qtKey) {
-    case Qt::Key_Backspace:
-      return 8;
-    case Qt::Key_Tab:
-      return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return key::kEnter;
-    case Qt::Key_Shift:
-      return 16;
-    case Qt::Key_Control:
-      return 17;
-    case Qt::Key_Alt:
-      return 18;
-    case Qt::Key_Escape:
-      return 27;
-    case Qt::Key_Space:
-      return 32;
-    case Qt::Key_PageUp:
-      return 33;
-    case Qt::Key_PageDown:
-      return 34;
-    case Qt::Key_End:
-      return 35;
-    case Qt::Key_Home:
-      return 36;
-    case Qt::Key_Left:
-      return 37;
-    case Qt::Key_Up:
-      return key::kUp;
-    case Qt::Key_Right:
-      return 39;
-    case Qt::Key_Down:
-      return key::kDown;
-    case Qt::Key_Insert:
-      return 45;
-    case Qt::Key_Delete:
-      return 46;
-    case Qt::Key_Plus:
-      return keypad ? 107 : 187;
-    case Qt::Key_Minus:
-      return keypad ? 109 : 189;
-    case Qt::Key_Period:
-      return keypad ? 110 : 190;
-    case Qt::Key_Comma:
-      return 188;
-    case Qt::Key_Asterisk:
-      return 106;
-    case Qt::Key_Slash:
-      return keypad ? 111 : 191;
-    default:
-      return 0;
-  }
-}
-
-int shiftStateOf(Qt::KeyboardModifiers modifiers) {
-  return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) + (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) +
-         (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
 }
 
 }  // namespace velmora

@@ -93,18 +93,4 @@ class PictureBox : public QFrame {
   QImage picture_;
 };
 
-// The key code of a key event in the program's numbering: letters and digits
-// as their capital character, and the keys below by their codes.
-int keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers);
-
-// The key codes the handlers look at.
-namespace key {
-inline constexpr int kEnter = 13;
-inline constexpr int kUp = 38;
-inline constexpr int kDown = 40;
-inline constexpr int kQ = 'Q';  // either case
-}  // namespace key
-// The shift state: 1 Shift, 2 Ctrl, 4 Alt, added.
-int shiftStateOf(Qt::KeyboardModifiers modifiers);
-
 }  // namespace velmora

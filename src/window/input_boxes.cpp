@@ -16,13 +16,13 @@ void rewriteAsNumber(QLineEdit* box) { writeText(box, rewrittenNumberText(box->t
 
 }  // namespace
 
-void Velmora::startNumberKeyReleased(int /*keyCode*/, int /*shift*/) {
+void Velmora::startNumberKeyReleased(Qt::Key /*key*/, Qt::KeyboardModifiers /*modifiers*/) {
   startNumber = valueOf(startNumberBox);
   showMagicTotalAndLastNumber();
   layoutUpdate();
 }
 
-void Velmora::distanceKeyReleased(int /*keyCode*/, int /*shift*/) {
+void Velmora::distanceKeyReleased(Qt::Key /*key*/, Qt::KeyboardModifiers /*modifiers*/) {
   // A distance of 0 (also an empty box or a lone minus) cannot make a square;
   // the distance in force stays until a run corrects the box.
   const double d = valueOf(distanceBox);

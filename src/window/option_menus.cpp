@@ -10,20 +10,12 @@
 #include <QAction>
 
 #include <array>
-#include <initializer_list>
 
 #include "window/velmora.h"
 
 namespace velmora {
 
 namespace {
-
-// A radio group is built by hand: the chosen item gets the mark and every
-// other item of its group loses it.
-void moveMark(QAction* chosen, std::initializer_list<QAction*> others) {
-  chosen->setChecked(true);
-  for (QAction* other : others) other->setChecked(false);
-}
 
 // One column of the 5 × 5 properties: the Only-Main box (level 1), the All
 // box (level 2) and the field of their shape.
@@ -54,40 +46,19 @@ void pairClicked(CheckBox* box, CheckBox* partner, PropertyLevel* level, Propert
 
 }  // namespace
 
-void Velmora::printCompletedChosen() {
-  printMode = PrintMode::Completed;
-  moveMark(printCompletedItem, {printPuzzlesItem, printBothItem});
-}
+void Velmora::printCompletedChosen() { printMode = PrintMode::Completed; }
 
-void Velmora::printPuzzlesChosen() {
-  printMode = PrintMode::Puzzles;
-  moveMark(printPuzzlesItem, {printCompletedItem, printBothItem});
-}
+void Velmora::printPuzzlesChosen() { printMode = PrintMode::Puzzles; }
 
-void Velmora::printBothChosen() {
-  printMode = PrintMode::Both;
-  moveMark(printBothItem, {printPuzzlesItem, printCompletedItem});
-}
+void Velmora::printBothChosen() { printMode = PrintMode::Both; }
 
-void Velmora::highlightYesChosen() {
-  highlightAnswers = true;
-  moveMark(highlightYesItem, {highlightNoItem});
-}
+void Velmora::highlightYesChosen() { highlightAnswers = true; }
 
-void Velmora::highlightNoChosen() {
-  highlightAnswers = false;
-  moveMark(highlightNoItem, {highlightYesItem});
-}
+void Velmora::highlightNoChosen() { highlightAnswers = false; }
 
-void Velmora::easyChosen() {
-  difficultyLevel = DifficultyLevel::Easy;
-  moveMark(easyItem, {challengingItem});
-}
+void Velmora::easyChosen() { difficultyLevel = DifficultyLevel::Easy; }
 
-void Velmora::challengingChosen() {
-  difficultyLevel = DifficultyLevel::Challenging;
-  moveMark(challengingItem, {easyItem});
-}
+void Velmora::challengingChosen() { difficultyLevel = DifficultyLevel::Challenging; }
 
 void Velmora::choosePropertiesChosen() {
   hideMainPage(MainPageForm::SidePage);

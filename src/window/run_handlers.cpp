@@ -9,22 +9,23 @@ void Velmora::createSquaresClicked() { batchRun_.run(); }
 
 void Velmora::practiceClicked() { practice_.run(); }
 
-void Velmora::windowKeyPressed(int keyCode, int /*shift*/) {
-  if (keyCode == key::kQ) runState = RunState::Stop;
+// Q stops a run in either case (the key is the same; Shift is not looked at).
+void Velmora::windowKeyPressed(Qt::Key key, Qt::KeyboardModifiers /*modifiers*/) {
+  if (key == Qt::Key_Q) runState = RunState::Stop;
 }
 
-void Velmora::createButtonKeyPressed(int keyCode, int /*shift*/) {
-  if (keyCode == key::kQ) runState = RunState::Stop;
+void Velmora::createButtonKeyPressed(Qt::Key key, Qt::KeyboardModifiers /*modifiers*/) {
+  if (key == Qt::Key_Q) runState = RunState::Stop;
 }
 
 void Velmora::abortPrintingChosen() { runState = RunState::Stop; }
 
-void Velmora::windowMousePressed(int /*button*/, int /*shift*/, double x, double y) {
+void Velmora::windowMousePressed(int /*button*/, Qt::KeyboardModifiers /*modifiers*/, double x, double y) {
   practice_.boardPressed(x, y);
 }
 
-void Velmora::answerBoxKeyPressed(int keyCode, int /*shift*/) {
-  if (keyCode == key::kEnter) practice_.answerEntered();
+void Velmora::answerBoxKeyPressed(Qt::Key key, Qt::KeyboardModifiers /*modifiers*/) {
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) practice_.answerEntered();
 }
 
 void Velmora::newSquareChosen() { practice_.newSquareChosen(); }

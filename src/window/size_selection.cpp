@@ -11,10 +11,10 @@
 
 namespace velmora {
 
-void Velmora::sizeKeyReleased(int keyCode, int /*shift*/) {
+void Velmora::sizeKeyReleased(Qt::Key key, Qt::KeyboardModifiers /*modifiers*/) {
   const double x = valueOf(sizeBox);
-  if (keyCode == key::kUp || (keyCode == key::kDown && x > kSmallestOrder)) {
-    const double stepped = figures::steppedSize(x, keyCode == key::kUp);
+  if (key == Qt::Key_Up || (key == Qt::Key_Down && x > kSmallestOrder)) {
+    const double stepped = figures::steppedSize(x, key == Qt::Key_Up);
     if (stepped != x) writeNumber(sizeBox, stepped);
   }
 

@@ -60,7 +60,7 @@ void Velmora::closeEvent(QCloseEvent* e) {
 }
 
 void Velmora::keyPressEvent(QKeyEvent* e) {
-  windowKeyPressed(keyCodeOf(e->key(), e->modifiers()), shiftStateOf(e->modifiers()));
+  windowKeyPressed(static_cast<Qt::Key>(e->key()), e->modifiers());
   QMainWindow::keyPressEvent(e);
 }
 
@@ -70,12 +70,12 @@ bool Velmora::eventFilter(QObject* watched, QEvent* e) {
     // A held key repeats its presses; it is released once, when let go.
     const auto handler = key->isAutoRepeat() ? nullptr : keyUpHandlers_.value(watched, nullptr);
     if (handler != nullptr) {
-      (this->*handler)(keyCodeOf(key->key(), key->modifiers()), shiftStateOf(key->modifiers()));
+      (this->*handler)(static_cast<Qt::Key>(key->key()), key->modifiers());
     }
   } else if (e->type() == QEvent::KeyPress) {
     if (const auto handler = keyDownHandlers_.value(watched, nullptr)) {
       const auto* key = static_cast<QKeyEvent*>(e);
-      (this->*handler)(keyCodeOf(key->key(), key->modifiers()), shiftStateOf(key->modifiers()));
+      (this->*handler)(static_cast<Qt::Key>(key->key()), key->modifiers());
     }
   }
   return QMainWindow::eventFilter(watched, e);

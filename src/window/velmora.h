@@ -121,8 +121,8 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
   int pageCapacity = 0;
 
   // --- input boxes (input_boxes.cpp) ---
-  void startNumberKeyReleased(int keyCode, int shift);
-  void distanceKeyReleased(int keyCode, int shift);
+  void startNumberKeyReleased(Qt::Key key, Qt::KeyboardModifiers modifiers);
+  void distanceKeyReleased(Qt::Key key, Qt::KeyboardModifiers modifiers);
   void printCountChanged();
   void fillPageBoxClicked();
   void clampRandomStartCount();
@@ -130,7 +130,7 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
   void readRunCounts() override;
 
   // --- size selection (size_selection.cpp) ---
-  void sizeKeyReleased(int keyCode, int shift);
+  void sizeKeyReleased(Qt::Key key, Qt::KeyboardModifiers modifiers);
   void size5Chosen();
   void size7Chosen();
   void size11Chosen();
@@ -197,12 +197,12 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
   // --- the runs and their handlers (run_handlers.cpp) ---
   void createSquaresClicked();
   void practiceClicked();
-  void windowKeyPressed(int keyCode, int shift);
-  void createButtonKeyPressed(int keyCode, int shift);
+  void windowKeyPressed(Qt::Key key, Qt::KeyboardModifiers modifiers);
+  void createButtonKeyPressed(Qt::Key key, Qt::KeyboardModifiers modifiers);
   void abortPrintingChosen();
   // button: 1 left, 2 right, 4 middle; x, y in pixels of the client area.
-  void windowMousePressed(int button, int shift, double x, double y);
-  void answerBoxKeyPressed(int keyCode, int shift);
+  void windowMousePressed(int button, Qt::KeyboardModifiers modifiers, double x, double y);
+  void answerBoxKeyPressed(Qt::Key key, Qt::KeyboardModifiers modifiers);
   void newSquareChosen();
   void startOverChosen();
   void quitPlayingChosen();
@@ -238,8 +238,8 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
   void buildMenus();
   void loadFonts();
   // Key handlers by control, filled from the window description.
-  QHash<QObject*, void (Velmora::*)(int, int)> keyUpHandlers_;
-  QHash<QObject*, void (Velmora::*)(int, int)> keyDownHandlers_;
+  QHash<QObject*, void (Velmora::*)(Qt::Key, Qt::KeyboardModifiers)> keyUpHandlers_;
+  QHash<QObject*, void (Velmora::*)(Qt::Key, Qt::KeyboardModifiers)> keyDownHandlers_;
 
   // What the runs need of the window (run_window.cpp).
   void letPendingEventsRun() override;

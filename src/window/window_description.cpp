@@ -1,7 +1,9 @@
 #include "window/window_description.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QColor>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
@@ -154,35 +156,35 @@ constexpr ControlDescription kControls[] = {
 };
 
 constexpr MenuDescription kMenus[] = {
-  {&V::optionsMenu, nullptr, "options2", "Options", false, false, nullptr},
-  {&V::quitItem, &V::optionsMenu, "quit", "Quit", false, false, &V::quitChosen},
-  {&V::runMenu, nullptr, "options1", "Options", false, false, nullptr},
-  {&V::abortPrintingItem, &V::runMenu, "aprinting", "Abort printing", false, false, &V::abortPrintingChosen},
-  {&V::newSquareItem, &V::runMenu, "newsquare", "New Square", false, false, &V::newSquareChosen},
-  {&V::startOverItem, &V::runMenu, "startover", "Start Over", false, false, &V::startOverChosen},
-  {&V::quitPlayingItem, &V::runMenu, "qplaying", "Quit playing", false, false, &V::quitPlayingChosen},
-  {&V::printOptionsMenu, nullptr, "printoptions", "Print Options", false, false, nullptr},
-  {&V::printCompletedItem, &V::printOptionsMenu, "panswers", "Print only completed Squares", true, false, &V::printCompletedChosen},
-  {&V::printPuzzlesItem, &V::printOptionsMenu, "ppuzzles", "Print only Puzzles", true, false, &V::printPuzzlesChosen},
-  {&V::printBothItem, &V::printOptionsMenu, "pboth", "Print both Puzzles and Answers", true, true, &V::printBothChosen},
-  {&V::highlightMenu, &V::printOptionsMenu, "answers", "Highlight Answers?", false, false, nullptr},
-  {&V::highlightYesItem, &V::highlightMenu, "highlighted", "Yes", true, true, &V::highlightYesChosen},
-  {&V::highlightNoItem, &V::highlightMenu, "nhighlighted", "No", true, false, &V::highlightNoChosen},
-  {&V::puzzleModeMenu, nullptr, "puzzlemode", "Puzzle-mode", false, false, nullptr},
-  {&V::difficultyMenu, &V::puzzleModeMenu, "difficulty", "Difficulty", false, false, nullptr},
-  {&V::easyItem, &V::difficultyMenu, "easy", "Easy", true, false, &V::easyChosen},
-  {&V::challengingItem, &V::difficultyMenu, "challenging", "Challenging", true, true, &V::challengingChosen},
-  {&V::choosePropertiesItem, &V::puzzleModeMenu, "chooseproperties", "Choose Magic Square Properties", false, false, &V::choosePropertiesChosen},
-  {&V::sizeMenu, nullptr, "size", "Size of Square", false, false, nullptr},
-  {&V::size5Item, &V::sizeMenu, "sqr5", "5 by 5", true, true, &V::size5Chosen},
-  {&V::size7Item, &V::sizeMenu, "sqr7", "7 by 7", true, false, &V::size7Chosen},
-  {&V::size11Item, &V::sizeMenu, "sqr11", "11 by 11", true, false, &V::size11Chosen},
-  {&V::size13Item, &V::sizeMenu, "sqr13", "13 by 13", true, false, &V::size13Chosen},
-  {&V::size17Item, &V::sizeMenu, "sqr17", "17 by 17", true, false, &V::size17Chosen},
-  {&V::size19Item, &V::sizeMenu, "sqr19", "19 by 19", true, false, &V::size19Chosen},
-  {&V::size23Item, &V::sizeMenu, "sqr23", "23 by 23", true, false, &V::size23Chosen},
-  {&V::size29Item, &V::sizeMenu, "sqr29", "29 by 29", true, false, &V::size29Chosen},
-  {&V::largerSizeItem, &V::sizeMenu, "larger", "Larger Size", true, false, nullptr},
+  {&V::optionsMenu, nullptr, "options2", "Options", MenuMark::None, false, nullptr},
+  {&V::quitItem, &V::optionsMenu, "quit", "Quit", MenuMark::None, false, &V::quitChosen},
+  {&V::runMenu, nullptr, "options1", "Options", MenuMark::None, false, nullptr},
+  {&V::abortPrintingItem, &V::runMenu, "aprinting", "Abort printing", MenuMark::None, false, &V::abortPrintingChosen},
+  {&V::newSquareItem, &V::runMenu, "newsquare", "New Square", MenuMark::None, false, &V::newSquareChosen},
+  {&V::startOverItem, &V::runMenu, "startover", "Start Over", MenuMark::None, false, &V::startOverChosen},
+  {&V::quitPlayingItem, &V::runMenu, "qplaying", "Quit playing", MenuMark::None, false, &V::quitPlayingChosen},
+  {&V::printOptionsMenu, nullptr, "printoptions", "Print Options", MenuMark::None, false, nullptr},
+  {&V::printCompletedItem, &V::printOptionsMenu, "panswers", "Print only completed Squares", MenuMark::Radio, false, &V::printCompletedChosen},
+  {&V::printPuzzlesItem, &V::printOptionsMenu, "ppuzzles", "Print only Puzzles", MenuMark::Radio, false, &V::printPuzzlesChosen},
+  {&V::printBothItem, &V::printOptionsMenu, "pboth", "Print both Puzzles and Answers", MenuMark::Radio, true, &V::printBothChosen},
+  {&V::highlightMenu, &V::printOptionsMenu, "answers", "Highlight Answers?", MenuMark::None, false, nullptr},
+  {&V::highlightYesItem, &V::highlightMenu, "highlighted", "Yes", MenuMark::Radio, true, &V::highlightYesChosen},
+  {&V::highlightNoItem, &V::highlightMenu, "nhighlighted", "No", MenuMark::Radio, false, &V::highlightNoChosen},
+  {&V::puzzleModeMenu, nullptr, "puzzlemode", "Puzzle-mode", MenuMark::None, false, nullptr},
+  {&V::difficultyMenu, &V::puzzleModeMenu, "difficulty", "Difficulty", MenuMark::None, false, nullptr},
+  {&V::easyItem, &V::difficultyMenu, "easy", "Easy", MenuMark::Radio, false, &V::easyChosen},
+  {&V::challengingItem, &V::difficultyMenu, "challenging", "Challenging", MenuMark::Radio, true, &V::challengingChosen},
+  {&V::choosePropertiesItem, &V::puzzleModeMenu, "chooseproperties", "Choose Magic Square Properties", MenuMark::None, false, &V::choosePropertiesChosen},
+  {&V::sizeMenu, nullptr, "size", "Size of Square", MenuMark::None, false, nullptr},
+  {&V::size5Item, &V::sizeMenu, "sqr5", "5 by 5", MenuMark::Tick, true, &V::size5Chosen},
+  {&V::size7Item, &V::sizeMenu, "sqr7", "7 by 7", MenuMark::Tick, false, &V::size7Chosen},
+  {&V::size11Item, &V::sizeMenu, "sqr11", "11 by 11", MenuMark::Tick, false, &V::size11Chosen},
+  {&V::size13Item, &V::sizeMenu, "sqr13", "13 by 13", MenuMark::Tick, false, &V::size13Chosen},
+  {&V::size17Item, &V::sizeMenu, "sqr17", "17 by 17", MenuMark::Tick, false, &V::size17Chosen},
+  {&V::size19Item, &V::sizeMenu, "sqr19", "19 by 19", MenuMark::Tick, false, &V::size19Chosen},
+  {&V::size23Item, &V::sizeMenu, "sqr23", "23 by 23", MenuMark::Tick, false, &V::size23Chosen},
+  {&V::size29Item, &V::sizeMenu, "sqr29", "29 by 29", MenuMark::Tick, false, &V::size29Chosen},
+  {&V::largerSizeItem, &V::sizeMenu, "larger", "Larger Size", MenuMark::Tick, false, nullptr},
 };
 
 // clang-format on
@@ -292,6 +294,7 @@ void Velmora::buildControls() {
 }
 
 void Velmora::buildMenus() {
+  QHash<QMenu*, QActionGroup*> radioGroups;
   // A parent comes before its items, so it is built when they are.
   for (const MenuDescription& d : kMenus) {
     const QString name = QString::fromLatin1(d.name);
@@ -305,14 +308,21 @@ void Velmora::buildMenus() {
     } else if (auto* a = std::get_if<QAction * Velmora::*>(&d.member)) {
       QAction* action = parent->addAction(text);
       action->setObjectName(name);
-      action->setCheckable(d.checkable);
+      action->setCheckable(d.mark != MenuMark::None);
       action->setChecked(d.ticked);
+      if (d.mark == MenuMark::Radio) {
+        // One group per menu: choosing an item moves the mark to it.
+        QActionGroup*& group = radioGroups[parent];
+        if (group == nullptr) group = new QActionGroup(parent);
+        group->addAction(action);
+      }
       this->*(*a) = action;
-      // Check marks belong to the handlers: choosing an item does not toggle
+      // A tick belongs to the handlers: choosing such an item does not toggle
       // its mark by itself, so the mark is put back before the handler runs.
       const ClickHandler click = d.click;
-      connect(action, &QAction::triggered, this, [this, action, click](bool checked) {
-        if (action->isCheckable()) {
+      const bool handlersTick = d.mark == MenuMark::Tick;
+      connect(action, &QAction::triggered, this, [this, action, click, handlersTick](bool checked) {
+        if (handlersTick) {
           const QSignalBlocker quiet(action);
           action->setChecked(!checked);
         }

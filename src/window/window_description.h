@@ -33,7 +33,7 @@ enum class Page { Main, Properties, Info, Other };
 using ControlMember = std::variant<QLabel * Velmora::*, TextBox * Velmora::*, CheckBox * Velmora::*,
                                    CommandButton * Velmora::*, PictureBox * Velmora::*>;
 using ClickHandler = void (Velmora::*)();
-using KeyHandler = void (Velmora::*)(int, int);
+using KeyHandler = void (Velmora::*)(Qt::Key, Qt::KeyboardModifiers);
 
 struct ControlDescription {
   ControlMember member;
@@ -55,12 +55,18 @@ struct ControlDescription {
   KeyHandler keyDown;  // the create button and the answer box
 };
 
+// How a menu item shows a check mark: none; a tick that only its handlers
+// set and clear (the size menu, whose "Larger Size" is ticked by the size and
+// does nothing when chosen); or one item of a radio group, the items of the
+// same menu with this kind, exactly one of them ticked.
+enum class MenuMark { None, Tick, Radio };
+
 struct MenuDescription {
   std::variant<QMenu * Velmora::*, QAction * Velmora::*> member;
   QMenu* Velmora::*parent;  // nullptr: on the bar
   const char* name;
   const char* text;
-  bool checkable;
+  MenuMark mark;
   bool ticked;
   ClickHandler click;
 };

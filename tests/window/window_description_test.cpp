@@ -7,6 +7,7 @@
 #include <functional>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
@@ -315,8 +316,21 @@ TEST_F(WindowDescriptionTest, EveryMenuRowIsBuiltUnderItsParent) {
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->objectName().toStdString(), d.name);
     EXPECT_EQ(action->text().toStdString(), d.text);
-    EXPECT_EQ(action->isCheckable(), d.checkable);
+    EXPECT_EQ(action->isCheckable(), d.mark != MenuMark::None);
     EXPECT_EQ(action->isChecked(), d.ticked);
+    // A radio item belongs to the exclusive group of its menu's other radio
+    // items; every other item to no group.
+    if (d.mark == MenuMark::Radio) {
+      ASSERT_NE(action->actionGroup(), nullptr);
+      EXPECT_TRUE(action->actionGroup()->isExclusive());
+      for (const MenuDescription& other : windowMenus()) {
+        if (other.parent == d.parent && other.mark == MenuMark::Radio) {
+          EXPECT_EQ(builtMenuAction(w(), other)->actionGroup(), action->actionGroup()) << other.name;
+        }
+      }
+    } else {
+      EXPECT_EQ(action->actionGroup(), nullptr);
+    }
     // The start-up handler hides the run menu; every other entry is shown
     // and enabled.
     const bool runMenu = action == w().runMenu->menuAction();
