@@ -36,7 +36,7 @@ void runBlankPhase(benchmark::State& state, PhaseSetup setup) {
     engine->buildCompleteSquare();
     state.ResumeTiming();
     engine->makePuzzleBlanks();
-    blanks += engine->stepCount - 1;
+    blanks += engine->blanksMade();
     benchmark::DoNotOptimize(engine->puzzleGrid[1][1]);
   }
   state.counters["blanks"] = benchmark::Counter(blanks, benchmark::Counter::kAvgIterations);

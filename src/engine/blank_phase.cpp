@@ -11,22 +11,22 @@ void VelmoraEngine::makePuzzleBlanks() {
   IndexSession session(*this);
   const int n = squareSize;
   for (const BlankRule line : kLineRules) ruleFailed[codeOf(line)] = false;
-  stepCount = 0;
-  blanksLeft = 0;
+  acceptedCells = 0;
+  attemptsSinceScan = 0;
   for (;;) {
     letEventsRun();
     if (runState == RunState::Stop) return;
-    blanksLeft = blanksLeft + 1;
-    if (blanksLeft > n * n) {
-      blanksLeft = 0;
+    attemptsSinceScan = attemptsSinceScan + 1;
+    if (attemptsSinceScan > n * n) {
+      attemptsSinceScan = 0;
       scanForBlankCell();
       if (!scanFoundCell) return;
     } else {
       tryRandomCell();
       if (!randomCellAccepted) continue;
     }
-    stepCount = stepCount + 1;
-    if (stepCount == blankCount + 1) return;
+    acceptedCells = acceptedCells + 1;
+    if (acceptedCells == blankCount + 1) return;
   }
 }
 
@@ -56,7 +56,7 @@ void VelmoraEngine::tryRandomCell() {
   if (!anyUsable) return;
   if (allFailed()) return;
   drawBlankRule();
-  if (stepCount != 0) {
+  if (acceptedCells != 0) {
     ruleCode = drawnRule;
     checkBlankDependencies();
     if (!blankOk) {
@@ -66,7 +66,7 @@ void VelmoraEngine::tryRandomCell() {
   }
   markBlank(drawnRule);
   clearFailed();
-  if (stepCount == 0) {
+  if (acceptedCells == 0) {
     // The seed keeps its number; its rule fixes the line that stays whole.
     setPuzzleCell(col, row, answerGrid[col][row]);
     refRule = drawnRule;

@@ -74,7 +74,7 @@ void VelmoraEngine::placeGeneratorOrigin() {
   pathValue[1] = 1;
   pathCol[1] = baseCol;
   pathRow[1] = baseRow;
-  stepCount = 2;
+  generatorStep = 2;
   curCol = baseCol;
   curRow = baseRow;
 }
@@ -91,7 +91,7 @@ void VelmoraEngine::layGeneratorLines() {
     letEventsRun();
     if (runState == RunState::Stop) return;
     randomDigit = randomIndex(n - 1) + 1;
-    const int step = stepCount;
+    const int step = generatorStep;
     // The first line carries the digits 2 … n of the units, the second the
     // digits of the n-fold place; a digit already laid is drawn again.
     if (step >= 2 && step <= n) {
@@ -122,8 +122,8 @@ void VelmoraEngine::layGeneratorLines() {
     answerGrid[curCol][curRow] = pathValue[step];
     pathCol[step] = curCol;
     pathRow[step] = curRow;
-    stepCount = stepCount + 1;
-    if (stepCount == n + 1) {
+    generatorStep = generatorStep + 1;
+    if (generatorStep == n + 1) {
       curCol = baseCol;
       curRow = baseRow;
       pathValue[n + 1] = 1;
@@ -133,11 +133,11 @@ void VelmoraEngine::layGeneratorLines() {
       do {
         drawDirection();
       } while (stepDir == stepDirPrev);
-      stepCount = n + 2;
+      generatorStep = n + 2;
     }
-    if (stepCount > 2 * n) break;
+    if (generatorStep > 2 * n) break;
   }
-  stepCount = n + 1;
+  generatorStep = n + 1;
   pathIndex = 1;
   curCol = pathCol[n + 1];
   curRow = pathRow[n + 1];
@@ -152,7 +152,7 @@ void VelmoraEngine::fillFromGeneratorLines() {
     if (runState == RunState::Stop) return;
     baseCol = curCol;
     baseRow = curRow;
-    if ((stepCount - 1) % n != 0) {
+    if ((generatorStep - 1) % n != 0) {
       prevCol = baseCol;
       prevRow = baseRow;
       curCol = wrapOnce(curCol + pathCol[pathIndex] - pathCol[pathIndex - 1], n);
@@ -162,15 +162,15 @@ void VelmoraEngine::fillFromGeneratorLines() {
       answerGrid[baseCol][baseRow] =
           answerGrid[prevCol][prevRow] + pathValue[pathIndex] - pathValue[pathIndex - 1];
       pathIndex = pathIndex + 1;
-    } else if (stepCount > n) {
+    } else if (generatorStep > n) {
       pathIndex = 2;
       breakSearchIndex = n + 2;
-      while (pathValue[breakSearchIndex] != stepCount) breakSearchIndex = breakSearchIndex + 1;
+      while (pathValue[breakSearchIndex] != generatorStep) breakSearchIndex = breakSearchIndex + 1;
       curCol = pathCol[breakSearchIndex];
       curRow = pathRow[breakSearchIndex];
     }
-    stepCount = stepCount + 1;
-    if (stepCount > n * n) return;
+    generatorStep = generatorStep + 1;
+    if (generatorStep > n * n) return;
   }
 }
 

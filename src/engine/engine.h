@@ -105,6 +105,9 @@ class VelmoraEngine : public VelmoraState {
   // The blank phase: turns the finished square into a puzzle. A stop request
   // ends it with runState = RunState::Stop; the caller tests that.
   void makePuzzleBlanks();
+  // The blanks the phase made: every cell it accepted but the seed, which
+  // keeps its number.
+  int blanksMade() const { return acceptedCells - 1; }
   // One random attempt; randomCellAccepted tells whether it made a blank.
   void tryRandomCell();
   bool randomCellAccepted = false;

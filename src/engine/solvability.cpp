@@ -87,9 +87,6 @@ void VelmoraEngine::dependencyWalk(bool holdInPrev) {
   if (holdInPrev) {
     prevCol = baseCol;
     prevRow = baseRow;
-  } else {
-    currentCol = baseCol;
-    currentRow = baseRow;
   }
   curCol = baseCol;
   curRow = baseRow;

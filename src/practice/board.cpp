@@ -26,8 +26,8 @@ constexpr int kBesideNegativesShift = 3;
 void PracticeRun::boardPressed(double x, double y) {
   VelmoraEngine& e = engine_;
   if (!e.practiceActive) return;
-  previousCol_ = e.currentCol;
-  const int previousRow = e.currentRow;
+  previousCol_ = selectedCol_;
+  const int previousRow = selectedRow_;
 
   const int n = e.squareSize;
   int hitCol = 0;
@@ -48,9 +48,11 @@ void PracticeRun::boardPressed(double x, double y) {
   if (hitCol == 0) return;
   if (hitCol == previousCol_ && hitRow == previousRow) return;
 
-  e.currentCol = hitCol;
-  e.currentRow = hitRow;
-  const bool waitingForAnswers = window_.caption() != creatingCaption() && e.runState == RunState::Puzzle;
+  selectedCol_ = hitCol;
+  selectedRow_ = hitRow;
+  // While a square is built, or once New Square or a stop has been asked
+  // for, the board takes no answers.
+  const bool waitingForAnswers = phase_ == Phase::WaitingForAnswers && e.runState == RunState::Puzzle;
   if (waitingForAnswers && isBlank(e.puzzleGrid[hitCol][hitRow])) openAnswerBox(hitCol, hitRow);
 }
 
@@ -94,7 +96,7 @@ void PracticeRun::answerEntered() {
   e.correctCount = e.correctCount + 1;
   showScoreCaption();
   window_.refreshWindow();
-  e.blanksLeft = e.blanksLeft - 1;
+  openBlanks_ = openBlanks_ - 1;
 }
 
 void PracticeRun::drawAnswer(int col, int row, double answer) {

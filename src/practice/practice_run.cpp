@@ -63,17 +63,19 @@ void PracticeRun::playSquares() {
 
     e.showAnswers = false;
     layout::drawSquare(e, page_, window_.drawing(), [] {});
-    e.blanksLeft = e.stepCount;
+    openBlanks_ = e.blanksMade();
     fitAnswerBoxToAnswers();
-    // The blank phase may leave a cell of its own in the selection; a first
-    // click on that cell must still open the box.
-    e.currentCol = 0;
-    e.currentRow = 0;
+    // Clicks made while the square was built may have moved the selection; a
+    // first click on that cell must still open the box.
+    selectedCol_ = 0;
+    selectedRow_ = 0;
     previousCol_ = 0;
     showScoreCaption();
     window_.refreshWindow();
 
+    phase_ = Phase::WaitingForAnswers;
     waitForAnswers();
+    phase_ = Phase::Building;
     if (e.runState == RunState::Stop) return;
 
     window_.closeAnswerBox();
@@ -89,7 +91,7 @@ void PracticeRun::playSquares() {
 
 bool PracticeRun::answersWaitOver() const {
   const VelmoraEngine& e = engine_;
-  return e.blanksLeft == 1 || e.runState == RunState::Stop || e.runState == RunState::NextSquare;
+  return openBlanks_ == 0 || e.runState == RunState::Stop || e.runState == RunState::NextSquare;
 }
 
 void PracticeRun::waitForAnswers() {

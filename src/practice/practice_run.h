@@ -27,7 +27,6 @@ class PracticeWindow {
   // set and none is pending, the turn waits for the next one.
   virtual void waitForEvents(bool sleep) = 0;
   virtual void setCaption(const std::string& caption) = 0;
-  virtual std::string caption() const = 0;
   // The settings of the main page as a run reads them when it starts (see
   // BatchRunWindow::readRunInputs), and the counts of the run.
   virtual void readRunInputs() = 0;
@@ -75,8 +74,7 @@ class PracticeRun {
   void startOverChosen();
   void quitPlayingChosen();
 
-  // The caption while a square is built; the board opens no answer box while
-  // the window shows it.
+  // The caption while a square is built.
   std::string creatingCaption() const;
   std::string scoreCaption() const;
 
@@ -88,6 +86,12 @@ class PracticeRun {
   // filled cell, so every judged entry answers a blank.
   int answerBoxCol() const { return answerBoxCol_; }
   int answerBoxRow() const { return answerBoxRow_; }
+  // The blanks of the board not yet answered; the square is solved at 0.
+  int openBlanks() const { return openBlanks_; }
+  // The cell of the latest click on the board (0, 0: none since the board
+  // was drawn).
+  int selectedCol() const { return selectedCol_; }
+  int selectedRow() const { return selectedRow_; }
 
  private:
   // Practice is refused when the square, with the inputs as the run really
@@ -111,6 +115,13 @@ class PracticeRun {
   PracticeWindow& window_;
   PageLayoutFields page_;
   PrintMode savedPrintMode_ = PrintMode::Completed;
+  // A square is built (its board takes no answers), or its board waits for
+  // answers.
+  enum class Phase { Building, WaitingForAnswers };
+  Phase phase_ = Phase::Building;
+  int openBlanks_ = 0;
+  int selectedCol_ = 0;
+  int selectedRow_ = 0;
   // The column of the selection before the latest board click.
   int previousCol_ = 0;
   int answerBoxCol_ = 0;

@@ -193,11 +193,8 @@ struct VelmoraState {
   int pageBufRow = 0;
   int drawX = 0;
   int drawY = 0;
-  int currentCol = 0;
-  int currentRow = 0;
   int correctCount = 0;
   int incorrectCount = 0;
-  int blanksLeft = 0;
 
   // --- engine cursors and working fields ---
   int curCol = 0;
@@ -208,7 +205,13 @@ struct VelmoraState {
   int baseRow = 0;
   int prevCol = 0;
   int prevRow = 0;
-  int stepCount = 0;
+  // The construction's step along its generator lines, then over the cells
+  // it fills.
+  int generatorStep = 0;
+  // The blank phase: the cells it has accepted (the seed, then every blank),
+  // and the random attempts since its last first-fit scan.
+  int acceptedCells = 0;
+  int attemptsSinceScan = 0;
   int walkSteps = 0;
   int walkSteps2 = 0;
   BlankRule ruleCode = BlankRule::None;

@@ -20,8 +20,6 @@ void Velmora::waitForEvents(bool sleep) {
 
 void Velmora::setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
-std::string Velmora::caption() const { return windowTitle().toStdString(); }
-
 void Velmora::readRunInputs() {
   fillPageBox->setVisible(false);
   readShapeOptions();

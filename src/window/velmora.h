@@ -245,7 +245,6 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
   void letPendingEventsRun() override;
   void waitForEvents(bool sleep) override;
   void setCaption(const std::string& caption) override;
-  std::string caption() const override;
   void readRunInputs() override;
   void showRunScreen() override;
   void showMainPageAfterRun() override;

@@ -65,10 +65,10 @@ void checkPuzzle(const VelmoraEngine& e, const PhaseSettings& s) {
       }
     }
   }
-  EXPECT_EQ(blanks, e.stepCount - 1);
-  EXPECT_LE(e.stepCount - 1, e.blankCount);
+  EXPECT_EQ(blanks, e.acceptedCells - 1);
+  EXPECT_LE(e.acceptedCells - 1, e.blankCount);
   // Either the count was met, or a scan found no cell (and reset the counter).
-  EXPECT_TRUE(e.stepCount == e.blankCount + 1 || e.blanksLeft == 0);
+  EXPECT_TRUE(e.acceptedCells == e.blankCount + 1 || e.attemptsSinceScan == 0);
   // The seed shows its number and its line or figure holds no blank.
   const int refCol = e.refCol;
   const int refRow = e.refRow;
@@ -89,7 +89,7 @@ class HookedEngine : public VelmoraEngine {
     if (!recording) return;  // the square's construction has event points too
     ++calls;
     states.push_back(runState);
-    counters.push_back(blanksLeft);
+    counters.push_back(attemptsSinceScan);
     flags.push_back(ruleFailed);
     if (calls == stopAt) runState = RunState::Stop;
     if (calls == nextSquareAt) runState = RunState::NextSquare;
@@ -118,7 +118,7 @@ class BlankPhase : public ::testing::Test {
   static int makePuzzle(VelmoraEngine& engine, const PhaseSettings& s, std::uint64_t seed) {
     buildSquare(engine, s, seed);
     engine.makePuzzleBlanks();
-    return static_cast<int>(engine.stepCount) - 1;
+    return static_cast<int>(engine.acceptedCells) - 1;
   }
   // The square, then its phase with every event point recorded.
   void recordPhase(std::uint64_t seed) {
@@ -172,7 +172,7 @@ TEST_F(BlankPhase, StartUpSettingsNeverGiveMoreThanTwelveBlanks) {
     largest = std::max(largest, blanks);
     // The count is never reached: the phase ends through a scan that finds no cell.
     ASSERT_LT(blanks, 100);
-    ASSERT_EQ(e->blanksLeft, 0);
+    ASSERT_EQ(e->attemptsSinceScan, 0);
   }
   EXPECT_LE(largest, 12);
   EXPECT_GE(largest, 9);
@@ -205,9 +205,9 @@ TEST_F(BlankPhase, AStopRequestedAtAnEventPointEndsThePhaseThere) {
   recordPhase(3);
   EXPECT_EQ(e->calls, 5);
   EXPECT_EQ(e->runState, RunState::Stop);
-  EXPECT_EQ(e->blanksLeft, 4);  // four passes ran, the fifth did not start
-  EXPECT_LE(e->stepCount, 4);
-  EXPECT_GE(e->stepCount, 1);
+  EXPECT_EQ(e->attemptsSinceScan, 4);  // four passes ran, the fifth did not start
+  EXPECT_LE(e->acceptedCells, 4);
+  EXPECT_GE(e->acceptedCells, 1);
 }
 
 TEST_F(BlankPhase, AStopDuringTheScanPassIsSeenAtTheNextPass) {
@@ -261,7 +261,7 @@ TEST_F(BlankPhase, TheFirstAttemptFixesTheSeed) {
   // The second attempt's draws are 0.5: it blanks (3, 3) by the
   // anti-diagonal, rule 3; the seed's column stays whole.
   EXPECT_EQ(random.taken(), 6u);
-  EXPECT_EQ(e->stepCount, 2);
+  EXPECT_EQ(e->acceptedCells, 2);
   EXPECT_EQ(e->puzzleGrid[3][3], blankMark(BlankRule::BrokenAntiDiagonal));
   for (int row = 1; row <= 5; ++row) EXPECT_FALSE(isBlank(e->puzzleGrid[2][row]));
 }

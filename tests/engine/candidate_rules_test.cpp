@@ -250,17 +250,12 @@ TEST(CheckBlankDependencies, RefusesACandidateOnTheSeedLineWhateverTheRule) {
     e.baseCol = 5;
     e.baseRow = 4;
     e.ruleCode = ruleOfCode(rule);
-    e.currentCol = 3;
-    e.currentRow = 1;
     e.checkBlankDependencies();
     EXPECT_EQ(e.blankOk, 0) << "rule " << rule;
     EXPECT_EQ(e.baseCol, 5);
     EXPECT_EQ(e.baseRow, 4);
     EXPECT_EQ(e.prevCol, 5);
     EXPECT_EQ(e.prevRow, 4);
-    // The practice selection is not touched.
-    EXPECT_EQ(e.currentCol, 3);
-    EXPECT_EQ(e.currentRow, 1);
   }
 }
 
@@ -273,13 +268,11 @@ TEST(CheckBlankDependencies, PassesALineWithoutBlanksAndHoldsTheCandidateInPrev)
   e.baseCol = 2;
   e.baseRow = 3;
   e.ruleCode = BlankRule::Row;
-  e.currentCol = 9;
   e.checkBlankDependencies();
   EXPECT_EQ(e.blankOk, 1);
   EXPECT_EQ(e.curCol, 2);
   EXPECT_EQ(e.curRow, 3);
   EXPECT_EQ(e.prevCol, 2);
-  EXPECT_EQ(e.currentCol, 9);
   // And the same chain that testBlankSolvable rejects is rejected here too.
   e.puzzleGrid[4][3] = blankMark(BlankRule::Row);
   e.checkBlankDependencies();

@@ -107,7 +107,7 @@ TEST_P(BuildCompleteSquare, GivesACompleteSquareOfItsProgression) {
     // What a completed construction leaves in its counters and cursors:
     // the fill's pass counter and line-1 index, the cursor below the last
     // row, and the last filled cell one line-1 step after the one before.
-    EXPECT_EQ(e->stepCount, n * n + 1);
+    EXPECT_EQ(e->generatorStep, n * n + 1);
     EXPECT_EQ(e->pathIndex, n + 1);
     EXPECT_EQ(e->curCol, 1);
     EXPECT_EQ(e->curRow, n + 1);

@@ -171,7 +171,7 @@ PhaseRecord runEngine(const PhaseSettings& settings, const Grid& square, std::ui
   e.setRandomSource(nullptr);
   record.madeBefore.push_back(diff.since(e.puzzleGrid));
   record.puzzle = e.puzzleGrid;
-  record.blanksMade = e.stepCount - 1;
+  record.blanksMade = e.blanksMade();
   record.draws = random.taken;
   return record;
 }

@@ -46,15 +46,13 @@ void testIndexedForm(const DependencyCase& c) {
   }
   e.curCol = 9;
   e.walkSteps = 3;
-  e.currentCol = 4;
-  e.currentRow = 4;
   e.baseCol = c.col;
   e.baseRow = c.row;
   e.ruleCode = ruleOfCode(c.rule);
   e.testBlankSolvable();
   EXPECT_EQ(e.blankOk, c.accepted ? 1 : 0);
-  for (int v : {e.baseCol, e.curCol, e.currentCol}) EXPECT_EQ(v, c.col);
-  for (int v : {e.baseRow, e.curRow, e.currentRow}) EXPECT_EQ(v, c.row);
+  for (int v : {e.baseCol, e.curCol}) EXPECT_EQ(v, c.col);
+  for (int v : {e.baseRow, e.curRow}) EXPECT_EQ(v, c.row);
   EXPECT_EQ(e.walkSteps, 0);
   EXPECT_EQ(e.queueIndex, n * n + 1);
   EXPECT_EQ(e.puzzleGrid, before);

@@ -74,7 +74,7 @@ TEST_F(KnownPuzzle, RightAnswerIsDrawnInPrintFormThreeUnitsLeftOfTheCellsNumber)
     EXPECT_EQ(drawn()[before + 1].text, " 7 ");
     EXPECT_EQ(w().puzzleGrid[2][3], 7);
     EXPECT_FALSE(w().answerBox->isVisible());
-    EXPECT_EQ(w().blanksLeft, 1);
+    EXPECT_EQ(w().practice().openBlanks(), 0);
   });
   // The last blank answered ends the square: the next one is built and
   // waits, counted in the caption.
@@ -98,9 +98,25 @@ class SeededBoard : public PracticeTest {
   }
   std::vector<int> engineCursors() {
     const Velmora& v = w();
-    return {v.curCol,  v.curRow,  v.walkCol,   v.walkRow,          v.baseCol,          v.baseRow,
-            v.prevCol, v.prevRow, v.stepCount, v.walkSteps,        v.walkSteps2,       v.drawX,
-            v.drawY,   v.pageX,   v.pageY,     codeOf(v.ruleCode), codeOf(v.drawnRule)};
+    return {v.curCol,
+            v.curRow,
+            v.walkCol,
+            v.walkRow,
+            v.baseCol,
+            v.baseRow,
+            v.prevCol,
+            v.prevRow,
+            v.generatorStep,
+            v.acceptedCells,
+            v.walkSteps,
+            v.walkSteps2,
+            v.drawX,
+            v.drawY,
+            v.pageX,
+            v.pageY,
+            codeOf(v.ruleCode),
+            codeOf(v.drawnRule),
+            v.attemptsSinceScan};
   }
 };
 
@@ -126,19 +142,19 @@ TEST_F(SeededBoard, ClicksBesideTheBoardChangeNothing) {
     const QPoint outside[] = {{7, 50}, {60, 7}, {128, 50}, {60, 98}, {7, 7}, {128, 98}, {400, 300}};
     for (const QPoint p : outside) {
       clickAt(p);
-      EXPECT_EQ(w().currentCol, open.col) << p.x() << "," << p.y();
-      EXPECT_EQ(w().currentRow, open.row) << p.x() << "," << p.y();
+      EXPECT_EQ(w().practice().selectedCol(), open.col) << p.x() << "," << p.y();
+      EXPECT_EQ(w().practice().selectedRow(), open.row) << p.x() << "," << p.y();
       EXPECT_TRUE(boxOpenAt(open)) << p.x() << "," << p.y();
       EXPECT_TRUE(w().answerBox->hasFocus()) << p.x() << "," << p.y();
       EXPECT_EQ(w().answerBox->text(), QStringLiteral("1"));
     }
     // The edges themselves belong to the board.
     clickAt({8, 8});
-    EXPECT_EQ(w().currentCol, 1);
-    EXPECT_EQ(w().currentRow, 1);
+    EXPECT_EQ(w().practice().selectedCol(), 1);
+    EXPECT_EQ(w().practice().selectedRow(), 1);
     clickAt({127, 97});
-    EXPECT_EQ(w().currentCol, 5);
-    EXPECT_EQ(w().currentRow, 5);
+    EXPECT_EQ(w().practice().selectedCol(), 5);
+    EXPECT_EQ(w().practice().selectedRow(), 5);
     w().quitPlayingItem->trigger();
   });
   practise();
@@ -171,7 +187,7 @@ TEST_F(SeededBoard, EntryAnswersTheBlankUnderTheBoxAfterAClickOnAFilledCell) {
     while (isBlank(w().puzzleGrid[filled.col][filled.row])) ++filled.col;
     clickCell(blank);
     clickCell(filled);
-    EXPECT_EQ(w().currentCol, filled.col);
+    EXPECT_EQ(w().practice().selectedCol(), filled.col);
     EXPECT_TRUE(boxOpenAt(blank));
     EXPECT_TRUE(w().answerBox->hasFocus());
     const std::size_t blanksBefore = blankCells().size();
@@ -196,8 +212,8 @@ TEST_F(SeededBoard, ClicksWhileASquareIsBuiltNeverOpenTheBox) {
         const std::vector<int> before = engineCursors();
         clickCell({col, row});
         ++clicks;
-        EXPECT_EQ(w().currentCol, col);
-        EXPECT_EQ(w().currentRow, row);
+        EXPECT_EQ(w().practice().selectedCol(), col);
+        EXPECT_EQ(w().practice().selectedRow(), row);
         EXPECT_FALSE(w().answerBox->isVisible());
         // The build goes on from its cursors after this event point.
         EXPECT_EQ(engineCursors(), before);

@@ -66,7 +66,7 @@ TEST_F(PracticeRun, NewSquareDropsTheSquareUncountedAndKeepsTheCounts) {
   whenWaiting([this] {
     // A fresh board: nothing answered on it, nothing solved.
     EXPECT_EQ(w().windowTitle(), scoreCaption(0, 1, 1));
-    EXPECT_EQ(w().blanksLeft, static_cast<double>(blankCells().size()) + 1);
+    EXPECT_EQ(w().practice().openBlanks(), static_cast<int>(blankCells().size()));
     EXPECT_FALSE(w().answerBox->isVisible());
     w().quitPlayingItem->trigger();
   });

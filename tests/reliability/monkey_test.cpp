@@ -449,7 +449,7 @@ class Monkey : public ::testing::Test {
     QTest::keyClick(w().answerBox, Qt::Key_Return);
     if (w().correctCount > right) {
       ++rightAnswers_;
-      if (w().blanksLeft == 1) ++boardsSolved_;
+      if (w().practice().openBlanks() == 0) ++boardsSolved_;
     }
     if (w().incorrectCount > wrong) ++wrongAnswers_;
   }
@@ -543,7 +543,7 @@ class Monkey : public ::testing::Test {
     for (int r = 1; r <= n; ++r) {
       for (int c = 1; c <= n; ++c) blanks += isBlank(w().puzzleGrid[c][r]) ? 1 : 0;
     }
-    EXPECT_EQ(w().blanksLeft, blanks + 1) << context();
+    EXPECT_EQ(w().practice().openBlanks(), blanks) << context();
   }
 
   // Every square of a sheet: finite numbers, a complete square where no cell

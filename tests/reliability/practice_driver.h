@@ -40,8 +40,8 @@ inline void solveOnePracticeSquare(Velmora& w) {
         gaveUp = true;
         ADD_FAILURE() << "the practice square was not solved within " << kPracticeDeadlineSeconds
                       << " s: practiceActive " << w.practiceActive << ", squares done " << w.squaresDone
-                      << ", blanks left " << w.blanksLeft << ", caption \"" << w.windowTitle().toStdString()
-                      << "\"";
+                      << ", blanks left " << w.practice().openBlanks() << ", caption \""
+                      << w.windowTitle().toStdString() << "\"";
         w.runState = RunState::Stop;
       } else if (clock.elapsed() > (kPracticeDeadlineSeconds + 10) * 1000) {
         std::fprintf(stderr, "the practice run did not end when asked to stop\n");

@@ -45,7 +45,6 @@ class PlayedWindow final : public PracticeWindow {
     if (onTurn) onTurn();
   }
   void setCaption(const std::string& text) override { captions.push_back(text); }
-  std::string caption() const override { return captions.empty() ? std::string() : captions.back(); }
   void readRunInputs() override { calls.push_back("inputs"); }
   void readRunCounts() override {
     engine_.blankCount = 100;
