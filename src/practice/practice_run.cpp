@@ -19,8 +19,6 @@ void PracticeRun::run() {
 bool PracticeRun::prepare() {
   VelmoraEngine& e = engine_;
   e.practiceActive = true;
-  savedPrintMode_ = e.printMode;
-  e.printMode = PrintMode::Puzzles;
   e.correctCount = 0;
   e.incorrectCount = 0;
   e.squaresDone = 0;
@@ -38,7 +36,6 @@ bool PracticeRun::prepare() {
   const bool drawable = figures::progressionDrawable(e.squareSize, e.startNumber, e.numberStep);
   if (!fits || !drawable) {
     e.practiceActive = false;
-    e.printMode = savedPrintMode_;
     window_.keepMainPage();
     if (fits) window_.tellUser(figures::kNumbersTooLarge);
     return false;
@@ -113,7 +110,6 @@ void PracticeRun::leave() {
   e.startNumber = e.baseStartNumber;
   window_.closeAnswerBox();
   e.practiceActive = false;
-  e.printMode = savedPrintMode_;
   window_.restoreTitleCaption();
   window_.showMainPageAfterPractice();
 }

@@ -78,9 +78,6 @@ class PracticeRun {
   std::string creatingCaption() const;
   std::string scoreCaption() const;
 
-  // The print mode chosen in the menu when practice started: practice shows
-  // puzzles only and gives the mode back when it ends.
-  PrintMode savedPrintMode() const { return savedPrintMode_; }
   // The blank cell under the open answer box. An Enter judges the entry
   // against this cell, also after a click has moved the selection to a
   // filled cell, so every judged entry answers a blank.
@@ -114,7 +111,6 @@ class PracticeRun {
   VelmoraEngine& engine_;
   PracticeWindow& window_;
   PageLayoutFields page_;
-  PrintMode savedPrintMode_ = PrintMode::Completed;
   // A square is built (its board takes no answers), or its board waits for
   // answers.
   enum class Phase { Building, WaitingForAnswers };

@@ -130,7 +130,8 @@ TEST_P(PrintModes, PracticeShowsPuzzlesPrintsNothingAndRestoresModeAndStart) {
   retype(w().randomStartCountBox, QStringLiteral("1000"));
   std::vector<double> starts;
   auto look = [this, &starts] {
-    EXPECT_EQ(w().printMode, PrintMode::Puzzles);
+    // The board shows a puzzle whatever the menu's print mode, which stays.
+    EXPECT_EQ(w().printMode, GetParam());
     EXPECT_FALSE(blankCells().empty());
     EXPECT_EQ(w().baseStartNumber, 3);
     starts.push_back(w().startNumber);

@@ -468,8 +468,8 @@ class Monkey : public ::testing::Test {
     exactlyOne({w().size5Item, w().size7Item, w().size11Item, w().size13Item, w().size17Item, w().size19Item,
                 w().size23Item, w().size29Item, w().largerSizeItem},
                "size");
-    // The marks tell the fields (practice keeps its own print mode meanwhile).
-    const PrintMode mode = w().practiceActive ? w().practice().savedPrintMode() : w().printMode;
+    // The marks tell the fields.
+    const PrintMode mode = w().printMode;
     EXPECT_EQ(w().printBothItem->isChecked(), mode == PrintMode::Both) << context();
     EXPECT_EQ(w().printPuzzlesItem->isChecked(), mode == PrintMode::Puzzles) << context();
     EXPECT_EQ(w().highlightYesItem->isChecked(), w().highlightAnswers) << context();
