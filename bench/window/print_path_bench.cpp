@@ -126,7 +126,6 @@ void BM_sendOneSheetToPrinter(benchmark::State& state) {
   s->numberStep = 1;
   velmora::layout::computeVisibleTile(*s);
   velmora::layout::resetLayoutCursor(*s);
-  velmora::PageLayoutFields page;
   velmora::Drawing sheet;
   for (int k = 0; k < 25; ++k) {
     for (int r = 1; r <= 5; ++r) {
@@ -136,7 +135,7 @@ void BM_sendOneSheetToPrinter(benchmark::State& state) {
             (c + r + k) % 3 == 0 ? velmora::blankMark(velmora::BlankRule::Row) : s->answerGrid[c][r];
       }
     }
-    velmora::layout::drawSquare(*s, page, sheet, [] {});
+    velmora::layout::drawSquare(*s, sheet, [] {});
     velmora::layout::advanceLayoutCursor(*s);
   }
   velmora::SystemSheetPrinter printer(QStringLiteral("Velmora benchmark sheet"));

@@ -121,7 +121,7 @@ void BatchRun::printEachSquare() {
 }
 
 void BatchRun::drawSquare() {
-  layout::drawSquare(engine_, page_, window_.drawing(), [this] { sendSheet(); });
+  layout::drawSquare(engine_, window_.drawing(), [this] { sendSheet(); });
 }
 
 void BatchRun::sendSheet() {

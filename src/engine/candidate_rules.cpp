@@ -59,44 +59,17 @@ void VelmoraEngine::evaluateCandidateRules() {
   if (scatteredCrossLinesProperty != PropertyLevel::Off) measureScatteredCrossLines();
 }
 
-// Counts the line from the index instead of walking it; the cursor ends where
-// the walk would: after the last cell of the walk, or on the first cell
-// holding the line's own mark, which ends the walk.
+// Counts the line from the index instead of walking it: a line that holds
+// its own mark cannot solve a second blank, and every other blank on it
+// counts.
 void VelmoraEngine::measureRuleLine(BlankRule rule) {
   if (!isLineRule(rule)) return;  // the figures are measured by the shape rules
   IndexSession session(*this);
-  const int n = squareSize;
-  const int col = baseCol;
-  const int row = baseRow;
-  const int line = blankIndex_.lineOf(rule, col, row);
+  const int line = blankIndex_.lineOf(rule, baseCol, baseRow);
   const std::size_t k = static_cast<std::size_t>(codeOf(rule));
-  if (blankIndex_.ownMarksOn(rule, line) > 0) {
-    // The walk's order: rows and columns from their first cell, the
-    // anti-diagonal by rising columns and the main diagonal by falling
-    // columns, both starting next to the candidate.
-    const int count = blankIndex_.blanksOn(rule, line);
-    const std::uint8_t* positions = blankIndex_.positions(rule, line);
-    const CellRef* cells = blankIndex_.cells(rule, line);
-    const int here = BlankIndex::positionOf(rule, col, row);
-    int best = 0;
-    int bestDistance = n + 1;
-    for (int i = 0; i < count; ++i) {
-      if (puzzleGrid[cells[i].col][cells[i].row] != blankMark(rule)) continue;
-      int distance = positions[i];
-      if (rule == BlankRule::BrokenAntiDiagonal) distance = ((positions[i] - here - 1) % n + n) % n;
-      if (rule == BlankRule::BrokenMainDiagonal) distance = ((here - positions[i] - 1) % n + n) % n;
-      if (distance < bestDistance) {
-        bestDistance = distance;
-        best = i;
-      }
-    }
-    curCol = cells[best].col;
-    curRow = cells[best].row;
-  } else {
+  if (blankIndex_.ownMarksOn(rule, line) == 0) {
     lineBlankCount = lineBlankCount + blankIndex_.blanksOn(rule, line);
     ruleFeasible[k] = true;
-    curCol = rule == BlankRule::Row ? n : col;
-    curRow = rule == BlankRule::Column ? n : row;
   }
   if (lineBlankCount >= bestBlankCount && ruleFeasible[k]) {
     bestBlankCount = lineBlankCount;
@@ -128,54 +101,28 @@ void VelmoraEngine::drawBlankRule() {
   }
 }
 
-// Answers without stepping along the seed line; the cursor and the step count
-// end as the step-by-step walk leaves them.
-bool VelmoraEngine::isOnSeedLine(int col, int row) {
+// Answers without stepping along the seed line: a seed line by its
+// equation, a seed figure by its five cells.
+bool VelmoraEngine::isOnSeedLine(int col, int row) const {
   const int n = squareSize;
-  walkCol = refCol;
-  walkRow = refRow;
-  walkSteps = 0;
-  if (walkCol == col && walkRow == row) return true;
-  if (isLineRule(refRule)) {
-    bool onLine = false;
-    switch (refRule) {
-      case BlankRule::Row:
-        onLine = row == refRow;
-        break;
-      case BlankRule::Column:
-        onLine = col == refCol;
-        break;
-      case BlankRule::BrokenAntiDiagonal:
-        onLine = ((col + row - refCol - refRow) % n + n) % n == 0;
-        break;
-      default:
-        onLine = ((col - row - refCol + refRow) % n + n) % n == 0;
-        break;
-    }
-    if (onLine) {
-      const int along = refRule == BlankRule::Column ? row - refRow : col - refCol;
-      walkCol = col;
-      walkRow = row;
-      walkSteps = (along % n + n) % n;
-      return true;
-    }
-    walkSteps = n;
-    return false;
+  if (refCol == col && refRow == row) return true;
+  switch (refRule) {
+    case BlankRule::Row:
+      return row == refRow;
+    case BlankRule::Column:
+      return col == refCol;
+    case BlankRule::BrokenAntiDiagonal:
+      return ((col + row - refCol - refRow) % n + n) % n == 0;
+    case BlankRule::BrokenMainDiagonal:
+      return ((col - row - refCol + refRow) % n + n) % n == 0;
+    default:
+      break;
   }
-  if (isFigureRule(refRule)) {
-    for (int s = 0; s < geometry::kFigureArmSteps; ++s) {
-      const geometry::Offset o = geometry::figureStep(refRule, s);
-      walkCol = geometry::wrap(refCol + o.col, n);
-      walkRow = geometry::wrap(refRow + o.row, n);
-      walkSteps = s + 1;
-      if (walkCol == col && walkRow == row) return true;
-    }
-    walkCol = refCol;
-    walkRow = refRow;
-    walkSteps = geometry::kFigureArmSteps + 1;
-    return false;
+  if (!isFigureRule(refRule)) return false;
+  for (int s = 0; s < geometry::kFigureArmSteps; ++s) {
+    const geometry::Offset o = geometry::figureStep(refRule, s);
+    if (geometry::wrap(refCol + o.col, n) == col && geometry::wrap(refRow + o.row, n) == row) return true;
   }
-  walkSteps = 1;
   return false;
 }
 

@@ -120,8 +120,7 @@ void VelmoraEngine::raiseLevels(int col, int row, bool wasBlank) {
   }
 }
 
-bool VelmoraEngine::rejectThroughLevels(int candCol, int candRow, BlankRule candidateRule, bool holdInPrev,
-                                        int& tail) {
+bool VelmoraEngine::rejectThroughLevels(int candCol, int candRow, BlankRule candidateRule, int& tail) {
   std::array<CellRef, 4 * kMaxOrder + 80> near{};
   const int holders = blanksHolding(candCol, candRow, near.data());
   if (holders == 0) return false;
@@ -136,7 +135,6 @@ bool VelmoraEngine::rejectThroughLevels(int candCol, int candRow, BlankRule cand
     searchNumber_ = 1;
   }
   const std::uint32_t search = searchNumber_;
-  const int n = blankIndex_.order();
 
   // Follows a blank met on a line or figure; true when its own line or
   // figure holds the candidate, which closes the chain.
@@ -153,26 +151,7 @@ bool VelmoraEngine::rejectThroughLevels(int candCol, int candRow, BlankRule cand
     queueRow[tail] = cell.row;
     queueRule[tail] = rule;
     queuedAt_[cell.col][cell.row] = static_cast<std::int16_t>(tail);
-    if (!closes) return false;
-    // Leave the fields as a walk that stops on this blank's line would.
-    queueScan = tail;
-    ruleCode = rule;
-    if (holdInPrev) {
-      if (isLineRule(rule)) {
-        const int from = BlankIndex::positionOf(rule, cell.col, cell.row);
-        const int to = BlankIndex::positionOf(rule, candCol, candRow);
-        walkSteps2 = ((to - from - 1) % n + n) % n + 1;
-      } else {
-        for (int step = 0; step < geometry::kFigureArmSteps; ++step) {
-          const geometry::Offset o = geometry::figureStep(rule, step);
-          if (geometry::wrap(cell.col + o.col, n) == candCol &&
-              geometry::wrap(cell.row + o.row, n) == candRow) {
-            walkSteps2 = step + 1;
-          }
-        }
-      }
-    }
-    return true;
+    return closes;
   };
 
   std::array<CellRef, kMaxOrder> line{};

@@ -29,7 +29,7 @@
 //   while a square is built, once per pass of the blank phase.
 //
 // Where the members live: the draws in engine.cpp; the construction in
-// construction.cpp; the steps along lines and figures in rule_geometry.cpp;
+// construction.cpp; the lines and figures of the rules in rule_geometry.h;
 // the dependency test in solvability.cpp, with its shorter search in
 // dependency_levels.cpp and the blank index in blank_index.cpp; the blank
 // phase in blank_phase.cpp; the candidate evaluation and rule draw in
@@ -93,11 +93,6 @@ class VelmoraEngine : public VelmoraState {
   void applyStartAndDistance();
 
   // --- blank phase (rule lines, solvability test, candidates, shapes) ---
-  // One step of a walk over the seed figure (result in walkCol, walkRow) and
-  // over the line or figure of the base cell (result in curCol, curRow).
-  void stepAlongSeedFigure();
-  void stepAlongRule();
-
   // The solvability test: may the candidate baseCol, baseRow become a blank
   // solved by rule ruleCode? Answer in blankOk.
   void testBlankSolvable();
@@ -124,7 +119,7 @@ class VelmoraEngine : public VelmoraState {
   void evaluateCandidateRules();
   void measureRuleLine(BlankRule rule);
   void drawBlankRule();
-  bool isOnSeedLine(int col, int row);
+  bool isOnSeedLine(int col, int row) const;
   void checkBlankDependencies();
 
   // First-fit shape rules of the scan (each marks the candidate itself).
@@ -158,9 +153,8 @@ class VelmoraEngine : public VelmoraState {
 
  private:
   // The dependency walk shared by testBlankSolvable and checkBlankDependencies;
-  // holdInPrev keeps the candidate in prevCol/prevRow and counts the figure
-  // steps in walkSteps2, as the random attempt's test does.
-  void dependencyWalk(bool holdInPrev);
+  // the random attempt's test refuses a cell of the seed line first.
+  void dependencyWalk(bool seedLineFirst);
   void firstFitShape(BlankRule first, PropertyLevel level);
   void measureShape(BlankRule first, PropertyLevel level, bool lastEndsWhenUnfit);
 
@@ -179,7 +173,7 @@ class VelmoraEngine : public VelmoraState {
   int blanksHolding(int col, int row, CellRef* out) const;
   // A rejection found through the levels; false when the test must run in
   // full (it will accept).
-  bool rejectThroughLevels(int candCol, int candRow, BlankRule rule, bool holdInPrev, int& tail);
+  bool rejectThroughLevels(int candCol, int candRow, BlankRule rule, int& tail);
   std::array<std::array<std::int32_t, kGridBound>, kGridBound> level_{};
   std::array<std::array<std::uint32_t, kGridBound>, kGridBound> holdsCandidate_{};
   std::array<std::array<std::uint32_t, kGridBound>, kGridBound> stacked_{};

@@ -36,19 +36,17 @@ void VelmoraEngine::firstFitShape(BlankRule first, PropertyLevel level) {
     if (level != PropertyLevel::All && !geometry::figureFits(rule, col, row, n)) continue;
     // Own-mark test over the placement, the candidate first.
     bool ownMark = false;
-    curCol = baseCol;
-    curRow = baseRow;
-    walkSteps = 0;
-    for (;;) {
-      if (puzzleGrid[curCol][curRow] == blankMark(rule)) {
+    int c = col;
+    int r = row;
+    for (int step = 0;; ++step) {
+      if (puzzleGrid[c][r] == blankMark(rule)) {
         ownMark = true;
         break;
       }
-      const geometry::Offset o = geometry::figureStep(rule, walkSteps);
-      curCol = geometry::wrap(baseCol + o.col, n);
-      curRow = geometry::wrap(baseRow + o.row, n);
-      walkSteps = walkSteps + 1;
-      if (curCol == baseCol && curRow == baseRow) break;
+      const geometry::Offset o = geometry::figureStep(rule, step);
+      c = geometry::wrap(col + o.col, n);
+      r = geometry::wrap(row + o.row, n);
+      if (c == col && r == row) break;
     }
     if (ownMark) continue;
     ruleCode = rule;
@@ -72,21 +70,19 @@ void VelmoraEngine::measureShape(BlankRule first, PropertyLevel level, bool last
       if (placement == kPlacementsPerShape - 1 && lastEndsWhenUnfit) return;
     } else {
       bool ownMark = false;
-      curCol = baseCol;
-      curRow = baseRow;
-      walkSteps = 0;
-      for (;;) {
-        const double value = puzzleGrid[curCol][curRow];
+      int c = col;
+      int r = row;
+      for (int step = 0;; ++step) {
+        const double value = puzzleGrid[c][r];
         if (value == blankMark(rule)) {
           ownMark = true;
           break;
         }
         if (isBlank(value)) lineBlankCount = lineBlankCount + 1;
-        const geometry::Offset o = geometry::figureStep(rule, walkSteps);
-        curCol = geometry::wrap(baseCol + o.col, n);
-        curRow = geometry::wrap(baseRow + o.row, n);
-        walkSteps = walkSteps + 1;
-        if (curCol == baseCol && curRow == baseRow) break;
+        const geometry::Offset o = geometry::figureStep(rule, step);
+        c = geometry::wrap(col + o.col, n);
+        r = geometry::wrap(row + o.row, n);
+        if (c == col && r == row) break;
       }
       if (!ownMark) ruleFeasible[k] = true;
       if (lineBlankCount >= bestBlankCount && ruleFeasible[k]) {

@@ -11,9 +11,9 @@
 // While a phase builds its puzzle, most tests are rejections, and those are
 // found by a shorter search (dependency levels, and the rejections already
 // found): the answer is the same, since it does not depend on the order in
-// which blanks are visited, but the queue, its positions, ruleCode and
-// walkSteps2 then describe that shorter search. Every accepted test runs the
-// full walk and leaves them exactly as the step-by-step walk does.
+// which blanks are visited, but the queue then holds that shorter search.
+// Every accepted test runs the full walk and leaves the queue exactly as the
+// step-by-step walk does.
 #include "engine/engine.h"
 #include "engine/rule_geometry.h"
 
@@ -78,19 +78,12 @@ void VelmoraEngine::testBlankSolvable() {
   dependencyWalk(false);
 }
 
-void VelmoraEngine::dependencyWalk(bool holdInPrev) {
+void VelmoraEngine::dependencyWalk(bool seedLineFirst) {
   const int n = squareSize;
   const int candCol = baseCol;
   const int candRow = baseRow;
 
   blankOk = false;
-  if (holdInPrev) {
-    prevCol = baseCol;
-    prevRow = baseRow;
-  }
-  curCol = baseCol;
-  curRow = baseRow;
-
   // Every entry that an earlier search may have written becomes free again;
   // the rest of entries 1 … n² are free already.
   for (int k = 1; k <= queueWritten_; ++k) {
@@ -98,26 +91,16 @@ void VelmoraEngine::dependencyWalk(bool holdInPrev) {
     queueCol[k] = -1;
     queueRow[k] = -1;
   }
-  queueIndex = n * n + 1;
   queueTail = 0;
-  queueHead = 0;
-  walkSteps = 0;
-  if (holdInPrev) walkSteps2 = 0;
 
   int tail = 0;
   int head = 0;
   auto finish = [&] {
     queueTail = tail;
-    queueHead = head;
     queueWritten_ = tail;
-    baseCol = candCol;
-    baseRow = candRow;
-    curCol = baseCol;
-    curRow = baseRow;
-    walkSteps = 0;
   };
 
-  if (holdInPrev && isOnSeedLine(candCol, candRow)) {
+  if (seedLineFirst && isOnSeedLine(candCol, candRow)) {
     finish();
     return;
   }
@@ -129,18 +112,11 @@ void VelmoraEngine::dependencyWalk(bool holdInPrev) {
 
   // A blank met on the walk: queued once, in the order in which it is met.
   auto meet = [&](int col, int row) {
-    if (queuedIn_[col][row] == searchNumber_) {
-      queueScan = queuedAt_[col][row];
-      return;
-    }
+    if (queuedIn_[col][row] == searchNumber_) return;
     const BlankRule rule = blankIndex_.ruleAt(col, row);
     // A value that is no blank mark names no rule to follow: it is not queued.
-    if (rule == BlankRule::None) {
-      queueScan = tail + 1;
-      return;
-    }
+    if (rule == BlankRule::None) return;
     ++tail;
-    queueScan = tail;
     queueCol[tail] = col;
     queueRow[tail] = row;
     queueRule[tail] = rule;
@@ -160,9 +136,8 @@ void VelmoraEngine::dependencyWalk(bool holdInPrev) {
       finish();
       return;
     }
-    if (rejectThroughLevels(candCol, candRow, rule, holdInPrev, tail)) {
+    if (rejectThroughLevels(candCol, candRow, rule, tail)) {
       rejected |= bit;
-      head = tail;  // the blank that closes the chain is the carrier walked last
       finish();
       return;
     }
@@ -220,11 +195,8 @@ void VelmoraEngine::dependencyWalk(bool holdInPrev) {
         if (isBlank(puzzleGrid[col][row])) meet(col, row);
       }
     }
-    if (stepsToCandidate != 0) {
-      // A chain of dependencies leads back to the candidate.
-      if (holdInPrev) walkSteps2 = stepsToCandidate;
-      break;
-    }
+    // A chain of dependencies leads back to the candidate.
+    if (stepsToCandidate != 0) break;
     ++head;
     if (head > tail) {
       blankOk = true;
@@ -233,9 +205,6 @@ void VelmoraEngine::dependencyWalk(bool holdInPrev) {
     carrierCol = queueCol[head];
     carrierRow = queueRow[head];
     rule = queueRule[head];
-    baseCol = carrierCol;
-    baseRow = carrierRow;
-    ruleCode = rule;
   }
   finish();
 }

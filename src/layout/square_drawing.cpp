@@ -21,31 +21,31 @@ std::size_t bufferIndex(int i) { return static_cast<std::size_t>(i); }
 
 // The white area of a square (or tile) from the cursor to (right, bottom)
 // with its grid lines, vertical and horizontal alternately.
-void drawSquareFrame(VelmoraState& s, DrawingSurface& surface, int right, int bottom) {
+void drawSquareFrame(const VelmoraState& s, DrawingSurface& surface, int right, int bottom) {
   surface.fillBox(s.pageX, s.pageY, right, bottom, DrawColour::White);
-  s.drawX = s.pageX;
-  s.drawY = s.pageY;
+  int x = s.pageX;
+  int y = s.pageY;
   do {
-    if (s.drawX <= right) surface.fillBox(s.drawX, s.pageY, s.drawX, bottom, DrawColour::Black);
-    if (s.drawY <= bottom) surface.fillBox(s.pageX, s.drawY, right, s.drawY, DrawColour::Black);
-    s.drawX += s.cellWidth;
-    s.drawY += kCellHeight;
-  } while (s.drawX <= right || s.drawY <= bottom);
+    if (x <= right) surface.fillBox(x, s.pageY, x, bottom, DrawColour::Black);
+    if (y <= bottom) surface.fillBox(s.pageX, y, right, y, DrawColour::Black);
+    x += s.cellWidth;
+    y += kCellHeight;
+  } while (x <= right || y <= bottom);
 }
 
 // One cell's content at the text position (drawX, drawY): the grey interior
 // of a highlighted cell, the point that places the text, and the text.
-void drawCell(const VelmoraState& s, DrawingSurface& surface, bool highlighted, bool shifted,
-              const std::string& text) {
+void drawCell(const VelmoraState& s, DrawingSurface& surface, int drawX, int drawY, bool highlighted,
+              bool shifted, const std::string& text) {
   if (highlighted) {
     // The cell's interior, one unit inside its grid lines on every side.
-    const int left = s.drawX - kTextInsetX;
-    const int top = s.drawY - kTextInsetY;
+    const int left = drawX - kTextInsetX;
+    const int top = drawY - kTextInsetY;
     surface.fillBox(left + 1, top + 1, left + s.cellWidth - 1, top + kCellHeight - 1, DrawColour::LightGrey);
   }
-  const int x = shifted ? s.drawX + kBesideNegativesShift : s.drawX;
-  surface.fillBox(x, s.drawY, x, s.drawY, DrawColour::White);
-  if (highlighted) surface.fillBox(x, s.drawY, x, s.drawY, DrawColour::LightGrey);
+  const int x = shifted ? drawX + kBesideNegativesShift : drawX;
+  surface.fillBox(x, drawY, x, drawY, DrawColour::White);
+  if (highlighted) surface.fillBox(x, drawY, x, drawY, DrawColour::LightGrey);
   surface.writeText(text);
 }
 
@@ -103,8 +103,7 @@ bool pageFull(const VelmoraState& s) {
   return page::Place{s.pageX, s.pageY, s.pageBufCol, s.pageBufRow}.pageFull(s.squareSize);
 }
 
-void drawSquare(VelmoraState& s, PageLayoutFields& page, DrawingSurface& surface,
-                const std::function<void()>& printPage) {
+void drawSquare(const VelmoraState& s, DrawingSurface& surface, const std::function<void()>& printPage) {
   const int n = s.squareSize;
   const bool tooWide = page::squareTooWide(n, s.cellWidth);
   const bool tooTall = page::squareTooTall(n);
@@ -112,98 +111,87 @@ void drawSquare(VelmoraState& s, PageLayoutFields& page, DrawingSurface& surface
   const bool negatives = squareHoldsNegatives(s);
   const bool answerView = s.showAnswers;
 
-  s.curCol = 1;
-  s.curRow = 1;
-  s.walkCol = 1;
-  s.walkRow = 1;
-  page.tileColsSaved = s.tileCols;
-  page.tileRowsSaved = s.tileRows;
-  page.tileColNo = 1;
-  page.tileRowNo = 1;
+  // The cell being drawn, and the first cell of the tile.
+  int col = 1;
+  int row = 1;
+  int firstCol = 1;
+  int firstRow = 1;
+  // The tile across and down, and its columns and rows: those of a whole
+  // sheet, less at the last tile of a row or column of tiles.
+  int tileColNo = 1;
+  int tileRowNo = 1;
+  int tileCols = s.tileCols;
+  int tileRows = s.tileRows;
 
   for (;;) {
     if (!fits) {
       // The label stands six units right of the tile's full width.
       const int labelX = kMargin + 6 + s.cellWidth * s.tileCols;
       surface.fillBox(labelX, kMargin, labelX, kMargin, DrawColour::LightGrey);
-      surface.writeText(numberText(page.tileColNo) + "," + numberText(page.tileRowNo));
+      surface.writeText(numberText(tileColNo) + "," + numberText(tileRowNo));
     }
-    if (tooWide && n - s.curCol < s.tileCols) s.tileCols = n - s.curCol + 1;
-    if (tooTall && n - s.curRow < s.tileRows) s.tileRows = n - s.curRow + 1;
+    tileCols = tooWide && n - col < s.tileCols ? n - col + 1 : s.tileCols;
+    tileRows = tooTall && n - row < s.tileRows ? n - row + 1 : s.tileRows;
 
-    const int right = s.pageX + s.cellWidth * s.tileCols;
-    const int bottom = s.pageY + kCellHeight * s.tileRows;
+    const int right = s.pageX + s.cellWidth * tileCols;
+    const int bottom = s.pageY + kCellHeight * tileRows;
     drawSquareFrame(s, surface, right, bottom);
 
-    s.drawX = s.pageX + kTextInsetX;
-    s.drawY = s.pageY + kTextInsetY;
+    int drawX = s.pageX + kTextInsetX;
+    int drawY = s.pageY + kTextInsetY;
     for (;;) {
-      const std::size_t c = bufferIndex(s.curCol);
-      const std::size_t r = bufferIndex(s.curRow);
+      const std::size_t c = bufferIndex(col);
+      const std::size_t r = bufferIndex(row);
       const double puzzleCell = s.puzzleGrid.at(c).at(r);
       const double shown = answerView ? s.answerGrid.at(c).at(r) : puzzleCell;
       const bool highlighted =
           s.printMode != PrintMode::Completed && answerView && isBlank(puzzleCell) && s.highlightAnswers;
       const bool leftEmpty = !answerView && isBlank(puzzleCell);
-      drawCell(s, surface, highlighted, negatives && shown >= 0,
+      drawCell(s, surface, drawX, drawY, highlighted, negatives && shown >= 0,
                leftEmpty ? std::string() : numberText(shown));
 
-      s.drawX += s.cellWidth;
-      s.curCol += 1;
-      if (s.drawX > right) {
-        s.drawX = s.pageX + kTextInsetX;
-        s.drawY += kCellHeight;
-        if (s.drawY > bottom) break;
-        s.curCol = s.walkCol;
-        s.curRow += 1;
+      drawX += s.cellWidth;
+      col += 1;
+      if (drawX > right) {
+        drawX = s.pageX + kTextInsetX;
+        drawY += kCellHeight;
+        if (drawY > bottom) break;
+        col = firstCol;
+        row += 1;
       }
     }
 
-    s.tileCols = page.tileColsSaved;
-    s.tileRows = page.tileRowsSaved;
     if (fits) return;
     printPage();
     // The run lets events run between sheets: a stop taken there ends the
     // square, with no further tile drawn.
     if (s.runState == RunState::Stop) return;
-    if (s.curCol == n + 1 && s.curRow == n) return;
-    if (tooWide && s.curCol <= n) {
-      page.tileColNo += 1;
-      s.walkCol = s.curCol;
-      s.curRow = s.walkRow;
-    } else if (tooTall && s.curRow < n) {
-      page.tileColNo = 1;
-      page.tileRowNo += 1;
-      s.curCol = 1;
-      s.walkCol = 1;
-      s.curRow += 1;
-      s.walkRow = s.curRow;
+    if (col == n + 1 && row == n) return;
+    if (tooWide && col <= n) {
+      tileColNo += 1;
+      firstCol = col;
+      row = firstRow;
+    } else if (tooTall && row < n) {
+      tileColNo = 1;
+      tileRowNo += 1;
+      col = 1;
+      firstCol = 1;
+      row += 1;
+      firstRow = row;
     } else {
       return;  // no cell of the square is left for a further tile
     }
   }
 }
 
-void copyToPageBuffers(VelmoraState& s, PageLayoutFields& page) {
+void copyToPageBuffers(const VelmoraState& s, PageLayoutFields& page) {
   const int n = s.squareSize;
-  s.curCol = 1;
-  s.curRow = 1;
-  s.walkCol = s.pageBufCol;
-  s.walkRow = s.pageBufRow;
-  while (s.curRow <= n) {
-    const std::size_t c = bufferIndex(s.curCol);
-    const std::size_t r = bufferIndex(s.curRow);
-    const std::size_t bc = bufferIndex(s.walkCol);
-    const std::size_t br = bufferIndex(s.walkRow);
-    page.pagePuzzles.at(bc).at(br) = s.puzzleGrid.at(c).at(r);
-    page.pageAnswers.at(bc).at(br) = s.answerGrid.at(c).at(r);
-    s.curCol += 1;
-    s.walkCol += 1;
-    if (s.curCol > n) {
-      s.curCol = 1;
-      s.walkCol = s.pageBufCol;
-      s.curRow += 1;
-      s.walkRow += 1;
+  for (int row = 1; row <= n; ++row) {
+    for (int col = 1; col <= n; ++col) {
+      const std::size_t bc = bufferIndex(s.pageBufCol + col - 1);
+      const std::size_t br = bufferIndex(s.pageBufRow + row - 1);
+      page.pagePuzzles.at(bc).at(br) = s.puzzleGrid.at(bufferIndex(col)).at(bufferIndex(row));
+      page.pageAnswers.at(bc).at(br) = s.answerGrid.at(bufferIndex(col)).at(bufferIndex(row));
     }
   }
 }
@@ -220,25 +208,25 @@ void drawAnswerPage(VelmoraState& e, PageLayoutFields& page, DrawingSurface& sur
     drawSquareFrame(e, surface, right, bottom);
 
     const bool negatives = squareHoldsNegatives(e);
-    e.drawX = e.pageX + kTextInsetX;
-    e.drawY = e.pageY + kTextInsetY;
-    e.walkCol = e.pageBufCol;
-    e.walkRow = e.pageBufRow;
+    int drawX = e.pageX + kTextInsetX;
+    int drawY = e.pageY + kTextInsetY;
+    int bufferCol = e.pageBufCol;
+    int bufferRow = e.pageBufRow;
     for (;;) {
-      const std::size_t bc = bufferIndex(e.walkCol);
-      const std::size_t br = bufferIndex(e.walkRow);
+      const std::size_t bc = bufferIndex(bufferCol);
+      const std::size_t br = bufferIndex(bufferRow);
       const double answer = page.pageAnswers.at(bc).at(br);
       const bool highlighted = isBlank(page.pagePuzzles.at(bc).at(br)) && e.highlightAnswers;
-      drawCell(e, surface, highlighted, negatives && answer >= 0, numberText(answer));
+      drawCell(e, surface, drawX, drawY, highlighted, negatives && answer >= 0, numberText(answer));
 
-      e.drawX += e.cellWidth;
-      e.walkCol += 1;
-      if (e.drawX > right) {
-        e.drawX = e.pageX + kTextInsetX;
-        e.drawY += kCellHeight;
-        e.walkCol = e.pageBufCol;
-        e.walkRow += 1;
-        if (e.drawY > bottom) break;
+      drawX += e.cellWidth;
+      bufferCol += 1;
+      if (drawX > right) {
+        drawX = e.pageX + kTextInsetX;
+        drawY += kCellHeight;
+        bufferCol = e.pageBufCol;
+        bufferRow += 1;
+        if (drawY > bottom) break;
       }
     }
 

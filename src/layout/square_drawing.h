@@ -19,12 +19,6 @@ using PageBuffer = std::array<std::array<double, page::kPageBufferBound>, page::
 // The working fields of the square drawing and the answer sheet; each run
 // keeps its own.
 struct PageLayoutFields {
-  // The tile of a square larger than the page: its number across and down,
-  // and the tile size as it was before the last tile of a band narrowed it.
-  int tileColNo = 0;
-  int tileRowNo = 0;
-  int tileColsSaved = 0;
-  int tileRowsSaved = 0;
   // Where the next square of the page would have gone when its puzzle sheet
   // was printed: the answer sheet stops there.
   int lastPageX = 0;
@@ -56,12 +50,11 @@ bool pageFull(const VelmoraState& s);
 // layout cursor. A square larger than the page is drawn tile by tile, each
 // tile labelled and handed to printPage, which prints and clears the drawing;
 // when that leaves a stop request in runState no further tile is drawn.
-void drawSquare(VelmoraState& s, PageLayoutFields& page, DrawingSurface& surface,
-                const std::function<void()>& printPage);
+void drawSquare(const VelmoraState& s, DrawingSurface& surface, const std::function<void()>& printPage);
 
 // Keeps the puzzle cells and answers of the square just drawn for the answer
 // sheet of its page.
-void copyToPageBuffers(VelmoraState& s, PageLayoutFields& page);
+void copyToPageBuffers(const VelmoraState& s, PageLayoutFields& page);
 
 // Draws the answer sheet of the page from the buffers, square by square up to
 // (lastPageX, lastPageY), letting pending events run (letEventsRun) before

@@ -59,7 +59,7 @@ void PracticeRun::playSquares() {
     if (e.runState == RunState::Stop) return;
 
     e.showAnswers = false;
-    layout::drawSquare(e, page_, window_.drawing(), [] {});
+    layout::drawSquare(e, window_.drawing(), [] {});
     openBlanks_ = e.blanksMade();
     fitAnswerBoxToAnswers();
     // Clicks made while the square was built may have moved the selection; a

@@ -110,7 +110,6 @@ class PracticeRun {
 
   VelmoraEngine& engine_;
   PracticeWindow& window_;
-  PageLayoutFields page_;
   // A square is built (its board takes no answers), or its board waits for
   // answers.
   enum class Phase { Building, WaitingForAnswers };

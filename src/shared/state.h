@@ -191,16 +191,12 @@ struct VelmoraState {
   int tileRows = 0;
   int pageBufCol = 0;
   int pageBufRow = 0;
-  int drawX = 0;
-  int drawY = 0;
   int correctCount = 0;
   int incorrectCount = 0;
 
   // --- engine cursors and working fields ---
   int curCol = 0;
   int curRow = 0;
-  int walkCol = 0;
-  int walkRow = 0;
   int baseCol = 0;
   int baseRow = 0;
   int prevCol = 0;
@@ -212,8 +208,6 @@ struct VelmoraState {
   // and the random attempts since its last first-fit scan.
   int acceptedCells = 0;
   int attemptsSinceScan = 0;
-  int walkSteps = 0;
-  int walkSteps2 = 0;
   BlankRule ruleCode = BlankRule::None;
   bool blankOk = false;
   int refCol = 0;
@@ -223,10 +217,7 @@ struct VelmoraState {
   int bestBlankCount = 0;
   BlankRule drawnRule = BlankRule::None;
   bool shapeRuleApplied = false;
-  int queueIndex = 0;
   int queueTail = 0;
-  int queueScan = 0;
-  int queueHead = 0;
 
   // --- fields of the construction ---
   int pathIndex = 0;

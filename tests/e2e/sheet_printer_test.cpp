@@ -42,9 +42,8 @@ TEST(SystemSheetPrinter, SendsEachSheetAsOnePageWithItsNumbersAsText) {
   s->puzzleGrid = s->answerGrid;
   layout::computeVisibleTile(*s);
   layout::resetLayoutCursor(*s);
-  PageLayoutFields page;
   Drawing first;
-  layout::drawSquare(*s, page, first, [] {});
+  layout::drawSquare(*s, first, [] {});
   Drawing second;
   s->pageX = 584;
   s->pageY = 296;  // the last place of a page of 7 × 7 squares
@@ -52,7 +51,7 @@ TEST(SystemSheetPrinter, SendsEachSheetAsOnePageWithItsNumbersAsText) {
   for (int r = 1; r <= 7; ++r) {
     for (int c = 1; c <= 7; ++c) s->puzzleGrid[c][r] += 100;
   }
-  layout::drawSquare(*s, page, second, [] {});
+  layout::drawSquare(*s, second, [] {});
 
   const QStringList before = test::pdfSheets(job);
   ASSERT_TRUE(printer.printSheet(first, nullptr, &problem)) << problem.toStdString();

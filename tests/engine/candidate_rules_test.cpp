@@ -205,7 +205,7 @@ TEST(RuleDraw, ChallengingTakesEitherOfTwoEqualHighestCounts) {
 
 // --- the seed line ---
 
-TEST(SeedLine, AnswersAndLeavesTheWalkerAsTheStepByStepWalk) {
+TEST(SeedLine, AnswersAsTheStepByStepWalk) {
   for (int n : {5, 7}) {
     VelmoraEngine fast;
     fast.squareSize = n;
@@ -229,9 +229,6 @@ TEST(SeedLine, AnswersAndLeavesTheWalkerAsTheStepByStepWalk) {
               ASSERT_EQ(fast.isOnSeedLine(col, row), expected)
                   << "rule " << rule << " seed " << refCol << "," << refRow << " cell " << col << "," << row;
               ASSERT_EQ(literal.isOnSeedLine(col, row), expected);
-              ASSERT_EQ(fast.walkCol, literal.walkCol());
-              ASSERT_EQ(fast.walkRow, literal.walkRow());
-              ASSERT_EQ(fast.walkSteps, literal.walkSteps());
             }
           }
         }
@@ -254,12 +251,10 @@ TEST(CheckBlankDependencies, RefusesACandidateOnTheSeedLineWhateverTheRule) {
     EXPECT_EQ(e.blankOk, 0) << "rule " << rule;
     EXPECT_EQ(e.baseCol, 5);
     EXPECT_EQ(e.baseRow, 4);
-    EXPECT_EQ(e.prevCol, 5);
-    EXPECT_EQ(e.prevRow, 4);
   }
 }
 
-TEST(CheckBlankDependencies, PassesALineWithoutBlanksAndHoldsTheCandidateInPrev) {
+TEST(CheckBlankDependencies, PassesALineWithoutBlanksAndKeepsTheCandidate) {
   VelmoraEngine e;
   setUp(e, {"..1..", ".....", ".....", "..2..", "....."});
   e.refRule = BlankRule::Row;
@@ -270,9 +265,8 @@ TEST(CheckBlankDependencies, PassesALineWithoutBlanksAndHoldsTheCandidateInPrev)
   e.ruleCode = BlankRule::Row;
   e.checkBlankDependencies();
   EXPECT_EQ(e.blankOk, 1);
-  EXPECT_EQ(e.curCol, 2);
-  EXPECT_EQ(e.curRow, 3);
-  EXPECT_EQ(e.prevCol, 2);
+  EXPECT_EQ(e.baseCol, 2);
+  EXPECT_EQ(e.baseRow, 3);
   // And the same chain that testBlankSolvable rejects is rejected here too.
   e.puzzleGrid[4][3] = blankMark(BlankRule::Row);
   e.checkBlankDependencies();

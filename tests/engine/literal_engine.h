@@ -59,12 +59,8 @@ class LiteralEngine {
   void setPuzzle(const Grid& puzzle, Seed seed);
   bool testBlankSolvable(int col, int row, BlankRule rule);
   bool checkBlankDependencies(int col, int row, BlankRule rule);
-  // Whether a cell lies on the seed line or figure, and where the walker
-  // stood when it answered.
+  // Whether a cell lies on the seed line or figure.
   bool isOnSeedLine(int col, int row);
-  int walkCol() const { return walkCol_; }
-  int walkRow() const { return walkRow_; }
-  int walkSteps() const { return walkSteps_; }
   // The queue as the last dependency test left it: column, row and code of
   // every entry up to the last one written.
   std::vector<std::array<int, 3>> queue() const;

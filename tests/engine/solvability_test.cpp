@@ -38,23 +38,20 @@ void testIndexedForm(const DependencyCase& c) {
   e.squareSize = n;
   testsupport::readGrid(c.grid, e.puzzleGrid);
   const Grid before = e.puzzleGrid;
-  // Leftovers of an earlier search and stale cursors must not matter.
+  // Leftovers of an earlier search must not matter.
   for (int k = 0; k <= n * n; ++k) {
     e.queueRule[k] = BlankRule::CrossDiagonalUpperRight;
     e.queueCol[k] = 2;
     e.queueRow[k] = 2;
   }
-  e.curCol = 9;
-  e.walkSteps = 3;
   e.baseCol = c.col;
   e.baseRow = c.row;
   e.ruleCode = ruleOfCode(c.rule);
   e.testBlankSolvable();
   EXPECT_EQ(e.blankOk, c.accepted ? 1 : 0);
-  for (int v : {e.baseCol, e.curCol}) EXPECT_EQ(v, c.col);
-  for (int v : {e.baseRow, e.curRow}) EXPECT_EQ(v, c.row);
-  EXPECT_EQ(e.walkSteps, 0);
-  EXPECT_EQ(e.queueIndex, n * n + 1);
+  // The candidate stays where the blank phase marks it.
+  EXPECT_EQ(e.baseCol, c.col);
+  EXPECT_EQ(e.baseRow, c.row);
   EXPECT_EQ(e.puzzleGrid, before);
   std::vector<Entry> queue;
   for (int k = 1; k <= e.queueTail; ++k) {
@@ -66,7 +63,6 @@ void testIndexedForm(const DependencyCase& c) {
     ASSERT_EQ(e.queueCol[k], -1) << "entry " << k;
   }
   if (c.accepted) {
-    EXPECT_EQ(e.queueHead, e.queueTail + 1);
     // Marking the candidate keeps every blank solvable.
     e.puzzleGrid[c.col][c.row] = blankMark(ruleOfCode(c.rule));
     EXPECT_TRUE(testsupport::propagate(e.puzzleGrid, n).allSolved());
@@ -143,7 +139,6 @@ TEST(FullSquareTest, QueuesEveryOtherCellAndAccepts) {
   EXPECT_EQ(e.blankOk, 1);
   EXPECT_EQ(e.queueTail, n * n - 1);
   EXPECT_EQ(codeOf(e.queueRule[n * n]), -1);
-  EXPECT_EQ(e.queueHead, n * n);
   // By its row instead, the candidate reaches only column blanks, whose
   // columns miss it; the blanks of its own column are never reached.
   e.ruleCode = ruleOfCode(1);

@@ -64,7 +64,7 @@ class SquareDrawing : public ::testing::Test {
     }
   }
 
-  void draw() { layout::drawSquare(*s, page, drawing, printPage); }
+  void draw() { layout::drawSquare(*s, drawing, printPage); }
 
   std::unique_ptr<VelmoraState> s = std::make_unique<VelmoraState>();
   PageLayoutFields page;
@@ -407,7 +407,7 @@ class AnswerSheet : public ::testing::Test {
         ++c;
       }
       e->showAnswers = 0;
-      layout::drawSquare(*e, page, drawing, [] {});
+      layout::drawSquare(*e, drawing, [] {});
       layout::copyToPageBuffers(*e, page);
       places.emplace_back(e->pageX, e->pageY);
       layout::advanceLayoutCursor(*e);

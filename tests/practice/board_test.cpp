@@ -98,25 +98,10 @@ class SeededBoard : public PracticeTest {
   }
   std::vector<int> engineCursors() {
     const Velmora& v = w();
-    return {v.curCol,
-            v.curRow,
-            v.walkCol,
-            v.walkRow,
-            v.baseCol,
-            v.baseRow,
-            v.prevCol,
-            v.prevRow,
-            v.generatorStep,
-            v.acceptedCells,
-            v.walkSteps,
-            v.walkSteps2,
-            v.drawX,
-            v.drawY,
-            v.pageX,
-            v.pageY,
-            codeOf(v.ruleCode),
-            codeOf(v.drawnRule),
-            v.attemptsSinceScan};
+    return {v.curCol,  v.curRow,        v.baseCol,          v.baseRow,           v.prevCol,
+            v.prevRow, v.generatorStep, v.acceptedCells,
+
+            v.pageX,   v.pageY,         codeOf(v.ruleCode), codeOf(v.drawnRule), v.attemptsSinceScan};
   }
 };
 

@@ -45,8 +45,7 @@ void drawAnswerSquare(DrawingSurface& surface, int x = 8, int y = 8) {
   layout::computeVisibleTile(*s);
   s->pageX = x;
   s->pageY = y;
-  PageLayoutFields page;
-  layout::drawSquare(*s, page, surface, [] {});
+  layout::drawSquare(*s, surface, [] {});
 }
 
 TEST(DrawingFont, IsTheSansSerifFaceAtNineAndThreeQuarterPoints) {

@@ -553,13 +553,17 @@ class Monkey : public ::testing::Test {
     const int cw = w().cellWidth;
     const bool fits = layout::squareFitsPage(w());
     std::vector<test::PlacedText> texts = test::textsOf(sheet);
-    if (!fits && !texts.empty()) texts.erase(texts.begin());  // the tile label
+    std::string tileLabel;
+    if (!fits && !texts.empty()) {
+      tileLabel = texts.front().text;
+      texts.erase(texts.begin());
+    }
     for (const test::PlacedText& t : texts) {
       const double v = numberValue(t.text);
       EXPECT_TRUE(std::isfinite(v) && numberText(v) == t.text) << "drawn: " << t.text << "; " << context();
     }
     if (!fits) {
-      checkTile(texts);
+      checkTile(tileLabel, texts);
       return;
     }
     const bool puzzleSheet = !w().showAnswers && w().printMode != PrintMode::Completed;
@@ -605,21 +609,28 @@ class Monkey : public ::testing::Test {
   }
 
   // A tile of a square larger than the page: each number is the one of its
-  // cell of the square (the tile starts at walkCol, walkRow), and the square
-  // itself, still whole in the grids, is checked at its first tile.
-  void checkTile(const std::vector<test::PlacedText>& texts) {
+  // cell of the square (the tile labelled "c,r" starts at cell ((c − 1) ·
+  // tile columns + 1, (r − 1) · tile rows + 1)), and the square itself, still
+  // whole in the grids, is checked at its first tile.
+  void checkTile(const std::string& label, const std::vector<test::PlacedText>& texts) {
     const int n = w().squareSize;
     const int cw = w().cellWidth;
     const bool answers = w().showAnswers == 1;
+    const std::size_t comma = label.find(',');
+    ASSERT_NE(comma, std::string::npos) << "tile label \"" << label << "\"; " << context();
+    const int tileCol = std::stoi(label.substr(0, comma));
+    const int tileRow = std::stoi(label.substr(comma + 1));
+    const int firstCol = (tileCol - 1) * w().tileCols + 1;
+    const int firstRow = (tileRow - 1) * w().tileRows + 1;
     for (const test::PlacedText& t : texts) {
-      const int c = static_cast<int>(w().walkCol) + static_cast<int>((t.x - w().pageX) / cw);
-      const int r = static_cast<int>(w().walkRow) + static_cast<int>((t.y - w().pageY) / 18);
+      const int c = firstCol + static_cast<int>((t.x - w().pageX) / cw);
+      const int r = firstRow + static_cast<int>((t.y - w().pageY) / 18);
       ASSERT_TRUE(c >= 1 && c <= n && r >= 1 && r <= n) << t.text << "; " << context();
       const double v = answers ? w().answerGrid[c][r] : w().puzzleGrid[c][r];
       EXPECT_FALSE(isBlank(v)) << "a number drawn in a blank cell; " << context();
       EXPECT_EQ(t.text, numberText(v)) << "tile cell (" << c << ", " << r << "); " << context();
     }
-    if (w().batchRun().pageLayout().tileColNo != 1 || w().batchRun().pageLayout().tileRowNo != 1) return;
+    if (tileCol != 1 || tileRow != 1) return;
     const std::string square =
         test::completeSquareProblem(test::gridValues(w().answerGrid, n), n, w().numberStep);
     EXPECT_EQ(square, "") << "tiled square; " << context();
