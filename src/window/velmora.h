@@ -10,6 +10,8 @@
 #include <QFont>
 #include <QHash>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -221,9 +223,11 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
   void setSheetPrinter(SheetPrinter* printer) { sheetPrinter_ = printer; }
   SheetPrinter& sheetPrinter();
   // One message to the user, in a message box unless messageHook takes it
-  // (tests).
+  // (tests). The box leaves the window usable, and closable, while it shows.
   void tellUser(const QString& text);
   std::function<void(const QString&)> messageHook;
+  // The message box while it is open; null once it is closed.
+  QMessageBox* openMessageBox() const { return messageBox_.data(); }
   void refreshWindow() override;
 
  protected:
@@ -263,6 +267,7 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
   std::string answerBoxText() const override;
   void clearAnswerBox() override;
 
+  QPointer<QMessageBox> messageBox_;
   SheetPrinter* sheetPrinter_ = nullptr;
   std::unique_ptr<SystemSheetPrinter> systemPrinter_;
   BatchRun batchRun_{*this, *this};
