@@ -192,6 +192,9 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
   void focusFirstControlOf(Page page);
   // The control the window keeps for a row of its table.
   QWidget* controlOf(const ControlDescription& row) const;
+  // Gives the keyboard to a control, with the focus frame shown as after a
+  // move by the keyboard.
+  void handKeyboardBackTo(QWidget* control);
   // While a run shows its screen the window itself takes the keyboard, so
   // that the Q key reaches it.
   void focusRunScreen();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -175,6 +176,26 @@ TEST_F(PracticeRun, QKeyOnTheWindowEndsPractice) {
   practise();
   EXPECT_EQ(w().windowTitle(), QStringLiteral("Velmora"));
   EXPECT_TRUE(w().practiceButton->isVisible());
+}
+
+// Practice left with Q gives the keyboard back to "Practice Solving
+// Squares", its focus frame drawn, so that Space, the key of the button one
+// just used, starts practice again rather than a batch run.
+TEST_F(PracticeRun, KeyboardIsBackOnThePracticeButtonWhereSpaceStartsPracticeAgain) {
+  KeptSheets printer;
+  w().setSheetPrinter(&printer);
+  whenWaiting([this] { keyIntoFocus(Qt::Key_Q); });
+  practise();
+  EXPECT_TRUE(keyboardFocusShownOn(w().practiceButton));
+  bool practisedAgain = false;
+  whenWaiting([this, &practisedAgain] {
+    practisedAgain = true;
+    keyIntoFocus(Qt::Key_Q);
+  });
+  practise([this] { keyIntoFocus(Qt::Key_Space); });
+  EXPECT_TRUE(practisedAgain);
+  EXPECT_EQ(printer.attempts, 0) << "Space started a batch run";
+  EXPECT_TRUE(keyboardFocusShownOn(w().practiceButton));
 }
 
 struct ButtonsCase {

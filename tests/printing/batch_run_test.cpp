@@ -340,6 +340,29 @@ TEST_F(BatchRun, QOnTheCreateButtonOfTheMainPageLeavesNoTraceOnTheNextRun) {
   EXPECT_EQ(w().squaresDone, 3);
 }
 
+// After a run, ended or stopped, the keyboard is back on Create with its
+// focus frame drawn, and Space there starts the next run.
+TEST_F(BatchRun, KeyboardIsBackOnCreateWhereSpaceStartsTheNextRun) {
+  retype(w().printCountBox, QStringLiteral("1"));
+  run();
+  ASSERT_EQ(printer.sheets.size(), 2u);
+  EXPECT_TRUE(test::keyboardFocusShownOn(w().createButton));
+  keyIntoFocus(Qt::Key_Space);
+  EXPECT_EQ(printer.sheets.size(), 4u) << "Space did not start a run";
+  EXPECT_TRUE(test::keyboardFocusShownOn(w().createButton));
+
+  retype(w().printCountBox, QStringLiteral("25"));
+  bool stopped = false;
+  run([&] {
+    if (stopped || w().squaresDone != 3) return;
+    stopped = true;
+    keyIntoFocus(Qt::Key_Q);
+  });
+  ASSERT_TRUE(stopped);
+  EXPECT_EQ(printer.sheets.size(), 4u);
+  EXPECT_TRUE(test::keyboardFocusShownOn(w().createButton));
+}
+
 TEST_F(BatchRun, ReadsTheFiveByFiveShapeRulesFromTheirBoxesAtTheStart) {
   retype(w().printCountBox, QStringLiteral("1"));
   w().onlyMainCrossDiagonalsBox->setChecked(true);
