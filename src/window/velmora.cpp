@@ -1,5 +1,6 @@
 #include "window/velmora.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
@@ -60,7 +61,13 @@ void Velmora::closeEvent(QCloseEvent* e) {
 }
 
 void Velmora::keyPressEvent(QKeyEvent* e) {
-  windowKeyPressed(keyCodeOf(e->key(), e->modifiers()), shiftStateOf(e->modifiers()));
+  // The window's own keys are those typed while no control has the
+  // keyboard. A key that a control passes on unused (Q on the Create button)
+  // belongs to that control, whose own handler has had it.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr || focus == this) {
+    windowKeyPressed(keyCodeOf(e->key(), e->modifiers()), shiftStateOf(e->modifiers()));
+  }
   QMainWindow::keyPressEvent(e);
 }
 

@@ -155,6 +155,10 @@ TEST_P(PrintModes, PracticeShowsPuzzlesPrintsNothingAndRestoresModeAndStart) {
   EXPECT_TRUE(sheets.sheets.empty());
   EXPECT_EQ(w().printMode, GetParam());
   EXPECT_EQ(w().startNumber, 3);
+  // What the user sees next: the figures of the entered start, 3 … 27.
+  retype(w().distanceBox, QStringLiteral("1"));
+  EXPECT_EQ(textOf(w().magicTotalLabel), "Magic Total = 75");
+  EXPECT_EQ(textOf(w().lastNumberLabel), "Last number equals: 27");
   ASSERT_EQ(starts.size(), 2U);
   for (const double s : starts) EXPECT_GE(s, 3);
   // Drawn from 1000 starts: two squares with the same start are unlikely
