@@ -94,7 +94,8 @@ void Velmora::tellUser(const QString& text) {
   // its close button, and closing must end the program at any time. One box
   // is enough; a new message takes the place of the one still open.
   if (messageBox_.isNull()) {
-    messageBox_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("Velmora"), text, QMessageBox::Ok, this);
+    messageBox_ =
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("Velmora"), text, QMessageBox::Ok, this);
     messageBox_->setObjectName(QStringLiteral("messageBox"));
     messageBox_->setWindowModality(Qt::NonModal);
     messageBox_->setAttribute(Qt::WA_DeleteOnClose);

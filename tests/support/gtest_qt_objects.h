@@ -21,7 +21,7 @@ inline void PrintTo(const QColor& colour, std::ostream* os) {
 }
 
 template <typename Widget>
-  requires std::is_base_of_v<QWidget, Widget>
+requires std::is_base_of_v<QWidget, Widget>
 void PrintTo(Widget* widget, std::ostream* os) {
   if (widget == nullptr) {
     *os << "(no widget)";
