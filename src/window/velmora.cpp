@@ -16,6 +16,7 @@
 namespace velmora {
 
 Velmora::Velmora(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Velmora"));
   setWindowTitle(QStringLiteral("Velmora"));
   loadFonts();
   setFont(controlFont);

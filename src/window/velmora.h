@@ -229,8 +229,6 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
   // (tests). The box leaves the window usable, and closable, while it shows.
   void tellUser(const QString& text);
   std::function<void(const QString&)> messageHook;
-  // The message box while it is open; null once it is closed.
-  QMessageBox* openMessageBox() const { return messageBox_.data(); }
   void refreshWindow() override;
 
  protected:
@@ -270,6 +268,7 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
   std::string answerBoxText() const override;
   void clearAnswerBox() override;
 
+  // The message box while it is open; null once it is closed.
   QPointer<QMessageBox> messageBox_;
   SheetPrinter* sheetPrinter_ = nullptr;
   std::unique_ptr<SystemSheetPrinter> systemPrinter_;
