@@ -67,7 +67,16 @@ void Velmora::showMainPage(MainPageForm form) {
     layout::computeCellWidth(*this);
     applyPageFitTest();
   }
-  focusFirstControlOf(Page::Main);
+  // After a run the keyboard goes back to the button that started it, so
+  // that the key that started the run starts another; after a side page it
+  // goes to the page's first control.
+  if (form == MainPageForm::BatchRun) {
+    handKeyboardBackTo(createButton);
+  } else if (form == MainPageForm::Practice) {
+    handKeyboardBackTo(practiceButton);
+  } else {
+    focusFirstControlOf(Page::Main);
+  }
 }
 
 void Velmora::showRunMenu(RunMenuForm form) {
@@ -102,6 +111,14 @@ void Velmora::focusFirstControlOf(Page page) {
       return;
     }
   }
+}
+
+void Velmora::handKeyboardBackTo(QWidget* control) {
+  control->setFocus(Qt::TabFocusReason);
+  // The style draws the focus frame only after the keyboard moved the
+  // focus; the user did not move it here, but must see where it went.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+  control->update();
 }
 
 void Velmora::focusRunScreen() { setFocus(Qt::OtherFocusReason); }

@@ -86,9 +86,23 @@ bool Velmora::printSheet(std::string* problem) {
 void Velmora::tellUser(const QString& text) {
   if (messageHook) {
     messageHook(text);
-  } else {
-    QMessageBox::warning(this, QStringLiteral("Velmora"), text);
+    return;
   }
+  // The box blocks no window: a window blocked by a modal box never hears
+  // its close button, and closing must end the program at any time. One box
+  // is enough; a new message takes the place of the one still open.
+  if (messageBox_.isNull()) {
+    messageBox_ =
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("Velmora"), text, QMessageBox::Ok, this);
+    messageBox_->setObjectName(QStringLiteral("messageBox"));
+    messageBox_->setWindowModality(Qt::NonModal);
+    messageBox_->setAttribute(Qt::WA_DeleteOnClose);
+  } else {
+    messageBox_->setText(text);
+  }
+  messageBox_->show();
+  messageBox_->raise();
+  messageBox_->activateWindow();
 }
 
 void Velmora::sizeAnswerBox(int width, int height, int maxChars) {

@@ -1,5 +1,6 @@
 #include "window/velmora.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
@@ -15,6 +16,7 @@
 namespace velmora {
 
 Velmora::Velmora(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Velmora"));
   setWindowTitle(QStringLiteral("Velmora"));
   loadFonts();
   setFont(controlFont);
@@ -60,7 +62,11 @@ void Velmora::closeEvent(QCloseEvent* e) {
 }
 
 void Velmora::keyPressEvent(QKeyEvent* e) {
-  windowKeyPressed(static_cast<Qt::Key>(e->key()), e->modifiers());
+  // The window's own keys are those typed while no control has the
+  // keyboard. A key that a control passes on unused (Q on the Create button)
+  // belongs to that control, whose own handler has had it.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr || focus == this) windowKeyPressed(static_cast<Qt::Key>(e->key()), e->modifiers());
   QMainWindow::keyPressEvent(e);
 }
 

@@ -10,6 +10,8 @@
 #include <QFont>
 #include <QHash>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -190,6 +192,9 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
   void focusFirstControlOf(Page page);
   // The control the window keeps for a row of its table.
   QWidget* controlOf(const ControlDescription& row) const;
+  // Gives the keyboard to a control, with the focus frame shown as after a
+  // move by the keyboard.
+  void handKeyboardBackTo(QWidget* control);
   // While a run shows its screen the window itself takes the keyboard, so
   // that the Q key reaches it.
   void focusRunScreen();
@@ -221,7 +226,7 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
   void setSheetPrinter(SheetPrinter* printer) { sheetPrinter_ = printer; }
   SheetPrinter& sheetPrinter();
   // One message to the user, in a message box unless messageHook takes it
-  // (tests).
+  // (tests). The box leaves the window usable, and closable, while it shows.
   void tellUser(const QString& text);
   std::function<void(const QString&)> messageHook;
   void refreshWindow() override;
@@ -262,6 +267,8 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
   std::string answerBoxText() const override;
   void clearAnswerBox() override;
 
+  // The message box while it is open; null once it is closed.
+  QPointer<QMessageBox> messageBox_;
   SheetPrinter* sheetPrinter_ = nullptr;
   std::unique_ptr<SystemSheetPrinter> systemPrinter_;
   BatchRun batchRun_{*this, *this};

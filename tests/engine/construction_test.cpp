@@ -295,6 +295,30 @@ TEST(RandomStart, UntickedBoxLeavesTheStartAlone) {
   EXPECT_EQ(e->startNumber, 42);
 }
 
+// The second draw, among the first `count` starting numbers, is taken only
+// when the count is below the room left under the limit: 5 × 5 from 1 in
+// steps of 1 leaves 100 − (1 + 25) = 74.
+TEST(RandomStart, CountIsUsedOnlyBelowTheRoom) {
+  const struct {
+    const char* count;
+    double start;
+    std::size_t draws;
+  } table[] = {
+      {"73", 37, 2},  // 1 + floor(0.5 × 73), from the second draw
+      {"74", 73, 1},  // the room itself: 1 + floor(0.999 × (74 − 1)), from the first
+      {"75", 73, 1},
+  };
+  for (const auto& row : table) {
+    auto e = randomStartEngine(5, 1, 1, 2, row.count, 1);
+    ScriptedRandom draws({0.999, 0.5});
+    e->setRandomSource(&draws);
+    e->chooseRandomStartNumber();
+    EXPECT_EQ(e->startNumber, row.start) << "count " << row.count;
+    EXPECT_EQ(draws.taken(), row.draws) << "count " << row.count;
+    e->setRandomSource(nullptr);
+  }
+}
+
 // Numbers in exponent form or long fractions: the room lies under the power
 // of ten above the numbers, so a random start stays at or above the entered
 // number whatever the width of its text.

@@ -165,6 +165,28 @@ TEST_F(SeededBoard, ClickOnTheOpenCellKeepsTheTextAndAnotherBlankMovesAndEmpties
   practise();
 }
 
+// The open box covers its own cell, so a click on the selected cell reaches
+// the board when the selection is a filled cell beside the box: it does
+// nothing, and what was typed stays.
+TEST_F(SeededBoard, ClickOnTheSelectedCellBesideTheOpenBoxKeepsTheEntry) {
+  whenWaiting([this] {
+    const Cell blank = blankCells().at(0);
+    Cell filled{1, 1};
+    while (isBlank(w().puzzleGrid[filled.col][filled.row])) ++filled.col;
+    clickCell(blank);
+    clickCell(filled);
+    typeIntoFocus(QStringLiteral("9"));
+    clickCell(filled);
+    EXPECT_EQ(w().currentCol, filled.col);
+    EXPECT_EQ(w().currentRow, filled.row);
+    EXPECT_TRUE(boxOpenAt(blank));
+    EXPECT_TRUE(w().answerBox->hasFocus());
+    EXPECT_EQ(w().answerBox->text(), QStringLiteral("9"));
+    w().quitPlayingItem->trigger();
+  });
+  practise();
+}
+
 TEST_F(SeededBoard, EntryAnswersTheBlankUnderTheBoxAfterAClickOnAFilledCell) {
   whenWaiting([this] {
     const Cell blank = blankCells().at(0);

@@ -26,6 +26,10 @@ void PracticeTest::whenWaiting(std::function<void()> act) {
 }
 
 void PracticeTest::practise(int timeLimitMs) {
+  practise([this] { QTest::mouseClick(w().practiceButton, Qt::LeftButton); }, timeLimitMs);
+}
+
+void PracticeTest::practise(const std::function<void()>& start, int timeLimitMs) {
   QTimer driver;
   driver.setInterval(0);
   QElapsedTimer clock;
@@ -46,7 +50,7 @@ void PracticeTest::practise(int timeLimitMs) {
   });
   clock.start();
   driver.start();
-  QTest::mouseClick(w().practiceButton, Qt::LeftButton);
+  start();
   driver.stop();
   EXPECT_FALSE(timedOut) << "the practice run was still going after " << timeLimitMs << " ms";
   EXPECT_TRUE(steps_.empty()) << steps_.size() << " steps were never done";

@@ -42,6 +42,9 @@ class PracticeTest : public WindowTest {
   // ended. Steps left undone, or a run still going after the time limit,
   // fail the test (the run is then stopped).
   void practise(int timeLimitMs = 20000);
+  // The same, with the run started by `start` (a key, say) instead of the
+  // click.
+  void practise(const std::function<void()>& start, int timeLimitMs = 20000);
 
   // A puzzle is on the board and waits for answers.
   bool waiting();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -155,6 +156,10 @@ TEST_P(PrintModes, PracticeShowsPuzzlesPrintsNothingAndRestoresModeAndStart) {
   EXPECT_TRUE(sheets.sheets.empty());
   EXPECT_EQ(w().printMode, GetParam());
   EXPECT_EQ(w().startNumber, 3);
+  // What the user sees next: the figures of the entered start, 3 … 27.
+  retype(w().distanceBox, QStringLiteral("1"));
+  EXPECT_EQ(textOf(w().magicTotalLabel), "Magic Total = 75");
+  EXPECT_EQ(textOf(w().lastNumberLabel), "Last number equals: 27");
   ASSERT_EQ(starts.size(), 2U);
   for (const double s : starts) EXPECT_GE(s, 3);
   // Drawn from 1000 starts: two squares with the same start are unlikely
@@ -176,6 +181,26 @@ TEST_F(PracticeRun, QKeyOnTheWindowEndsPractice) {
   practise();
   EXPECT_EQ(w().windowTitle(), QStringLiteral("Velmora"));
   EXPECT_TRUE(w().practiceButton->isVisible());
+}
+
+// Practice left with Q gives the keyboard back to "Practice Solving
+// Squares", its focus frame drawn, so that Space, the key of the button one
+// just used, starts practice again rather than a batch run.
+TEST_F(PracticeRun, KeyboardIsBackOnThePracticeButtonWhereSpaceStartsPracticeAgain) {
+  KeptSheets printer;
+  w().setSheetPrinter(&printer);
+  whenWaiting([this] { keyIntoFocus(Qt::Key_Q); });
+  practise();
+  EXPECT_TRUE(keyboardFocusShownOn(w().practiceButton));
+  bool practisedAgain = false;
+  whenWaiting([this, &practisedAgain] {
+    practisedAgain = true;
+    keyIntoFocus(Qt::Key_Q);
+  });
+  practise([this] { keyIntoFocus(Qt::Key_Space); });
+  EXPECT_TRUE(practisedAgain);
+  EXPECT_EQ(printer.attempts, 0) << "Space started a batch run";
+  EXPECT_TRUE(keyboardFocusShownOn(w().practiceButton));
 }
 
 struct ButtonsCase {

@@ -340,6 +340,65 @@ TEST_F(BatchRun, QOnTheCreateButtonOfTheMainPageLeavesNoTraceOnTheNextRun) {
   EXPECT_EQ(w().squaresDone, 3);
 }
 
+// After a run, ended or stopped, the keyboard is back on Create with its
+// focus frame drawn, and Space there starts the next run.
+TEST_F(BatchRun, KeyboardIsBackOnCreateWhereSpaceStartsTheNextRun) {
+  retype(w().printCountBox, QStringLiteral("1"));
+  run();
+  ASSERT_EQ(printer.sheets.size(), 2u);
+  EXPECT_TRUE(test::keyboardFocusShownOn(w().createButton));
+  keyIntoFocus(Qt::Key_Space);
+  EXPECT_EQ(printer.sheets.size(), 4u) << "Space did not start a run";
+  EXPECT_TRUE(test::keyboardFocusShownOn(w().createButton));
+
+  retype(w().printCountBox, QStringLiteral("25"));
+  bool stopped = false;
+  run([&] {
+    if (stopped || w().squaresDone != 3) return;
+    stopped = true;
+    keyIntoFocus(Qt::Key_Q);
+  });
+  ASSERT_TRUE(stopped);
+  EXPECT_EQ(printer.sheets.size(), 4u);
+  EXPECT_TRUE(test::keyboardFocusShownOn(w().createButton));
+}
+
+// Where a run leaves the keyboard, on Create, Q is the button's own key: it
+// asks for a stop, which the next run does not see.
+TEST_F(BatchRun, QOnCreateAfterARunIsTheButtonsStopRequest) {
+  retype(w().printCountBox, QStringLiteral("1"));
+  run();
+  ASSERT_EQ(QApplication::focusWidget(), w().createButton);
+  EXPECT_EQ(w().runState, RunState::Running);
+  keyIntoFocus(Qt::Key_Q);
+  EXPECT_EQ(w().runState, RunState::Stop);
+  keyIntoFocus(Qt::Key_Space);
+  EXPECT_EQ(printer.sheets.size(), 4u);
+}
+
+// A run stopped while its squares have starts of their own gives the
+// entered start back: after the next keystroke in a number box the main page
+// shows the figures of the boxes, not those of the stopped square.
+TEST_F(BatchRun, StoppedRandomStartRunLeavesTheFiguresOfTheEnteredStart) {
+  clickClientAt(w().randomStartBox->geometry().center());
+  ASSERT_TRUE(w().randomStartBox->isChecked());
+  retype(w().randomStartCountBox, QStringLiteral("50"));
+  double startOfStoppedSquare = 0;
+  bool stopped = false;
+  run([&] {
+    if (stopped || w().squaresDone != 3) return;
+    stopped = true;
+    startOfStoppedSquare = w().startNumber;
+    keyIntoFocus(Qt::Key_Q);
+  });
+  ASSERT_TRUE(stopped);
+  ASSERT_NE(startOfStoppedSquare, 1) << "the seed drew the entered start; the test shows nothing";
+  EXPECT_TRUE(printer.sheets.empty());
+  retype(w().distanceBox, QStringLiteral("1"));
+  EXPECT_EQ(test::textOf(w().magicTotalLabel), "Magic Total = 65");
+  EXPECT_EQ(test::textOf(w().lastNumberLabel), "Last number equals: 25");
+}
+
 TEST_F(BatchRun, ReadsTheFiveByFiveShapeRulesFromTheirBoxesAtTheStart) {
   retype(w().printCountBox, QStringLiteral("1"));
   w().onlyMainCrossDiagonalsBox->setChecked(true);

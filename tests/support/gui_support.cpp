@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QString>
+#include <QStyleOption>
 #include <QTest>
 #include <QtGlobal>
 
@@ -90,6 +91,23 @@ std::vector<QWidget*> propertiesPageControls(Velmora& w) {
           w.scatteredCrossLinesPicture,
           w.scatteredCrossDiagonalsPicture,
           w.crossLinesPicture};
+}
+
+::testing::AssertionResult keyboardFocusShownOn(const QWidget* control) {
+  const QWidget* focus = QApplication::focusWidget();
+  if (focus != control) {
+    return ::testing::AssertionFailure() << "the keyboard is on " << ::testing::PrintToString(focus);
+  }
+  // What the style reads when it paints the control.
+  QStyleOption option;
+  option.initFrom(control);
+  if (!option.state.testFlag(QStyle::State_HasFocus)) {
+    return ::testing::AssertionFailure() << "the style does not see the focus";
+  }
+  if (!option.state.testFlag(QStyle::State_KeyboardFocusChange)) {
+    return ::testing::AssertionFailure() << "the focus is there, but its frame is not drawn";
+  }
+  return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult mainPageIsBack(const Velmora& w) {

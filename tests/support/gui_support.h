@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gtest_qstring.h"
+#include "gtest_qt_objects.h"
 #include "window/velmora.h"
 
 class QLineEdit;
@@ -70,6 +71,11 @@ std::vector<QWidget*> propertiesPageControls(Velmora& w);
 
 // The text of a label, box or button as a std::string, for readable failures.
 std::string textOf(const QWidget* widget);
+
+// The control has the keyboard and the style draws its focus frame, as after
+// a move of the focus by the keyboard. A failure names the control that has
+// the keyboard instead.
+::testing::AssertionResult keyboardFocusShownOn(const QWidget* control);
 
 // The main page is back as a run leaves it: its controls shown (the window
 // itself may be hidden, once closed), the Options menu on the bar and the run

@@ -6,16 +6,25 @@
 #include <QByteArray>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include "core/scripted_random.h"
 #include "gui_support.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir runtimeDir;
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid()) {
-    QFile::setPermissions(runtimeDir.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8());
+  // Qt wants a runtime folder. A test program without one makes its own, and
+  // the children that its death tests start run in the folder they inherit:
+  // they end through the program's immediate exit, which removes nothing, so
+  // a folder of their own would stay behind.
+  std::optional<QTemporaryDir> runtimeDir;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    runtimeDir.emplace();
+    if (runtimeDir->isValid()) {
+      QFile::setPermissions(runtimeDir->path(),
+                            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+      qputenv("XDG_RUNTIME_DIR", runtimeDir->path().toUtf8());
+    }
   }
   velmora::test::installQuietMessageHandler();
   // Scripted draws are mostly taken inside event handlers, which an
