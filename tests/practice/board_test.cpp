@@ -177,8 +177,8 @@ TEST_F(SeededBoard, ClickOnTheSelectedCellBesideTheOpenBoxKeepsTheEntry) {
     clickCell(filled);
     typeIntoFocus(QStringLiteral("9"));
     clickCell(filled);
-    EXPECT_EQ(w().currentCol, filled.col);
-    EXPECT_EQ(w().currentRow, filled.row);
+    EXPECT_EQ(w().practice().selectedCol(), filled.col);
+    EXPECT_EQ(w().practice().selectedRow(), filled.row);
     EXPECT_TRUE(boxOpenAt(blank));
     EXPECT_TRUE(w().answerBox->hasFocus());
     EXPECT_EQ(w().answerBox->text(), QStringLiteral("9"));
