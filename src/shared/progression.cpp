@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shared/number_text.h"
@@ -48,7 +49,7 @@ constexpr std::array<double, kHighestDecade - kLowestDecade + 2> kNearestPowersO
 
 double nearestPowerOfTen(int decade) { return kNearestPowersOfTen[decade - kLowestDecade]; }
 
-// 10^p exactly, p = 0 … 24.
+// 10^p exactly, p = 0 … 24, and those that fit 64 bits.
 constexpr std::array<Wide, 25> kPowersOfTen = [] {
   std::array<Wide, 25> powers{};
   Wide power = 1;
@@ -58,23 +59,37 @@ constexpr std::array<Wide, 25> kPowersOfTen = [] {
   }
   return powers;
 }();
+constexpr int kLargestNarrowPower = 19;
+constexpr std::array<std::uint64_t, kLargestNarrowPower + 1> kNarrowPowersOfTen = [] {
+  std::array<std::uint64_t, kLargestNarrowPower + 1> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
 
+// Without branches: whether a number rounds up is as good as random.
 std::uint64_t roundHalfToEven(Wide quotient, bool aboveHalf, bool atHalf) {
-  const bool up = aboveHalf || (atHalf && (quotient & 1) != 0);
-  return static_cast<std::uint64_t>(quotient + (up ? 1 : 0));
+  const auto q = static_cast<std::uint64_t>(quotient);
+  const std::uint64_t up = static_cast<std::uint64_t>(aboveHalf) | (static_cast<std::uint64_t>(atHalf) & q);
+  return q + (up & 1);
 }
 
 // magnitude / 10^(decade − 14) rounded half to even, exactly; magnitude a
 // positive normal double with kLowestDecade ≤ decade ≤ kHighestDecade + 1
 // and magnitude below 10^(decade + 2), so that the result stays below 10^16.
-std::uint64_t roundedMantissa(double magnitude, int decade) {
+[[gnu::always_inline]] inline std::uint64_t roundedMantissa(double magnitude, int decade) {
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
   const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
   const int binaryExponent =
       static_cast<int>(bits >> 52) - 1075;  // magnitude = significand · 2^binaryExponent
   const int scale = 14 - decade;
   if (scale >= 0) {
-    const Wide numerator = Wide{significand} * kPowersOfTen[scale];
+    // One machine multiplication while the power of ten fits 64 bits.
+    const Wide numerator = scale <= kLargestNarrowPower ? Wide{significand} * kNarrowPowersOfTen[scale]
+                                                        : Wide{significand} * kPowersOfTen[scale];
     if (binaryExponent >= 0) return static_cast<std::uint64_t>(numerator << binaryExponent);
     const int shift = -binaryExponent;
     const Wide quotient = numerator >> shift;
@@ -109,7 +124,7 @@ std::uint64_t roundedMantissa(double magnitude, int decade) {
 // the arithmetic covers. `decade` is the caller's running guess, moved here
 // to the largest e with |x| > the double nearest 10^e: then 10^e < |x|, and
 // |x| < 10^(e + 2), so the true decade is e or e + 1.
-std::optional<RoundedForm> roundedFormOf(double x, int& decade) {
+[[gnu::always_inline]] inline std::optional<RoundedForm> roundedFormOf(double x, int& decade) {
   if (x == 0) return RoundedForm{};
   const double magnitude = std::fabs(x);
   if (!(magnitude > nearestPowerOfTen(kLowestDecade) && magnitude <= nearestPowerOfTen(kHighestDecade + 1))) {
@@ -158,14 +173,20 @@ bool neighboursDistinct(int count, double s, double d) {
   int decade = 0;
   double previous = s;
   std::optional<RoundedForm> previousForm = roundedFormOf(previous, decade);
+  // The text of the previous number, once written (outside the decades).
+  std::string previousText;
   for (int rank = 2; rank <= count; ++rank) {
     const double x = progressionNumber(s, d, rank);
     if (x == previous) return false;
     const std::optional<RoundedForm> form = roundedFormOf(x, decade);
     if (form && previousForm) {
       if (*form == *previousForm) return false;
-    } else if (numberText(x) == numberText(previous)) {
-      return false;
+      previousText.clear();
+    } else {
+      if (previousText.empty()) previousText = numberText(previous);
+      std::string text = numberText(x);
+      if (text == previousText) return false;
+      previousText = std::move(text);
     }
     previous = x;
     previousForm = form;
