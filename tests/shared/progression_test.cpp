@@ -49,10 +49,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumbersDistinctAsShownTable, ::testing::Values(
     ProgressionCase{"above_1E15_in_steps_of_five",                  5,   1e15,                  5,        false},
     // Ties round half to even: ...05 and ...15 and ...25 become ...0, ...2, ...2.
     ProgressionCase{"ties_in_steps_of_ten",                         5,   1000000000000005,      10,       false},
+    // A distance a hair wider than the last digit, lost in the rounding to whole numbers.
+    ProgressionCase{"ties_in_steps_a_hair_above_ten",               5,   6810000000000005,      10.000000001000002, false},
     ProgressionCase{"ties_in_steps_of_twenty",                      5,   1000000000000005,      20,       true},
     // Across 1E+16 the last digit shown is worth 100: ...150 and ...250 both end in ...2.
     ProgressionCase{"ties_across_a_power_of_ten",                   5,   9999999999999750,      100,      false},
     // Decades crossed: the last shown digit is worth ten times more above 1000000.
+    ProgressionCase{"only_the_last_two_written_as_a_million",       5,   999999.99999996519,    1.5e-9,   false},
     ProgressionCase{"rounding_up_to_a_million",                     5,   999999.9999999995,     1e-9,     false},
     ProgressionCase{"a_million_crossed_in_steps_of_the_digit_above", 5,  999999.99999998,       1e-8,     true},
     ProgressionCase{"a_million_crossed_in_steps_of_the_digit_below", 7,  999999.99999998,       1e-9,     false},
