@@ -49,21 +49,11 @@ constexpr std::array<double, kHighestDecade - kLowestDecade + 2> kNearestPowersO
 
 double nearestPowerOfTen(int decade) { return kNearestPowersOfTen[decade - kLowestDecade]; }
 
-// 10^p exactly, p = 0 … 24, and those that fit 64 bits.
+// 10^p exactly, p = 0 … 24.
 constexpr std::array<Wide, 25> kPowersOfTen = [] {
   std::array<Wide, 25> powers{};
   Wide power = 1;
   for (Wide& p : powers) {
-    p = power;
-    power *= 10;
-  }
-  return powers;
-}();
-constexpr int kLargestNarrowPower = 19;
-constexpr std::array<std::uint64_t, kLargestNarrowPower + 1> kNarrowPowersOfTen = [] {
-  std::array<std::uint64_t, kLargestNarrowPower + 1> powers{};
-  std::uint64_t power = 1;
-  for (std::uint64_t& p : powers) {
     p = power;
     power *= 10;
   }
@@ -88,8 +78,13 @@ std::uint64_t roundHalfToEven(Wide quotient, bool aboveHalf, bool atHalf) {
   const int scale = 14 - decade;
   if (scale >= 0) {
     // One machine multiplication while the power of ten fits 64 bits.
-    const Wide numerator = scale <= kLargestNarrowPower ? Wide{significand} * kNarrowPowersOfTen[scale]
-                                                        : Wide{significand} * kPowersOfTen[scale];
+    const Wide power = kPowersOfTen[scale];
+    Wide numerator = 0;
+    if ((power >> 64) == 0) {
+      numerator = Wide{significand} * static_cast<std::uint64_t>(power);
+    } else {
+      numerator = Wide{significand} * power;
+    }
     if (binaryExponent >= 0) return static_cast<std::uint64_t>(numerator << binaryExponent);
     const int shift = -binaryExponent;
     const Wide quotient = numerator >> shift;
