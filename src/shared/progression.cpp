@@ -143,11 +143,12 @@ std::uint64_t roundHalfToEven(Wide quotient, bool aboveHalf, bool atHalf) {
   return RoundedForm{x < 0 ? -1 : 1, exponent, mantissa};
 }
 
-// Every number of the progression lies within a few units in the last place
-// of the largest magnitude of its exact value s + d·k: when d, less twice that
-// error, is still wider than a 15-digit rounding cell at the largest
-// magnitude, no two neighbours can share a text. Only for magnitudes where
-// the doubles are normal and these figures stay finite.
+// Each number, as a double, lies within a few units in the last place of
+// the largest magnitude from its exact value s + d·k, so neighbours are at
+// least d less twice that error apart. When that is still wider than a
+// 15-digit rounding cell at the largest magnitude (no cell of a smaller
+// number is wider), no two neighbours can share a text. Only for magnitudes
+// where the doubles are normal and these figures stay finite.
 bool gapsWiderThanRoundingCells(double count, double d, double largest) {
   if (!(largest >= 1e-290 && largest <= 1e290)) return false;
   // Twice the bound of the two roundings of s + d·k, for safety.
