@@ -29,10 +29,18 @@ void BM_NumbersDistinctByAFullScanOfHugeWholeNumbers(benchmark::State& state) {
 }
 BENCHMARK(BM_NumbersDistinctByAFullScanOfHugeWholeNumbers)->Arg(101)->Unit(benchmark::kMicrosecond);
 
-// Beyond the decades of the whole-number arithmetic the texts are compared.
-void BM_NumbersDistinctByTheirTexts(benchmark::State& state) {
+// Beyond the decades of the whole-number arithmetic: rounded in long double.
+void BM_NumbersDistinctInLongDouble(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(numbersDistinctAsShown(n, 1e300, 1e286));
+}
+BENCHMARK(BM_NumbersDistinctInLongDouble)->Arg(101)->Unit(benchmark::kMicrosecond);
+
+// There, every number half a digit off the last digit shown: each one too
+// near a tie for long double, so all texts are written.
+void BM_NumbersDistinctByTheirTexts(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(numbersDistinctAsShown(n, -1.0000000000000056e300, 1e286));
 }
 BENCHMARK(BM_NumbersDistinctByTheirTexts)->Arg(101)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -115,6 +116,44 @@ std::uint64_t roundHalfToEven(Wide quotient, bool aboveHalf, bool atHalf) {
   return roundHalfToEven(quotient, remainder > rest, remainder == rest);
 }
 
+// Outside those decades: the same rounding in long double, where the
+// platform's is the x87 one, with a 64-bit mantissa. Scaling to 15 digits then errs by a few
+// units of 2^-64 of 10^15, about 10^-4; a scaled number clearly away from a
+// rounding boundary (and from the ends of its decade) has a certain rounded
+// form, and the rest is left to the texts. `scale` keeps the power of ten
+// of the last decade, so that a run of numbers in one decade takes one
+// division each.
+struct WideScale {
+  int decade = 0;
+  long double power = 0;  // 10^(decade − 14); 0 while no decade is set
+};
+
+std::optional<RoundedForm> roundedFormInLongDouble(double x, WideScale& scale) {
+  if constexpr (std::numeric_limits<long double>::digits != 64) {
+    return std::nullopt;
+  } else {
+    if (!std::isfinite(x)) return std::nullopt;
+    const long double magnitude = std::fabs(static_cast<long double>(x));
+    constexpr auto kLow = static_cast<long double>(kSmallestMantissa);
+    constexpr auto kHigh = static_cast<long double>(kMantissaLimit - 1);
+    long double scaled = scale.power > 0 ? magnitude / scale.power : 0;
+    if (!(scaled >= kLow && scaled < kHigh)) {
+      scale.decade = static_cast<int>(std::floor(std::log10(magnitude)));
+      scale.power = std::pow(10.0L, static_cast<long double>(scale.decade - 14));
+      scaled = magnitude / scale.power;
+      if (!(scaled >= kLow && scaled < kHigh)) return std::nullopt;
+    }
+    // The nearest whole number by adding and taking away 2^63, where the
+    // spacing of long doubles is 1: a floor or a conversion to an integer
+    // would change the x87 rounding mode for each number, at many times the
+    // cost. It is below 10^15, so a double holds it exactly.
+    const long double nearest = (scaled + 0x1p63L) - 0x1p63L;
+    if (std::fabs(std::fabs(scaled - nearest) - 0.5L) < 0.01L) return std::nullopt;
+    const auto mantissa = static_cast<std::uint64_t>(static_cast<double>(nearest));
+    return RoundedForm{x < 0 ? -1 : 1, scale.decade, mantissa};
+  }
+}
+
 // The rounded form of x, or nothing when x lies outside the decades that
 // the arithmetic covers. `decade` is the caller's running guess, moved here
 // to the largest e with |x| > the double nearest 10^e: then 10^e < |x|, and
@@ -167,14 +206,21 @@ bool gapsWiderThanRoundingCells(double count, double d, double largest) {
 // pair alike.
 bool neighboursDistinct(int count, double s, double d) {
   int decade = 0;
+  WideScale wideScale;
+  auto formOf = [&](double x) {
+    std::optional<RoundedForm> form = roundedFormOf(x, decade);
+    if (!form) form = roundedFormInLongDouble(x, wideScale);
+    return form;
+  };
   double previous = s;
-  std::optional<RoundedForm> previousForm = roundedFormOf(previous, decade);
-  // The text of the previous number, once written (outside the decades).
+  std::optional<RoundedForm> previousForm = formOf(previous);
+  // The text of the previous number, once written (where no rounded form
+  // is certain).
   std::string previousText;
   for (int rank = 2; rank <= count; ++rank) {
     const double x = progressionNumber(s, d, rank);
     if (x == previous) return false;
-    const std::optional<RoundedForm> form = roundedFormOf(x, decade);
+    const std::optional<RoundedForm> form = formOf(x);
     if (form && previousForm) {
       if (*form == *previousForm) return false;
       previousText.clear();

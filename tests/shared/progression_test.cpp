@@ -74,11 +74,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumbersDistinctAsShownTable, ::testing::Values(
     ProgressionCase{"tiny_steps_across_zero",                       101, -5e-13,                1e-16,    true},
     ProgressionCase{"negative_numbers_in_steps_of_the_last_digit",  101, -123456789.5,          1e-6,     true},
     ProgressionCase{"negative_numbers_in_half_steps",               101, -123456789.5,          5e-7,     false},
-    // Magnitudes beyond the whole-number arithmetic, compared by their texts.
+    // Magnitudes beyond the whole-number arithmetic, rounded in long double.
     ProgressionCase{"tiny_numbers_in_steps_of_the_last_digit",      5,   1e-20,                 1e-34,    true},
     ProgressionCase{"tiny_numbers_in_smaller_steps",                5,   1e-20,                 5e-35,    false},
     ProgressionCase{"huge_numbers_in_steps_of_the_last_digit",      5,   1e300,                 1e286,    true},
     ProgressionCase{"huge_numbers_in_smaller_steps",                5,   1e300,                 5e285,    false},
+    // Half a digit off the last digit shown: every number a near tie, left
+    // to its text.
+    ProgressionCase{"huge_numbers_half_a_digit_off",                5,   1.000000000000005e300, 1e286,    false},
+    ProgressionCase{"huge_negative_numbers_half_a_digit_off",       5,   -1.000000000000005e300, 1e286,   true},
+    ProgressionCase{"huge_negative_numbers_all_near_ties",          101, -1.0000000000000056e300, 1e286,  true},
     ProgressionCase{"at_the_top_of_the_whole_number_decades",       101, 1e37,                  1e23,     true},
     ProgressionCase{"just_above_them",                              5,   9.9999999999999e37,    1e24,     true},
     ProgressionCase{"across_their_top",                             5,   9.99999999999999e37,   5e23,     false},
