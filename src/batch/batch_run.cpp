@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "layout/figures.h"
 #include "layout/number_widths.h"
 #include "layout/page_geometry.h"
+#include "layout/run_numbers.h"
 #include "shared/number_text.h"
 
 namespace velmora {
@@ -29,9 +29,10 @@ void BatchRun::run() {
   VelmoraEngine& e = engine_;
   if (!(e.printTotal >= 1)) return end();
   // Numbers from 1E+200 up would pass for blank cells, and beyond the
-  // double range they are no numbers at all: such a square cannot be drawn.
-  if (!figures::progressionDrawable(e.squareSize, e.startNumber, e.numberStep)) {
-    endMessage_ = figures::kNumbersTooLarge;
+  // double range they are no numbers at all; numbers written alike make a
+  // square that is not complete as shown: such squares are not drawn.
+  if (const char* refusal = layout::runNumbersRefusal(e)) {
+    endMessage_ = refusal;
     e.runState = RunState::Stop;
     return end();
   }
@@ -79,7 +80,7 @@ void BatchRun::printEachSquare() {
   const bool bothSheets = e.printMode == PrintMode::Both;
   const bool fits = layout::squareFitsPage(e);
   for (;;) {
-    e.buildCompleteSquare();
+    e.buildCompleteSquare([this] { return startAccepted(); });
     if (e.constructionStopped || e.runState == RunState::Stop) return;
     e.showAnswers = false;
     if (e.printMode != PrintMode::Completed) {
@@ -118,6 +119,15 @@ void BatchRun::printEachSquare() {
     if (e.squaresDone == e.printTotal) return;
     window_.setCaption(progressCaption(e));
   }
+}
+
+bool BatchRun::startAccepted() {
+  if (const char* refusal = layout::squareNumbersRefusal(engine_)) {
+    endMessage_ = refusal;
+    engine_.runState = RunState::Stop;
+    return false;
+  }
+  return true;
 }
 
 void BatchRun::drawSquare() {

@@ -66,6 +66,9 @@ class BatchRun {
   // counts, the caption and the run screen.
   void prepare();
   void printEachSquare();
+  // The square's start is chosen: false, with the run stopped and the
+  // message kept, when its numbers cannot be drawn or told apart.
+  bool startAccepted();
   // One sheet to the printer, then an event point.
   void sendSheet();
   void printPage();

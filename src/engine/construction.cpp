@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "shared/number_text.h"
+#include "shared/progression.h"
 
 namespace velmora {
 
@@ -22,10 +23,13 @@ int wrapOnce(int v, int n) {
 }
 }  // namespace
 
-void VelmoraEngine::buildCompleteSquare(const std::function<void()>& startChosen) {
+void VelmoraEngine::buildCompleteSquare(const std::function<bool()>& startAccepted) {
   constructionStopped = false;
   chooseRandomStartNumber();
-  if (startChosen) startChosen();
+  if (startAccepted && !startAccepted()) {
+    constructionStopped = true;
+    return;
+  }
   clearSquareGrid();
   clearPathRecords();
   placeGeneratorOrigin();
@@ -180,7 +184,7 @@ void VelmoraEngine::applyStartAndDistance() {
   // first column below the last row.
   for (curRow = 1; curRow <= n; curRow = curRow + 1) {
     for (curCol = 1; curCol <= n; curCol = curCol + 1) {
-      puzzleGrid[curCol][curRow] = startNumber + numberStep * (answerGrid[curCol][curRow] - 1);
+      puzzleGrid[curCol][curRow] = progressionNumber(startNumber, numberStep, answerGrid[curCol][curRow]);
       answerGrid[curCol][curRow] = puzzleGrid[curCol][curRow];
     }
   }

@@ -78,11 +78,12 @@ class VelmoraEngine : public VelmoraState {
   int randomIndex(int m);
 
   // --- construction of a complete square ---
-  // startChosen, when given, runs once the square's starting number is
-  // chosen, before its cells are laid (practice shows its caption there).
-  // Leaves constructionStopped = true when a stop request ended it early;
-  // the caller then ends its run without drawing anything.
-  void buildCompleteSquare(const std::function<void()>& startChosen = {});
+  // startAccepted, when given, runs once the square's starting number is
+  // chosen, before its cells are laid (practice shows its caption there);
+  // when it returns false the construction ends there, as stopped.
+  // Leaves constructionStopped = true when a stop request or startAccepted
+  // ended it early; the caller then ends its run without drawing anything.
+  void buildCompleteSquare(const std::function<bool()>& startAccepted = {});
   bool constructionStopped = false;
   void chooseRandomStartNumber();
   void clearSquareGrid();

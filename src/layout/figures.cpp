@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "shared/number_text.h"
+#include "shared/progression.h"
 #include "shared/state.h"
 
 namespace velmora::figures {
@@ -22,6 +23,12 @@ double lastNumber(double n, double s, double d) { return (n * n - 1) * d + s; }
 bool progressionDrawable(double n, double s, double d) {
   const double last = lastNumber(n, s, d);
   return std::isfinite(s) && std::isfinite(last) && s < emptyCell && last < emptyCell;
+}
+
+const char* progressionRefusal(int n, double s, double d) {
+  if (!progressionDrawable(n, s, d)) return kNumbersTooLarge;
+  if (!numbersDistinctAsShown(n, s, d)) return kNumbersAlike;
+  return nullptr;
 }
 
 double magicTotal(double n, double s, double d) {

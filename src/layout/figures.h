@@ -28,6 +28,19 @@ inline constexpr const char* kNumbersTooLarge =
     "The numbers of these squares would reach 1E+200 or more, more than the program can show. "
     "Choose a smaller starting number or distance.";
 
+// What the user is told when two numbers of a run's square would be written
+// alike: such a square is not complete as shown, and a puzzle from it has no
+// single answer.
+inline constexpr const char* kNumbersAlike =
+    "Some numbers of these squares would be written alike, since numbers are shown with at most "
+    "15 significant digits, and such a square has no single answer. "
+    "Choose a larger distance or a smaller starting number.";
+
+// Why a square of the progression cannot be drawn (kNumbersTooLarge or
+// kNumbersAlike), or nullptr when it can: its numbers are drawable and no
+// two of them have the same text.
+const char* progressionRefusal(int n, double s, double d);
+
 struct NumberWidth {
   // Characters of the longer of the texts of the first and the last number.
   int endsWidth = 0;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "layout/figures.h"
 #include "layout/number_widths.h"
 #include "layout/page_geometry.h"
+#include "layout/run_numbers.h"
 #include "shared/number_text.h"
 
 namespace velmora {
@@ -30,14 +30,15 @@ bool PracticeRun::prepare() {
   // A negative distance typed into the box can make the square fit while
   // the distance the run uses (1) does not; such a board would be drawn in
   // page tiles that the clicks cannot follow. Numbers from 1E+200 up would
-  // pass for blank cells of the board, and beyond the double range they are
-  // no numbers at all.
+  // pass for blank cells of the board, beyond the double range they are no
+  // numbers at all, and numbers written alike would make blanks with more
+  // than one right answer.
   const bool fits = page::squareFitsPage(e.squareSize, e.cellWidth);
-  const bool drawable = figures::progressionDrawable(e.squareSize, e.startNumber, e.numberStep);
-  if (!fits || !drawable) {
+  const char* refusal = fits ? layout::runNumbersRefusal(e) : nullptr;
+  if (!fits || refusal != nullptr) {
     e.practiceActive = false;
     window_.keepMainPage();
-    if (fits) window_.tellUser(figures::kNumbersTooLarge);
+    if (refusal != nullptr) window_.tellUser(refusal);
     return false;
   }
   window_.sizeAnswerBox(e.cellWidth + 1, page::kCellHeight, e.numberDigits);
@@ -47,13 +48,22 @@ bool PracticeRun::prepare() {
   window_.maximiseWindow();
   layout::resetLayoutCursor(e);
   e.baseStartNumber = e.startNumber;
+  endMessage_.clear();
   return true;
 }
 
 void PracticeRun::playSquares() {
   VelmoraEngine& e = engine_;
   for (;;) {
-    e.buildCompleteSquare([this] { window_.setCaption(creatingCaption()); });
+    e.buildCompleteSquare([this] {
+      if (const char* refusal = layout::squareNumbersRefusal(engine_)) {
+        endMessage_ = refusal;
+        engine_.runState = RunState::Stop;
+        return false;
+      }
+      window_.setCaption(creatingCaption());
+      return true;
+    });
     if (e.constructionStopped || e.runState == RunState::Stop) return;
     e.makePuzzleBlanks();
     if (e.runState == RunState::Stop) return;
@@ -112,6 +122,13 @@ void PracticeRun::leave() {
   e.practiceActive = false;
   window_.restoreTitleCaption();
   window_.showMainPageAfterPractice();
+  // A square refused on its random start: the user is told once the main
+  // page is back.
+  if (!endMessage_.empty()) {
+    const std::string message = endMessage_;
+    endMessage_.clear();
+    window_.tellUser(message);
+  }
 }
 
 std::string PracticeRun::creatingCaption() const {

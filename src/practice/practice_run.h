@@ -93,7 +93,7 @@ class PracticeRun {
  private:
   // Practice is refused when the square, with the inputs as the run really
   // uses them, does not fit the page (the board must be one block at the
-  // margin) or its numbers cannot be drawn.
+  // margin) or its numbers cannot be drawn or told apart.
   bool prepare();
   // The squares of a practice run, one after another, until a stop request.
   void playSquares();
@@ -121,6 +121,8 @@ class PracticeRun {
   int previousCol_ = 0;
   int answerBoxCol_ = 0;
   int answerBoxRow_ = 0;
+  // What the user is told once the run has ended early (empty: nothing).
+  std::string endMessage_;
 };
 
 }  // namespace velmora

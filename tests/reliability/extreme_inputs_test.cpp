@@ -73,7 +73,7 @@ struct RunCase {
   bool everyRule;  // every line rule, and for 5 × 5 every shape rule (all placements)
   bool easy;
   const char* randomCount;  // nullptr: no random starting numbers
-  bool drawable;            // false: the numbers would be too large, no run
+  const char* refusal;      // nullptr: the run prints; else what the user is told instead
 };
 
 void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
@@ -129,10 +129,10 @@ TEST_P(ExtremeRun, EndsWithFiniteNumbersOnEverySheet) {
                  label->text().contains(QStringLiteral("NaN")))
         << label->text().toStdString();
   }
-  if (!c.drawable) {
+  if (c.refusal != nullptr) {
     EXPECT_TRUE(printer.sheets.empty());
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.front().toStdString(), figures::kNumbersTooLarge);
+    EXPECT_EQ(messages.front().toStdString(), c.refusal);
     return;
   }
   EXPECT_TRUE(messages.isEmpty());
@@ -153,23 +153,37 @@ TEST_P(ExtremeRun, EndsWithFiniteNumbersOnEverySheet) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, ExtremeRun, ::testing::Values(
-    RunCase{"nine_digit_start_and_distance",                   "5",   "123456789", "999999999", "25",  "100",       false, false, nullptr,     true},
-    RunCase{"exponent_start_and_distance",                     "7",   "9E+99",     "9E+99",     "12",  "100",       false, false, nullptr,     true},
-    RunCase{"negative_exponent_start",                         "5",   "-9E+99",    "1",         "3",   "100",       false, false, nullptr,     true},
-    RunCase{"tiny_fractions",                                  "11",  "-.0000001", "0.0000001", "4",   "100",       false, false, nullptr,     true},
-    RunCase{"fraction_everywhere",                             "5",   "-2.75",     ".125",      "2.5", "7.5",       false, true,  nullptr,     true},
-    RunCase{"just_below_the_blank_marks",                      "5",   "9E+199",    "1",         "1",   "100",       false, false, nullptr,     true},
-    RunCase{"random_starts_of_huge_numbers",                   "5",   "9E+99",     "1",         "5",   "100",       false, false, "9E+99",     true},
-    RunCase{"random_starts_of_nine_digits",                    "13",  "999999999", "1",         "4",   "100",       false, false, "999999999", true},
-    RunCase{"far_more_blanks_than_cells_every_rule",           "5",   "1",         "1",         "25",  "9E+99",     true,  false, nullptr,     true},
-    RunCase{"far_more_blanks_every_rule_easy",                 "5",   "1",         "1",         "25",  "1E+300",    true,  true,  nullptr,     true},
-    RunCase{"order_101_every_rule",                            "101", "1",         "1",         "1",   "999999999", true,  false, nullptr,     true},
-    RunCase{"order_101_every_rule_easy",                       "101", "-9E+99",    "9E+90",     "1",   "9E+99",     true,  true,  nullptr,     true},
-    RunCase{"numbers_that_would_pass_for_blanks",              "5",   "1E+200",    "1",         "1",   "100",       false, false, nullptr,     false},
-    RunCase{"last_number_reaching_the_blank_marks",            "5",   "1",         "9E+198",    "1",   "100",       false, false, nullptr,     false},
-    RunCase{"numbers_beyond_the_double_range",                 "5",   "9E+307",    "9E+307",    "1",   "100",       false, false, nullptr,     false},
-    RunCase{"a_start_beyond_the_double_range",                 "7",   "1E+999",    "1",         "1",   "100",       false, false, nullptr,     false},
-    RunCase{"negative_start_with_a_distance_beyond_the_range", "5",   "-9E+307",   "9E+307",    "1",   "100",       false, false, nullptr,     false}),
+    RunCase{"nine_digit_start_and_distance",                   "5",   "123456789", "999999999", "25",  "100",       false, false, nullptr,     nullptr},
+    RunCase{"exponent_start_and_distance",                     "7",   "9E+99",     "9E+99",     "12",  "100",       false, false, nullptr,     nullptr},
+    RunCase{"negative_exponent_start",                         "5",   "-9E+99",    "1E+86",     "3",   "100",       false, false, nullptr,     nullptr},
+    RunCase{"tiny_fractions",                                  "11",  "-.0000001", "0.0000001", "4",   "100",       false, false, nullptr,     nullptr},
+    RunCase{"fraction_everywhere",                             "5",   "-2.75",     ".125",      "2.5", "7.5",       false, true,  nullptr,     nullptr},
+    RunCase{"just_below_the_blank_marks",                      "5",   "9E+199",    "1E+188",    "1",   "100",       false, false, nullptr,     nullptr},
+    RunCase{"random_starts_of_huge_numbers",                   "5",   "9E+99",     "1E+86",     "5",   "100",       false, false, "9E+99",     nullptr},
+    RunCase{"random_starts_of_nine_digits",                    "13",  "999999999", "1",         "4",   "100",       false, false, "999999999", nullptr},
+    RunCase{"far_more_blanks_than_cells_every_rule",           "5",   "1",         "1",         "25",  "9E+99",     true,  false, nullptr,     nullptr},
+    RunCase{"far_more_blanks_every_rule_easy",                 "5",   "1",         "1",         "25",  "1E+300",    true,  true,  nullptr,     nullptr},
+    RunCase{"order_101_every_rule",                            "101", "1",         "1",         "1",   "999999999", true,  false, nullptr,     nullptr},
+    RunCase{"order_101_every_rule_easy",                       "101", "-9E+99",    "9E+90",     "1",   "9E+99",     true,  true,  nullptr,     nullptr},
+    RunCase{"numbers_that_would_pass_for_blanks",              "5",   "1E+200",    "1",         "1",   "100",       false, false, nullptr,     figures::kNumbersTooLarge},
+    RunCase{"last_number_reaching_the_blank_marks",            "5",   "1",         "9E+198",    "1",   "100",       false, false, nullptr,     figures::kNumbersTooLarge},
+    RunCase{"numbers_beyond_the_double_range",                 "5",   "9E+307",    "9E+307",    "1",   "100",       false, false, nullptr,     figures::kNumbersTooLarge},
+    RunCase{"a_start_beyond_the_double_range",                 "7",   "1E+999",    "1",         "1",   "100",       false, false, nullptr,     figures::kNumbersTooLarge},
+    RunCase{"negative_start_with_a_distance_beyond_the_range", "5",   "-9E+307",   "9E+307",    "1",   "100",       false, false, nullptr,     figures::kNumbersTooLarge},
+    // Fifteen digits tell every number apart; so does a distance of one unit in the last shown digit.
+    RunCase{"fifteen_digit_numbers_in_steps_of_one",           "5",   "9E+14",     "1",         "1",   "100",       false, false, nullptr,     nullptr},
+    RunCase{"thousand_in_steps_of_the_last_shown_digit",       "5",   "1000",      "1E-11",     "1",   "100",       false, false, nullptr,     nullptr},
+    // Every number would read "1E+16"; three texts for 25 numbers; "-1E+20" 25 times.
+    RunCase{"sixteen_digit_start_in_steps_of_one",             "5",   "1E+16",     "1",         "1",   "100",       false, false, nullptr,     figures::kNumbersAlike},
+    RunCase{"nine_digit_start_in_tiny_steps",                  "5",   "123456789", "1E-7",      "1",   "100",       false, false, nullptr,     figures::kNumbersAlike},
+    RunCase{"huge_negative_start",                             "5",   "-1E+20",    "1",         "1",   "100",       false, false, nullptr,     figures::kNumbersAlike},
+    // A distance below the last shown digit: every number would read the same.
+    RunCase{"huge_negative_start_in_steps_of_one",             "5",   "-9E+99",    "1",         "3",   "100",       false, false, nullptr,     figures::kNumbersAlike},
+    RunCase{"just_below_the_blank_marks_in_steps_of_one",      "5",   "9E+199",    "1",         "1",   "100",       false, false, nullptr,     figures::kNumbersAlike},
+    RunCase{"random_starts_of_huge_numbers_in_steps_of_one",   "5",   "9E+99",     "1",         "5",   "100",       false, false, "9E+99",     figures::kNumbersAlike},
+    // The entered start's numbers differ in their last digits; those of the
+    // random starts from 100 up would not.
+    RunCase{"random_starts_up_to_numbers_written_alike",       "5",   "0.5",       "5E-13",     "1",   "100",       false, false, "1000",      figures::kNumbersAlike}),
     test::CaseName());
 // clang-format on
 
@@ -179,12 +193,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExtremeRun, ::testing::Values(
 namespace velmora {
 namespace {
 
-class ExtremePractice : public test::WindowTest, public ::testing::WithParamInterface<const char*> {};
+struct PracticeRefusalCase {
+  const char* name;
+  const char* start;
+  const char* distance;
+  const char* told;
+};
 
-TEST_P(ExtremePractice, NumbersThatWouldPassForBlanksStartNoBoard) {
+void PrintTo(const PracticeRefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class ExtremePractice : public test::WindowTest, public ::testing::WithParamInterface<PracticeRefusalCase> {};
+
+TEST_P(ExtremePractice, NumbersThatCannotBeDrawnOrToldApartStartNoBoard) {
   QStringList messages;
   w().messageHook = [&](const QString& text) { messages << text; };
-  retype(w().startNumberBox, QString::fromLatin1(GetParam()));
+  retype(w().startNumberBox, QString::fromLatin1(GetParam().start));
+  retype(w().distanceBox, QString::fromLatin1(GetParam().distance));
   ASSERT_TRUE(w().practiceButton->isEnabled()) << "the square fits the page";
   // Should a board come up all the same, the practice run is quit from its
   // first wait so that the test ends.
@@ -203,14 +227,23 @@ TEST_P(ExtremePractice, NumbersThatWouldPassForBlanksStartNoBoard) {
   quit.stop();
   EXPECT_FALSE(boardShown);
   ASSERT_EQ(messages.size(), 1);
-  EXPECT_EQ(messages.front().toStdString(), figures::kNumbersTooLarge);
+  EXPECT_EQ(messages.front().toStdString(), GetParam().told);
   EXPECT_EQ(w().practiceActive, 0);
   EXPECT_TRUE(w().createButton->isVisible());
   EXPECT_EQ(w().printMode, PrintMode::Both);
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, ExtremePractice, ::testing::Values("1E+250", "1E+200", "1.7E+308"),
-                         [](const auto& p) { return "start_" + test::nameOfText(p.param); });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Starts, ExtremePractice, ::testing::Values(
+    PracticeRefusalCase{"start_1E250",                       "1E+250",    "1",    figures::kNumbersTooLarge},
+    PracticeRefusalCase{"start_1E200",                       "1E+200",    "1",    figures::kNumbersTooLarge},
+    PracticeRefusalCase{"start_1_7E308",                     "1.7E+308",  "1",    figures::kNumbersTooLarge},
+    // Every number would read "1E+16"; three texts for 25 numbers; "-1E+20" 25 times.
+    PracticeRefusalCase{"sixteen_digit_start_in_steps_of_one", "1E+16",   "1",    figures::kNumbersAlike},
+    PracticeRefusalCase{"nine_digit_start_in_tiny_steps",    "123456789", "1E-7", figures::kNumbersAlike},
+    PracticeRefusalCase{"huge_negative_start",               "-1E+20",    "1",    figures::kNumbersAlike}),
+    test::CaseName());
+// clang-format on
 
 }  // namespace
 }  // namespace velmora
@@ -262,7 +295,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExtremeBoard, ::testing::Values(
     PracticeCase{"huge_negative_numbers",      "5",  "-9E+99",    "1E+90"},
     PracticeCase{"tiny_fractions",             "7",  "0.0000001", "0.0000001"},
     PracticeCase{"fractions_across_zero",      "11", "-.5",       ".25"},
-    PracticeCase{"just_below_the_blank_marks", "5",  "9E+199",    "1"}),
+    PracticeCase{"just_below_the_blank_marks", "5",  "9E+199",    "1E+188"},
+    PracticeCase{"fifteen_digit_numbers",      "5",  "9E+14",     "1"},
+    PracticeCase{"steps_of_the_last_digit",    "5",  "1000",      "1E-11"}),
     test::CaseName());
 // clang-format on
 

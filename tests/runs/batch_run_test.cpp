@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "case_names.h"
+#include "core/scripted_random.h"
 #include "layout/figures.h"
 
 namespace velmora {
@@ -195,6 +197,7 @@ struct RefusalCase {
   const char* name;
   bool printerReady;
   double start;
+  double distance;
   double printTotal;
   const char* told;  // empty: nothing
 };
@@ -207,6 +210,7 @@ TEST_P(RefusedRun, BuildsNoSquareAndTellsWhyOnceItHasEnded) {
   const RefusalCase& c = GetParam();
   window.ready = c.printerReady;
   engine->startNumber = c.start;
+  engine->numberStep = c.distance;
   window.printTotal = c.printTotal;
   run.run();
   EXPECT_TRUE(window.sheets.empty());
@@ -219,11 +223,94 @@ TEST_P(RefusedRun, BuildsNoSquareAndTellsWhyOnceItHasEnded) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusedRun, ::testing::Values(
-    RefusalCase{"no_printer",                 false, 1,     25,  "no printer"},
-    RefusalCase{"numbers_too_large_to_draw",  true,  2e200, 25,  figures::kNumbersTooLarge},
-    RefusalCase{"a_count_below_one",          true,  1,     0.5, ""}),
+    RefusalCase{"no_printer",                          false, 1,         1,    25,  "no printer"},
+    RefusalCase{"numbers_too_large_to_draw",           true,  2e200,     1,    25,  figures::kNumbersTooLarge},
+    RefusalCase{"a_count_below_one",                   true,  1,         1,    0.5, ""},
+    // Every number would read "1E+16"; three texts for 25 numbers; "-1E+20" 25 times.
+    RefusalCase{"sixteen_digit_start_in_steps_of_one", true,  1e16,      1,    25,  figures::kNumbersAlike},
+    RefusalCase{"nine_digit_start_in_tiny_steps",      true,  123456789, 1e-7, 25,  figures::kNumbersAlike},
+    RefusalCase{"huge_negative_start",                 true,  -1e20,     1,    25,  figures::kNumbersAlike}),
     test::CaseName());
 // clang-format on
+
+// Numbers that differ in their last shown digit are told apart: the run
+// prints, and the answer sheet shows every number of the square once.
+struct DistinctCase {
+  const char* name;
+  double start;
+  double distance;
+};
+
+void PrintTo(const DistinctCase& c, std::ostream* os) { *os << c.name; }
+
+class NumbersToldApart : public BatchRunLoop, public ::testing::WithParamInterface<DistinctCase> {};
+
+TEST_P(NumbersToldApart, ArePrinted) {
+  engine->startNumber = GetParam().start;
+  engine->numberStep = GetParam().distance;
+  window.printTotal = 1;
+  run.run();
+  EXPECT_TRUE(window.messages.empty());
+  ASSERT_EQ(window.sheets.size(), 2u);
+  std::set<std::string> texts;
+  for (const DrawnPrimitive& p : window.sheets[1].primitives()) {
+    if (p.kind == DrawnPrimitive::Kind::Text) texts.insert(p.text);
+  }
+  EXPECT_EQ(texts.size(), 25u);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Runs, NumbersToldApart, ::testing::Values(
+    DistinctCase{"fifteen_digit_numbers_in_steps_of_one",     9e14, 1},
+    DistinctCase{"thousand_in_steps_of_the_last_shown_digit", 1000, 1e-11}),
+    test::CaseName());
+// clang-format on
+
+// Random starts move the numbers by whole steps: a run is refused when the
+// lowest or the highest start it can draw would give numbers written alike,
+// and a square whose own start would is refused before any of it is laid.
+class RandomStartsOfNumbersAlike : public BatchRunLoop {
+ protected:
+  void SetUp() override {
+    engine->randomStartTickedValue = true;
+    window.printTotal = 1;
+  }
+};
+
+TEST_F(RandomStartsOfNumbersAlike, AreRefusedBeforeAnyStartIsDrawn) {
+  // 0.5 in steps of 5E-13 shows every number; from 100 up the last shown
+  // digit is worth 1E-12, and the starts reach 999.5.
+  engine->startNumber = 0.5;
+  engine->numberStep = 5e-13;
+  engine->randomStartCountTextValue = "1000";
+  ScriptedRandom draws({0.0, 0.0});
+  engine->setRandomSource(&draws);
+  run.run();
+  EXPECT_EQ(draws.taken(), 0u);
+  EXPECT_TRUE(window.sheets.empty());
+  EXPECT_EQ(window.messages, std::vector<std::string>{figures::kNumbersAlike});
+  EXPECT_EQ(window.calls,
+            (std::vector<std::string>{"inputs", "run screen", "events", "title", "main page", "told"}));
+}
+
+TEST_F(RandomStartsOfNumbersAlike, EndTheRunAtTheSquareWhoseStartGivesThem) {
+  // The lowest and the highest start, 1.000000000005 and 1100.000000000005,
+  // tell their numbers apart; from 1000.000000000005 to 1023.000000000005
+  // the numbers' rounding errors make two of them read alike.
+  engine->startNumber = 1.000000000005;
+  engine->numberStep = 1e-11;
+  engine->randomStartCountTextValue = "1100";
+  ScriptedRandom draws({0.5, 999.5 / 1100});
+  engine->setRandomSource(&draws);
+  run.run();
+  EXPECT_EQ(draws.taken(), 2u) << "the start's two draws, and none for laying the square";
+  EXPECT_EQ(engine->answerGrid[1][1], 0) << "a square was laid";
+  EXPECT_TRUE(window.sheets.empty());
+  EXPECT_EQ(window.messages, std::vector<std::string>{figures::kNumbersAlike});
+  EXPECT_EQ(window.calls,
+            (std::vector<std::string>{"inputs", "run screen", "events", "title", "main page", "told"}));
+  EXPECT_EQ(engine->startNumber, 1.000000000005) << "the entered start is back";
+}
 
 struct CaptionCase {
   const char* name;

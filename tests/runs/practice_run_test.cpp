@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "case_names.h"
+#include "core/scripted_random.h"
 #include "layout/figures.h"
 #include "shared/number_text.h"
 
@@ -179,7 +180,8 @@ struct RefusalCase {
   const char* name;
   int n;
   double start;
-  bool told;
+  double distance;
+  const char* told;  // nullptr: nothing
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
@@ -189,19 +191,47 @@ class RefusedPractice : public PracticeLoop, public ::testing::WithParamInterfac
 TEST_P(RefusedPractice, KeepsTheMainPage) {
   engine->squareSize = GetParam().n;
   engine->startNumber = GetParam().start;
+  engine->numberStep = GetParam().distance;
   practice.run();
   EXPECT_EQ(window.calls, (std::vector<std::string>{"inputs", "keep main page"}));
-  EXPECT_EQ(window.messages, GetParam().told ? std::vector<std::string>{figures::kNumbersTooLarge}
-                                             : std::vector<std::string>{});
+  EXPECT_EQ(window.messages, GetParam().told != nullptr ? std::vector<std::string>{GetParam().told}
+                                                        : std::vector<std::string>{});
   EXPECT_FALSE(engine->practiceActive);
   EXPECT_EQ(engine->printMode, PrintMode::Both);
   EXPECT_EQ(window.turns, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Squares, RefusedPractice,
-                         ::testing::Values(RefusalCase{"larger_than_the_page", 29, 1000, false},
-                                           RefusalCase{"numbers_too_large_to_draw", 5, 2e200, true}),
-                         test::CaseName());
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Squares, RefusedPractice, ::testing::Values(
+    RefusalCase{"larger_than_the_page",                29, 1000,      1,    nullptr},
+    RefusalCase{"numbers_too_large_to_draw",           5,  2e200,     1,    figures::kNumbersTooLarge},
+    // Every number would read "1E+16"; three texts for 25 numbers; "-1E+20" 25 times.
+    RefusalCase{"sixteen_digit_start_in_steps_of_one", 5,  1e16,      1,    figures::kNumbersAlike},
+    RefusalCase{"nine_digit_start_in_tiny_steps",      5,  123456789, 1e-7, figures::kNumbersAlike},
+    RefusalCase{"huge_negative_start",                 5,  -1e20,     1,    figures::kNumbersAlike}),
+    test::CaseName());
+// clang-format on
+
+// A random start whose numbers would read alike ends practice before its
+// square is laid, and the user is told once the main page is back (see the
+// batch run's test of the same start).
+TEST_F(PracticeLoop, ARandomStartOfNumbersAlikeEndsTheRunBeforeItsSquare) {
+  engine->randomStartTickedValue = true;
+  engine->randomStartCountTextValue = "1100";
+  engine->startNumber = 1.000000000005;
+  engine->numberStep = 1e-11;
+  ScriptedRandom draws({0.5, 999.5 / 1100});
+  engine->setRandomSource(&draws);
+  practice.run();
+  EXPECT_EQ(draws.taken(), 2u);
+  EXPECT_EQ(window.turns, 0) << "a board was shown";
+  EXPECT_EQ(window.calls,
+            (std::vector<std::string>{"inputs", "practice screen", "events", "title", "main page"}));
+  EXPECT_EQ(window.messages, std::vector<std::string>{figures::kNumbersAlike});
+  EXPECT_EQ(std::count(window.captions.begin(), window.captions.end(), practice.creatingCaption()), 0);
+  EXPECT_FALSE(engine->practiceActive);
+  EXPECT_EQ(engine->startNumber, 1.000000000005);
+}
 
 }  // namespace
 }  // namespace velmora
