@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/run_numbers.h"
 #include "layout/number_widths.h"
 #include "layout/page_geometry.h"
-#include "layout/run_numbers.h"
 #include "shared/number_text.h"
 
 namespace velmora {
@@ -31,7 +31,7 @@ void BatchRun::run() {
   // Numbers from 1E+200 up would pass for blank cells, and beyond the
   // double range they are no numbers at all; numbers written alike make a
   // square that is not complete as shown: such squares are not drawn.
-  if (const char* refusal = layout::runNumbersRefusal(e)) {
+  if (const char* refusal = runNumbersRefusal(e)) {
     endMessage_ = refusal;
     e.runState = RunState::Stop;
     return end();
@@ -122,7 +122,7 @@ void BatchRun::printEachSquare() {
 }
 
 bool BatchRun::startAccepted() {
-  if (const char* refusal = layout::squareNumbersRefusal(engine_)) {
+  if (const char* refusal = squareNumbersRefusal(engine_)) {
     endMessage_ = refusal;
     engine_.runState = RunState::Stop;
     return false;

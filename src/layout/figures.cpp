@@ -20,17 +20,6 @@ bool isWhole(double x) { return std::isfinite(x) && std::floor(x) == x; }
 
 double lastNumber(double n, double s, double d) { return (n * n - 1) * d + s; }
 
-bool progressionDrawable(double n, double s, double d) {
-  const double last = lastNumber(n, s, d);
-  return std::isfinite(s) && std::isfinite(last) && s < emptyCell && last < emptyCell;
-}
-
-const char* progressionRefusal(int n, double s, double d) {
-  if (!progressionDrawable(n, s, d)) return kNumbersTooLarge;
-  if (!numbersDistinctAsShown(n, s, d)) return kNumbersAlike;
-  return nullptr;
-}
-
 double magicTotal(double n, double s, double d) {
   // n·(n² − 1)/2 is whole for every odd order, so for whole inputs this is
   // exact as far as doubles are; and unlike a sum of large terms that cancel,

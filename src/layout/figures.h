@@ -17,30 +17,6 @@ double lastNumber(double n, double s, double d);
 // diagonal.
 double magicTotal(double n, double s, double d);
 
-// True when a square of the progression can be built and drawn: every
-// number s + d·(r − 1) stays finite and below the value that marks a blank
-// cell (1E+200), so no number could pass for a blank. With d > 0 (as every
-// run has it) the last number is the largest.
-bool progressionDrawable(double n, double s, double d);
-
-// What the user is told when a run's numbers would not be drawable.
-inline constexpr const char* kNumbersTooLarge =
-    "The numbers of these squares would reach 1E+200 or more, more than the program can show. "
-    "Choose a smaller starting number or distance.";
-
-// What the user is told when two numbers of a run's square would be written
-// alike: such a square is not complete as shown, and a puzzle from it has no
-// single answer.
-inline constexpr const char* kNumbersAlike =
-    "Some numbers of these squares would be written alike, since numbers are shown with at most "
-    "15 significant digits, and such a square has no single answer. "
-    "Choose a larger distance or a smaller starting number.";
-
-// Why a square of the progression cannot be drawn (kNumbersTooLarge or
-// kNumbersAlike), or nullptr when it can: its numbers are drawable and no
-// two of them have the same text.
-const char* progressionRefusal(int n, double s, double d);
-
 struct NumberWidth {
   // Characters of the longer of the texts of the first and the last number.
   int endsWidth = 0;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/run_numbers.h"
 #include "layout/number_widths.h"
 #include "layout/page_geometry.h"
-#include "layout/run_numbers.h"
 #include "shared/number_text.h"
 
 namespace velmora {
@@ -34,7 +34,7 @@ bool PracticeRun::prepare() {
   // numbers at all, and numbers written alike would make blanks with more
   // than one right answer.
   const bool fits = page::squareFitsPage(e.squareSize, e.cellWidth);
-  const char* refusal = fits ? layout::runNumbersRefusal(e) : nullptr;
+  const char* refusal = fits ? runNumbersRefusal(e) : nullptr;
   if (!fits || refusal != nullptr) {
     e.practiceActive = false;
     window_.keepMainPage();
@@ -56,7 +56,7 @@ void PracticeRun::playSquares() {
   VelmoraEngine& e = engine_;
   for (;;) {
     e.buildCompleteSquare([this] {
-      if (const char* refusal = layout::squareNumbersRefusal(engine_)) {
+      if (const char* refusal = squareNumbersRefusal(engine_)) {
         endMessage_ = refusal;
         engine_.runState = RunState::Stop;
         return false;

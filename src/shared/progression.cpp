@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "shared/number_text.h"
+#include "shared/state.h"
 
 namespace velmora {
 
@@ -259,6 +260,17 @@ bool numberTextsAllDistinct(int n, double s, double d) {
   for (int rank = 1; rank <= count; ++rank) texts.push_back(numberText(progressionNumber(s, d, rank)));
   std::sort(texts.begin(), texts.end());
   return std::adjacent_find(texts.begin(), texts.end()) == texts.end();
+}
+
+bool progressionDrawable(double n, double s, double d) {
+  const double last = progressionNumber(s, d, n * n);
+  return std::isfinite(s) && std::isfinite(last) && s < emptyCell && last < emptyCell;
+}
+
+const char* progressionRefusal(int n, double s, double d) {
+  if (!progressionDrawable(n, s, d)) return kNumbersTooLarge;
+  if (!numbersDistinctAsShown(n, s, d)) return kNumbersAlike;
+  return nullptr;
 }
 
 }  // namespace velmora

@@ -19,6 +19,7 @@
 #include "layout/figures.h"
 #include "practice_driver.h"
 #include "shared/number_text.h"
+#include "shared/progression.h"
 
 namespace velmora {
 namespace {
@@ -165,25 +166,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExtremeRun, ::testing::Values(
     RunCase{"far_more_blanks_every_rule_easy",                 "5",   "1",         "1",         "25",  "1E+300",    true,  true,  nullptr,     nullptr},
     RunCase{"order_101_every_rule",                            "101", "1",         "1",         "1",   "999999999", true,  false, nullptr,     nullptr},
     RunCase{"order_101_every_rule_easy",                       "101", "-9E+99",    "9E+90",     "1",   "9E+99",     true,  true,  nullptr,     nullptr},
-    RunCase{"numbers_that_would_pass_for_blanks",              "5",   "1E+200",    "1",         "1",   "100",       false, false, nullptr,     figures::kNumbersTooLarge},
-    RunCase{"last_number_reaching_the_blank_marks",            "5",   "1",         "9E+198",    "1",   "100",       false, false, nullptr,     figures::kNumbersTooLarge},
-    RunCase{"numbers_beyond_the_double_range",                 "5",   "9E+307",    "9E+307",    "1",   "100",       false, false, nullptr,     figures::kNumbersTooLarge},
-    RunCase{"a_start_beyond_the_double_range",                 "7",   "1E+999",    "1",         "1",   "100",       false, false, nullptr,     figures::kNumbersTooLarge},
-    RunCase{"negative_start_with_a_distance_beyond_the_range", "5",   "-9E+307",   "9E+307",    "1",   "100",       false, false, nullptr,     figures::kNumbersTooLarge},
+    RunCase{"numbers_that_would_pass_for_blanks",              "5",   "1E+200",    "1",         "1",   "100",       false, false, nullptr,     kNumbersTooLarge},
+    RunCase{"last_number_reaching_the_blank_marks",            "5",   "1",         "9E+198",    "1",   "100",       false, false, nullptr,     kNumbersTooLarge},
+    RunCase{"numbers_beyond_the_double_range",                 "5",   "9E+307",    "9E+307",    "1",   "100",       false, false, nullptr,     kNumbersTooLarge},
+    RunCase{"a_start_beyond_the_double_range",                 "7",   "1E+999",    "1",         "1",   "100",       false, false, nullptr,     kNumbersTooLarge},
+    RunCase{"negative_start_with_a_distance_beyond_the_range", "5",   "-9E+307",   "9E+307",    "1",   "100",       false, false, nullptr,     kNumbersTooLarge},
     // Fifteen digits tell every number apart; so does a distance of one unit in the last shown digit.
     RunCase{"fifteen_digit_numbers_in_steps_of_one",           "5",   "9E+14",     "1",         "1",   "100",       false, false, nullptr,     nullptr},
     RunCase{"thousand_in_steps_of_the_last_shown_digit",       "5",   "1000",      "1E-11",     "1",   "100",       false, false, nullptr,     nullptr},
     // Every number would read "1E+16"; three texts for 25 numbers; "-1E+20" 25 times.
-    RunCase{"sixteen_digit_start_in_steps_of_one",             "5",   "1E+16",     "1",         "1",   "100",       false, false, nullptr,     figures::kNumbersAlike},
-    RunCase{"nine_digit_start_in_tiny_steps",                  "5",   "123456789", "1E-7",      "1",   "100",       false, false, nullptr,     figures::kNumbersAlike},
-    RunCase{"huge_negative_start",                             "5",   "-1E+20",    "1",         "1",   "100",       false, false, nullptr,     figures::kNumbersAlike},
+    RunCase{"sixteen_digit_start_in_steps_of_one",             "5",   "1E+16",     "1",         "1",   "100",       false, false, nullptr,     kNumbersAlike},
+    RunCase{"nine_digit_start_in_tiny_steps",                  "5",   "123456789", "1E-7",      "1",   "100",       false, false, nullptr,     kNumbersAlike},
+    RunCase{"huge_negative_start",                             "5",   "-1E+20",    "1",         "1",   "100",       false, false, nullptr,     kNumbersAlike},
     // A distance below the last shown digit: every number would read the same.
-    RunCase{"huge_negative_start_in_steps_of_one",             "5",   "-9E+99",    "1",         "3",   "100",       false, false, nullptr,     figures::kNumbersAlike},
-    RunCase{"just_below_the_blank_marks_in_steps_of_one",      "5",   "9E+199",    "1",         "1",   "100",       false, false, nullptr,     figures::kNumbersAlike},
-    RunCase{"random_starts_of_huge_numbers_in_steps_of_one",   "5",   "9E+99",     "1",         "5",   "100",       false, false, "9E+99",     figures::kNumbersAlike},
+    RunCase{"huge_negative_start_in_steps_of_one",             "5",   "-9E+99",    "1",         "3",   "100",       false, false, nullptr,     kNumbersAlike},
+    RunCase{"just_below_the_blank_marks_in_steps_of_one",      "5",   "9E+199",    "1",         "1",   "100",       false, false, nullptr,     kNumbersAlike},
+    RunCase{"random_starts_of_huge_numbers_in_steps_of_one",   "5",   "9E+99",     "1",         "5",   "100",       false, false, "9E+99",     kNumbersAlike},
     // The entered start's numbers differ in their last digits; those of the
     // random starts from 100 up would not.
-    RunCase{"random_starts_up_to_numbers_written_alike",       "5",   "0.5",       "5E-13",     "1",   "100",       false, false, "1000",      figures::kNumbersAlike}),
+    RunCase{"random_starts_up_to_numbers_written_alike",       "5",   "0.5",       "5E-13",     "1",   "100",       false, false, "1000",      kNumbersAlike}),
     test::CaseName());
 // clang-format on
 
@@ -235,13 +236,13 @@ TEST_P(ExtremePractice, NumbersThatCannotBeDrawnOrToldApartStartNoBoard) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Starts, ExtremePractice, ::testing::Values(
-    PracticeRefusalCase{"start_1E250",                       "1E+250",    "1",    figures::kNumbersTooLarge},
-    PracticeRefusalCase{"start_1E200",                       "1E+200",    "1",    figures::kNumbersTooLarge},
-    PracticeRefusalCase{"start_1_7E308",                     "1.7E+308",  "1",    figures::kNumbersTooLarge},
+    PracticeRefusalCase{"start_1E250",                       "1E+250",    "1",    kNumbersTooLarge},
+    PracticeRefusalCase{"start_1E200",                       "1E+200",    "1",    kNumbersTooLarge},
+    PracticeRefusalCase{"start_1_7E308",                     "1.7E+308",  "1",    kNumbersTooLarge},
     // Every number would read "1E+16"; three texts for 25 numbers; "-1E+20" 25 times.
-    PracticeRefusalCase{"sixteen_digit_start_in_steps_of_one", "1E+16",   "1",    figures::kNumbersAlike},
-    PracticeRefusalCase{"nine_digit_start_in_tiny_steps",    "123456789", "1E-7", figures::kNumbersAlike},
-    PracticeRefusalCase{"huge_negative_start",               "-1E+20",    "1",    figures::kNumbersAlike}),
+    PracticeRefusalCase{"sixteen_digit_start_in_steps_of_one", "1E+16",   "1",    kNumbersAlike},
+    PracticeRefusalCase{"nine_digit_start_in_tiny_steps",    "123456789", "1E-7", kNumbersAlike},
+    PracticeRefusalCase{"huge_negative_start",               "-1E+20",    "1",    kNumbersAlike}),
     test::CaseName());
 // clang-format on
 

@@ -13,6 +13,7 @@
 #include "case_names.h"
 #include "core/scripted_random.h"
 #include "layout/figures.h"
+#include "shared/progression.h"
 
 namespace velmora {
 namespace {
@@ -224,12 +225,12 @@ TEST_P(RefusedRun, BuildsNoSquareAndTellsWhyOnceItHasEnded) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusedRun, ::testing::Values(
     RefusalCase{"no_printer",                          false, 1,         1,    25,  "no printer"},
-    RefusalCase{"numbers_too_large_to_draw",           true,  2e200,     1,    25,  figures::kNumbersTooLarge},
+    RefusalCase{"numbers_too_large_to_draw",           true,  2e200,     1,    25,  kNumbersTooLarge},
     RefusalCase{"a_count_below_one",                   true,  1,         1,    0.5, ""},
     // Every number would read "1E+16"; three texts for 25 numbers; "-1E+20" 25 times.
-    RefusalCase{"sixteen_digit_start_in_steps_of_one", true,  1e16,      1,    25,  figures::kNumbersAlike},
-    RefusalCase{"nine_digit_start_in_tiny_steps",      true,  123456789, 1e-7, 25,  figures::kNumbersAlike},
-    RefusalCase{"huge_negative_start",                 true,  -1e20,     1,    25,  figures::kNumbersAlike}),
+    RefusalCase{"sixteen_digit_start_in_steps_of_one", true,  1e16,      1,    25,  kNumbersAlike},
+    RefusalCase{"nine_digit_start_in_tiny_steps",      true,  123456789, 1e-7, 25,  kNumbersAlike},
+    RefusalCase{"huge_negative_start",                 true,  -1e20,     1,    25,  kNumbersAlike}),
     test::CaseName());
 // clang-format on
 
@@ -288,7 +289,7 @@ TEST_F(RandomStartsOfNumbersAlike, AreRefusedBeforeAnyStartIsDrawn) {
   run.run();
   EXPECT_EQ(draws.taken(), 0u);
   EXPECT_TRUE(window.sheets.empty());
-  EXPECT_EQ(window.messages, std::vector<std::string>{figures::kNumbersAlike});
+  EXPECT_EQ(window.messages, std::vector<std::string>{kNumbersAlike});
   EXPECT_EQ(window.calls,
             (std::vector<std::string>{"inputs", "run screen", "events", "title", "main page", "told"}));
 }
@@ -306,7 +307,7 @@ TEST_F(RandomStartsOfNumbersAlike, EndTheRunAtTheSquareWhoseStartGivesThem) {
   EXPECT_EQ(draws.taken(), 2u) << "the start's two draws, and none for laying the square";
   EXPECT_EQ(engine->answerGrid[1][1], 0) << "a square was laid";
   EXPECT_TRUE(window.sheets.empty());
-  EXPECT_EQ(window.messages, std::vector<std::string>{figures::kNumbersAlike});
+  EXPECT_EQ(window.messages, std::vector<std::string>{kNumbersAlike});
   EXPECT_EQ(window.calls,
             (std::vector<std::string>{"inputs", "run screen", "events", "title", "main page", "told"}));
   EXPECT_EQ(engine->startNumber, 1.000000000005) << "the entered start is back";

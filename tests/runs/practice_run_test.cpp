@@ -14,6 +14,7 @@
 #include "core/scripted_random.h"
 #include "layout/figures.h"
 #include "shared/number_text.h"
+#include "shared/progression.h"
 
 namespace velmora {
 namespace {
@@ -204,11 +205,11 @@ TEST_P(RefusedPractice, KeepsTheMainPage) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Squares, RefusedPractice, ::testing::Values(
     RefusalCase{"larger_than_the_page",                29, 1000,      1,    nullptr},
-    RefusalCase{"numbers_too_large_to_draw",           5,  2e200,     1,    figures::kNumbersTooLarge},
+    RefusalCase{"numbers_too_large_to_draw",           5,  2e200,     1,    kNumbersTooLarge},
     // Every number would read "1E+16"; three texts for 25 numbers; "-1E+20" 25 times.
-    RefusalCase{"sixteen_digit_start_in_steps_of_one", 5,  1e16,      1,    figures::kNumbersAlike},
-    RefusalCase{"nine_digit_start_in_tiny_steps",      5,  123456789, 1e-7, figures::kNumbersAlike},
-    RefusalCase{"huge_negative_start",                 5,  -1e20,     1,    figures::kNumbersAlike}),
+    RefusalCase{"sixteen_digit_start_in_steps_of_one", 5,  1e16,      1,    kNumbersAlike},
+    RefusalCase{"nine_digit_start_in_tiny_steps",      5,  123456789, 1e-7, kNumbersAlike},
+    RefusalCase{"huge_negative_start",                 5,  -1e20,     1,    kNumbersAlike}),
     test::CaseName());
 // clang-format on
 
@@ -227,7 +228,7 @@ TEST_F(PracticeLoop, ARandomStartOfNumbersAlikeEndsTheRunBeforeItsSquare) {
   EXPECT_EQ(window.turns, 0) << "a board was shown";
   EXPECT_EQ(window.calls,
             (std::vector<std::string>{"inputs", "practice screen", "events", "title", "main page"}));
-  EXPECT_EQ(window.messages, std::vector<std::string>{figures::kNumbersAlike});
+  EXPECT_EQ(window.messages, std::vector<std::string>{kNumbersAlike});
   EXPECT_EQ(std::count(window.captions.begin(), window.captions.end(), practice.creatingCaption()), 0);
   EXPECT_FALSE(engine->practiceActive);
   EXPECT_EQ(engine->startNumber, 1.000000000005);

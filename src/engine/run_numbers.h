@@ -4,7 +4,7 @@
 
 #include "engine/engine.h"
 
-namespace velmora::layout {
+namespace velmora {
 
 // Why the run that the fields describe cannot draw its squares, or nullptr
 // when it can: the progression of the entered start (startNumber) and, with
@@ -16,4 +16,4 @@ const char* runNumbersRefusal(const VelmoraEngine& e);
 // just been chosen.
 const char* squareNumbersRefusal(const VelmoraEngine& e);
 
-}  // namespace velmora::layout
+}  // namespace velmora

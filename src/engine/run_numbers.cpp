@@ -1,12 +1,12 @@
-#include "layout/run_numbers.h"
+#include "engine/run_numbers.h"
 
-#include "layout/figures.h"
 #include "shared/number_text.h"
+#include "shared/progression.h"
 
-namespace velmora::layout {
+namespace velmora {
 
 const char* runNumbersRefusal(const VelmoraEngine& e) {
-  if (const char* refusal = figures::progressionRefusal(e.squareSize, e.startNumber, e.numberStep)) {
+  if (const char* refusal = progressionRefusal(e.squareSize, e.startNumber, e.numberStep)) {
     return refusal;
   }
   if (!e.randomStartTicked()) return nullptr;
@@ -16,7 +16,7 @@ const char* runNumbersRefusal(const VelmoraEngine& e) {
   const RandomStartRange range = randomStartRange(e.squareSize, e.startNumber, e.numberStep, e.numberDigits,
                                                   numberValue(e.randomStartCountText()));
   for (const double start : {range.low, range.high}) {
-    if (const char* refusal = figures::progressionRefusal(e.squareSize, start, e.numberStep)) return refusal;
+    if (const char* refusal = progressionRefusal(e.squareSize, start, e.numberStep)) return refusal;
   }
   return nullptr;
 }
@@ -24,7 +24,7 @@ const char* runNumbersRefusal(const VelmoraEngine& e) {
 const char* squareNumbersRefusal(const VelmoraEngine& e) {
   // The box is read at every square, so a square may have a random start
   // that the run's start did not foresee: every square is checked.
-  return figures::progressionRefusal(e.squareSize, e.startNumber, e.numberStep);
+  return progressionRefusal(e.squareSize, e.startNumber, e.numberStep);
 }
 
-}  // namespace velmora::layout
+}  // namespace velmora
