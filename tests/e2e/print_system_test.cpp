@@ -28,6 +28,11 @@ const QString kNoDefaultPrinter = QStringLiteral(
 const QString kUnreachable = QStringLiteral(
     "The print system (CUPS) cannot be reached, so nothing can be printed.\n"
     "Make sure that the print service (cupsd) is running and start the run again.");
+// Once a run is under way, what became of this sheet; never "nothing can be
+// printed", when sheets before it were.
+const QString kUnreachableForTheSheet = QStringLiteral(
+    "The print system (CUPS) could not be reached for this sheet, so it was not printed.\n"
+    "Make sure that the print service (cupsd) is running and start the run again.");
 // %1 stands for the scheduler's own words, which are not ours to fix.
 const QString kRefused = QStringLiteral(
     "The printer \"Sheets\" did not take the sheet (%1), so the sheet was not printed.\n"
@@ -80,7 +85,8 @@ TEST_F(PrintSystem, EachFailureIsToldInItsOwnWordsAndLeavesNoJobForTheFailedShee
       {"no printer set up", true, false, false, 0, 0, kNoPrinter, 1, kNoPrinter},
       {"printers, but none is the default", true, true, false, 0, 0, kNoDefaultPrinter, 1, kNoDefaultPrinter},
       {"the scheduler is not running", false, false, false, 0, 0, kUnreachable, 1, kUnreachable},
-      {"the scheduler stops after sheet 1 of 3", true, true, true, 0, 1, QString(), 2, kUnreachable},
+      {"the scheduler stops after sheet 1 of 3", true, true, true, 0, 1, QString(), 2,
+       kUnreachableForTheSheet},
       // Far less than a sheet with its embedded font, far more than the
       // requests that set up the printer.
       {"the scheduler refuses the sheet's document", true, true, true, 4096, 0, QString(), 1, kRefused},
@@ -100,11 +106,12 @@ TEST_F(PrintSystem, EachFailureIsToldInItsOwnWordsAndLeavesNoJobForTheFailedShee
     const QString job = jobName();
     SystemSheetPrinter printer(job);
     QString readyProblem;
-    EXPECT_EQ(printer.ready(&readyProblem), c.readyProblem.isEmpty());
+    EXPECT_EQ(printer.chooseRunPrinter({}, &readyProblem) == PrintOutcome::Done, c.readyProblem.isEmpty());
     EXPECT_EQ(readyProblem.toStdString(), c.readyProblem.toStdString());
     for (int sheet = 1; sheet <= 3; ++sheet) {
       QString problem;
-      const bool printed = printer.printSheet(numberedSheet(sheet), nullptr, &problem);
+      const bool printed =
+          printer.printSheet(numberedSheet(sheet), nullptr, {}, &problem) == PrintOutcome::Done;
       if (sheet < c.failingSheet) {
         ASSERT_TRUE(printed) << "sheet " << sheet << ": " << problem.toStdString();
         EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
@@ -146,8 +153,9 @@ TEST_F(PrintSystem, ASheetGoesOnThePrintersDefaultPaperTurnedForTheRegion) {
   ASSERT_TRUE(cups.setDefaultPrinter(QStringLiteral("Sheets"))) << cups.problem().toStdString();
   SystemSheetPrinter printer(jobName());
   QString problem;
-  ASSERT_TRUE(printer.ready(&problem)) << problem.toStdString();
-  ASSERT_TRUE(printer.printSheet(numberedSheet(1), nullptr, &problem)) << problem.toStdString();
+  ASSERT_EQ(printer.chooseRunPrinter({}, &problem), PrintOutcome::Done) << problem.toStdString();
+  ASSERT_EQ(printer.printSheet(numberedSheet(1), nullptr, {}, &problem), PrintOutcome::Done)
+      << problem.toStdString();
 
   const std::vector<PrivateCups::Job> jobs = cups.jobs();
   ASSERT_EQ(jobs.size(), 1u);
