@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -128,24 +130,34 @@ class PendingRequest {
   // httpConnect2 gives a connection up once this is set.
   int* connectCancel() { return &connectCancel_; }
   void finish() {
+    const std::lock_guard<std::mutex> lock(waiterGuard_);
     finished_.store(true);
     if (waiter_ != nullptr) waiter_->wakeUp();
   }
 
   // --- the waiting side ---
   bool finished() const { return finished_.load(); }
+  // The waiting side goes on at once; the request ends on its own thread
+  // and wakes nobody.
   void giveUp() {
+    const std::lock_guard<std::mutex> lock(waiterGuard_);
     givenUp_.store(true);
+    waiter_ = nullptr;
     std::atomic_ref<int>(connectCancel_).store(1);
   }
 
   bool givenUp() const { return givenUp_.load(); }
   bool timedOut() const { return timedOut_.load(); }
   std::chrono::milliseconds limit() const { return limit_; }
+  // How long libcups waits on a quiet socket before it asks keepWaiting
+  // again. libcups also waits that long, without asking, for the body of
+  // an answer whose head has come, so it must not be short.
+  double pollSeconds() const { return std::min(1.0, static_cast<double>(limit_.count()) / 1000); }
 
  private:
   const std::chrono::milliseconds limit_;
-  QAbstractEventDispatcher* const waiter_;
+  std::mutex waiterGuard_;
+  QAbstractEventDispatcher* waiter_;
   std::atomic<Clock::rep> lastProgress_{0};
   std::atomic<bool> givenUp_{false};
   std::atomic<bool> timedOut_{false};
@@ -153,30 +165,32 @@ class PendingRequest {
   int connectCancel_ = 0;
 };
 
-// How long libcups waits on a quiet socket before it asks again whether to
-// go on: short, so that a stop gives a request up at once.
-constexpr double kPollSeconds = 0.02;
-
 int keepWaiting(http_t* /*http*/, void* request) {
   return static_cast<PendingRequest*>(request)->keepWaiting() ? 1 : 0;
 }
 
 // Runs `work` on a thread of its own while this thread waits at the event
-// points of `wait`; a stop gives the request up, and the work then ends
-// within a poll interval.
-template <typename Work>
-void runWhileEventsRun(PendingRequest& request, const SheetPrinter::WaitPoint& wait, Work&& work) {
-  std::thread worker([&request, &work] {
+// points of `wait`. False when the run was stopped first: the request is
+// given up and left to end on its own thread, which owns all it uses (the
+// `work` holds what it needs) and sends nothing more. Without `wait` the work
+// runs here.
+bool runWhileEventsRun(const std::shared_ptr<PendingRequest>& request, const SheetPrinter::WaitPoint& wait,
+                       std::function<void()> work) {
+  if (!wait) {
     work();
-    request.finish();
-  });
-  while (wait && !request.finished()) {
+    return true;
+  }
+  std::thread([request, work = std::move(work)] {
+    work();
+    request->finish();
+  }).detach();
+  while (!request->finished()) {
     if (wait()) {
-      request.giveUp();
-      break;
+      request->giveUp();
+      return false;
     }
   }
-  worker.join();
+  return true;
 }
 
 // Where libcups is pointed at (CUPS_SERVER, client.conf or the local
@@ -193,7 +207,7 @@ Connection connectForRequest(const SchedulerAddress& address, PendingRequest& re
   Connection http(httpConnect2(address.host.constData(), address.port, nullptr, AF_UNSPEC, address.encryption,
                                1, static_cast<int>(request.limit().count()), request.connectCancel()));
   if (http) {
-    httpSetTimeout(http.get(), kPollSeconds, keepWaiting, &request);
+    httpSetTimeout(http.get(), request.pollSeconds(), keepWaiting, &request);
     request.madeProgress();
   }
   return http;
@@ -219,10 +233,19 @@ constexpr int kFallbackResolution = 1200;
 
 }  // namespace
 
+namespace {
+
+// Where a sheet goes: what the request that sends it needs of the printer.
+struct SheetTarget {
+  QString name;         // the queue's name, for messages
+  QByteArray uri;       // its printer-uri
+  QByteArray resource;  // where its requests go
+};
+
+}  // namespace
+
 struct SystemSheetPrinter::RunPrinter {
-  QString name;             // the queue's name, for messages
-  QByteArray uri;           // its printer-uri
-  QByteArray resource;      // where its requests go
+  SheetTarget target;
   Destination destination;  // with the options the user's lpoptions give it
   QByteArray media;         // the page's name
   QPageLayout page;
@@ -278,7 +301,8 @@ PrinterChoice choosePrinter(const SchedulerAddress& address, PendingRequest& req
 
   auto printer = std::make_unique<SystemSheetPrinter::RunPrinter>();
   cups_dest_t* dest = destination.get();
-  printer->name = QString::fromUtf8(dest->name);
+  SheetTarget& target = printer->target;
+  target.name = QString::fromUtf8(dest->name);
   const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
   char assembled[HTTP_MAX_URI];
   if (uri == nullptr) {
@@ -286,14 +310,14 @@ PrinterChoice choosePrinter(const SchedulerAddress& address, PendingRequest& req
                      "/printers/%s", dest->name);
     uri = assembled;
   }
-  printer->uri = uri;
+  target.uri = uri;
   char scheme[32], user[256], host[256], resource[1024];
   int port = 0;
   if (httpSeparateURI(HTTP_URI_CODING_ALL, uri, scheme, sizeof scheme, user, sizeof user, host, sizeof host,
                       &port, resource, sizeof resource) >= HTTP_URI_STATUS_OK) {
-    printer->resource = resource;
+    target.resource = resource;
   } else {
-    printer->resource = QByteArray("/printers/") + dest->name;
+    target.resource = QByteArray("/printers/") + dest->name;
   }
 
   const DestinationInfo info(cupsCopyDestInfo(http.get(), dest));
@@ -307,12 +331,28 @@ PrinterChoice choosePrinter(const SchedulerAddress& address, PendingRequest& req
   if (info) {
     const char* wanted = cupsGetOption("media", dest->num_options, dest->options);
     if (wanted == nullptr) wanted = cupsGetOption("PageSize", dest->num_options, dest->options);
+    // The user may name the page as IPP does, as older CUPS did or as a PPD
+    // does ("A5"); libcups looks it up by its IPP name.
+    const pwg_media_t* named = nullptr;
     if (wanted != nullptr) {
-      sized =
-          cupsGetDestMediaByName(http.get(), dest, info.get(), wanted, CUPS_MEDIA_FLAGS_DEFAULT, &size) != 0;
+      named = pwgMediaForPWG(wanted);
+      if (named == nullptr) named = pwgMediaForLegacy(wanted);
+      if (named == nullptr) named = pwgMediaForPPD(wanted);
     }
-    if (!sized)
+    if (named != nullptr) {
+      sized = cupsGetDestMediaByName(http.get(), dest, info.get(), named->pwg, CUPS_MEDIA_FLAGS_DEFAULT,
+                                     &size) != 0;
+    }  // cupsGetDestMediaDefault reads only a "media" option and otherwise
+    // takes Letter; the printer's own default is its media-default.
+    if (!sized) {
+      if (ipp_attribute_t* media = cupsFindDestDefault(http.get(), dest, info.get(), "media")) {
+        sized = cupsGetDestMediaByName(http.get(), dest, info.get(), ippGetString(media, 0, nullptr),
+                                       CUPS_MEDIA_FLAGS_DEFAULT, &size) != 0;
+      }
+    }
+    if (!sized) {
       sized = cupsGetDestMediaDefault(http.get(), dest, info.get(), CUPS_MEDIA_FLAGS_DEFAULT, &size) != 0;
+    }
     if (ipp_attribute_t* resolution =
             cupsFindDestDefault(http.get(), dest, info.get(), "printer-resolution")) {
       ipp_res_t units = IPP_RES_PER_INCH;
@@ -363,7 +403,7 @@ bool writeSheet(QByteArray& pdf, const QPageLayout& layout, int resolution, cons
 Message printJobRequest(const SystemSheetPrinter::RunPrinter& printer, const QString& title) {
   Message request(ippNewRequest(IPP_OP_PRINT_JOB));
   ipp_t* r = request.get();
-  ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printer.uri.constData());
+  ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printer.target.uri.constData());
   ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
   ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.toUtf8().constData());
   ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/pdf");
@@ -387,7 +427,7 @@ Message printJobRequest(const SystemSheetPrinter::RunPrinter& printer, const QSt
 // Why a printer that refused a job refuses jobs, when its administrator
 // said so (printer-state-message, as cupsreject -r sets it); empty when it
 // accepts jobs or nobody said.
-QString refusalReason(http_t* http, const SystemSheetPrinter::RunPrinter& printer) {
+QString refusalReason(http_t* http, const SheetTarget& printer) {
   ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printer.uri.constData());
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
@@ -407,9 +447,8 @@ QString refusalReason(http_t* http, const SystemSheetPrinter::RunPrinter& printe
 // document is written only once it has answered 100 Continue, so a
 // scheduler that has stopped never receives a whole sheet that it could
 // turn into a job later.
-PrintOutcome sendSheet(const SchedulerAddress& address, PendingRequest& request,
-                       const SystemSheetPrinter::RunPrinter& printer, ipp_t* job, const QByteArray& pdf,
-                       QString* problem) {
+PrintOutcome sendSheet(const SchedulerAddress& address, PendingRequest& request, const SheetTarget& printer,
+                       ipp_t* job, const QByteArray& pdf, QString* problem) {
   const auto lost = [&](const QString& onTheWay) {
     if (request.givenUp()) return PrintOutcome::Stopped;
     *problem = request.timedOut() ? sheetNoAnswerText(request.limit()) : onTheWay;
@@ -444,6 +483,8 @@ PrintOutcome sendSheet(const SchedulerAddress& address, PendingRequest& request,
     return PrintOutcome::Failed;
   }
   request.madeProgress();
+  // Given up meanwhile: the scheduler gets no body, so it makes no job.
+  if (request.givenUp()) return PrintOutcome::Stopped;
 
   ipp_state_t state = IPP_STATE_IDLE;
   while ((state = ippWrite(h, job)) != IPP_STATE_DATA) {
@@ -451,6 +492,8 @@ PrintOutcome sendSheet(const SchedulerAddress& address, PendingRequest& request,
   }
   constexpr qsizetype kPiece = 32768;
   for (qsizetype at = 0; at < pdf.size(); at += kPiece) {
+    // A document cut short makes no job either.
+    if (request.givenUp()) return PrintOutcome::Stopped;
     const auto piece = static_cast<std::size_t>(std::min(kPiece, pdf.size() - at));
     if (httpWrite2(h, pdf.constData() + at, piece) < static_cast<ssize_t>(piece)) return cutOff(h);
     request.madeProgress();
@@ -499,16 +542,17 @@ SystemSheetPrinter::~SystemSheetPrinter() = default;
 
 PrintOutcome SystemSheetPrinter::chooseRunPrinter(const WaitPoint& wait, QString* problem) {
   runPrinter_.reset();
-  const SchedulerAddress address;
-  PendingRequest request(answerLimit_, QAbstractEventDispatcher::instance());
-  PrinterChoice choice;
-  runWhileEventsRun(request, wait, [&] { choice = choosePrinter(address, request); });
-  if (request.givenUp()) return PrintOutcome::Stopped;
-  if (!choice.printer) {
-    if (problem != nullptr) *problem = choice.problem;
+  const auto request = std::make_shared<PendingRequest>(answerLimit_, QAbstractEventDispatcher::instance());
+  const auto choice = std::make_shared<PrinterChoice>();
+  const bool answered = runWhileEventsRun(request, wait, [request, choice, address = SchedulerAddress()] {
+    *choice = choosePrinter(address, *request);
+  });
+  if (!answered) return PrintOutcome::Stopped;
+  if (!choice->printer) {
+    if (problem != nullptr) *problem = choice->problem;
     return PrintOutcome::Failed;
   }
-  runPrinter_ = std::move(choice.printer);
+  runPrinter_ = std::move(choice->printer);
   return PrintOutcome::Done;
 }
 
@@ -518,23 +562,28 @@ PrintOutcome SystemSheetPrinter::printSheet(const Drawing& drawing, QWidget* cli
     const PrintOutcome chosen = chooseRunPrinter(wait, problem);
     if (chosen != PrintOutcome::Done) return chosen;
   }
-  QString text;
   // The sheet is drawn here, on the calling thread, with no event run
   // meanwhile; only the sending waits at event points.
   QByteArray pdf;
+  QString text;
   if (!writeSheet(pdf, runPrinter_->page, runPrinter_->resolution, documentName_, drawing, client, &text)) {
     if (problem != nullptr) *problem = text;
     return PrintOutcome::Failed;
   }
-  const Message job = printJobRequest(*runPrinter_, documentName_);
-  const SchedulerAddress address;
-  PendingRequest request(answerLimit_, QAbstractEventDispatcher::instance());
-  PrintOutcome outcome = PrintOutcome::Failed;
-  runWhileEventsRun(request, wait,
-                    [&] { outcome = sendSheet(address, request, *runPrinter_, job.get(), pdf, &text); });
-  if (request.givenUp()) return PrintOutcome::Stopped;
-  if (outcome == PrintOutcome::Failed && problem != nullptr) *problem = text;
-  return outcome;
+  struct SheetResult {
+    PrintOutcome outcome = PrintOutcome::Failed;
+    QString problem;
+  };
+  const auto request = std::make_shared<PendingRequest>(answerLimit_, QAbstractEventDispatcher::instance());
+  const auto result = std::make_shared<SheetResult>();
+  const std::shared_ptr<ipp_t> job(printJobRequest(*runPrinter_, documentName_).release(), ippDelete);
+  const bool answered = runWhileEventsRun(
+      request, wait, [request, result, job, pdf, target = runPrinter_->target, address = SchedulerAddress()] {
+        result->outcome = sendSheet(address, *request, target, job.get(), pdf, &result->problem);
+      });
+  if (!answered || result->outcome == PrintOutcome::Stopped) return PrintOutcome::Stopped;
+  if (result->outcome == PrintOutcome::Failed && problem != nullptr) *problem = result->problem;
+  return result->outcome;
 }
 
 }  // namespace velmora
