@@ -66,6 +66,9 @@ void paintSheet(QPainter& painter, QSizeF area, const Drawing& drawing, QWidget*
 // document, and the document follows only once the scheduler has answered
 // that it will read it: a job exists only once its whole sheet has arrived,
 // so a sheet cut off on the way, refused or given up leaves no job behind.
+// What a stop can still leave: a sheet whose whole document had gone to the
+// scheduler before it stood still becomes a job once it goes on, and a sheet
+// whose job was made but whose answer had not come yet stays printed.
 class SystemSheetPrinter final : public SheetPrinter {
  public:
   // How long a request may wait for any answer from the print system.
