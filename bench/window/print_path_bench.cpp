@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QPrinterInfo>
 #include <QString>
 
 #include <memory>
@@ -21,7 +20,8 @@
 namespace {
 
 bool pdfQueueIsTheDefault(benchmark::State& state) {
-  if (qEnvironmentVariableIsEmpty("VELMORA_PDF_DIR") || QPrinterInfo::defaultPrinter().isNull()) {
+  if (qEnvironmentVariableIsEmpty("VELMORA_PDF_DIR") ||
+      velmora::SystemSheetPrinter().chooseRunPrinter({}, nullptr) != velmora::PrintOutcome::Done) {
     state.SkipWithError("run under scripts/with-print-queue");
     return false;
   }
@@ -69,9 +69,12 @@ BENCHMARK(BM_batchRun101BothSheetsToPrinter)->Unit(benchmark::kMillisecond)->Ite
 class StoppingAfterSheet final : public velmora::SheetPrinter {
  public:
   StoppingAfterSheet(velmora::Velmora& window, int sheet) : window_(window), sheet_(sheet) {}
-  bool ready(QString* problem) override { return system_.ready(problem); }
-  bool printSheet(const velmora::Drawing& drawing, QWidget* client, QString* problem) override {
-    const bool sent = system_.printSheet(drawing, client, problem);
+  velmora::PrintOutcome chooseRunPrinter(const WaitPoint& wait, QString* problem) override {
+    return system_.chooseRunPrinter(wait, problem);
+  }
+  velmora::PrintOutcome printSheet(const velmora::Drawing& drawing, QWidget* client, const WaitPoint& wait,
+                                   QString* problem) override {
+    const velmora::PrintOutcome sent = system_.printSheet(drawing, client, wait, problem);
     if (++sheets == sheet_) {
       QWidget* focus = QApplication::focusWidget();
       QCoreApplication::postEvent(
@@ -139,9 +142,15 @@ void BM_sendOneSheetToPrinter(benchmark::State& state) {
     velmora::layout::advanceLayoutCursor(*s);
   }
   velmora::SystemSheetPrinter printer(QStringLiteral("Velmora benchmark sheet"));
+  QString problem;
+  if (printer.chooseRunPrinter({}, &problem) != velmora::PrintOutcome::Done) {
+    state.SkipWithError(problem.toStdString().c_str());
+    return;
+  }
   for (auto _ : state) {
-    QString problem;
-    if (!printer.printSheet(sheet, nullptr, &problem)) state.SkipWithError(problem.toStdString().c_str());
+    if (printer.printSheet(sheet, nullptr, {}, &problem) != velmora::PrintOutcome::Done) {
+      state.SkipWithError(problem.toStdString().c_str());
+    }
   }
 }
 BENCHMARK(BM_sendOneSheetToPrinter)->Unit(benchmark::kMillisecond)->Iterations(10);

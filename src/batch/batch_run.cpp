@@ -37,10 +37,12 @@ void BatchRun::run() {
     return end();
   }
   // Without a printer the run would build and lay out pages for nothing:
-  // the run ends as a stopped one and the user hears why.
+  // the run ends as a stopped one and the user hears why. Every sheet of the
+  // run goes to the printer chosen here.
   std::string problem;
-  if (!window_.printerReady(&problem)) {
-    endMessage_ = problem;
+  const PrintOutcome chosen = window_.chooseRunPrinter(&problem);
+  if (chosen != PrintOutcome::Done) {
+    if (chosen == PrintOutcome::Failed) endMessage_ = problem;
     e.runState = RunState::Stop;
     return end();
   }
@@ -149,7 +151,12 @@ void BatchRun::printPage() {
   if (!sheetRefused_) {
     sheetsSent_ += 1;
     std::string problem;
-    if (!window_.printSheet(&problem)) {
+    const PrintOutcome outcome = window_.printSheet(&problem);
+    if (outcome == PrintOutcome::Stopped) {
+      // Stopped while the print system was asked: the run ends as any stop.
+      sheetRefused_ = true;
+      engine_.runState = RunState::Stop;
+    } else if (outcome == PrintOutcome::Failed) {
       sheetRefused_ = true;
       engine_.runState = RunState::Stop;
       if (problem.empty()) problem = "The printer did not accept the sheet.";

@@ -39,10 +39,13 @@ class BatchRunWindow {
   virtual void maximiseWindow() = 0;
   // The drawing the sheets are printed from.
   virtual DrawingSurface& drawing() = 0;
-  // Whether sheets can be printed, and one sheet of the drawing as it stands;
-  // a problem is told in words for the user.
-  virtual bool printerReady(std::string* problem) = 0;
-  virtual bool printSheet(std::string* problem) = 0;
+  // The printer, page and options of the whole run, chosen once before any
+  // square is built; then one sheet of the drawing as it stands, sent there.
+  // Events keep running while the print system is asked; a stop in the
+  // meantime gives the request up (Stopped). A problem is told in words for
+  // the user.
+  virtual PrintOutcome chooseRunPrinter(std::string* problem) = 0;
+  virtual PrintOutcome printSheet(std::string* problem) = 0;
   virtual void tellUser(const std::string& text) = 0;
 };
 

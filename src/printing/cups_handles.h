@@ -1,5 +1,5 @@
-// libcups's connections and IPP messages, closed and deleted when their
-// owner goes.
+// libcups's connections, IPP messages and destinations, closed and deleted
+// when their owner goes.
 #pragma once
 
 #include <cups/cups.h>
@@ -17,5 +17,16 @@ struct MessageDelete {
   void operator()(ipp_t* message) const { ippDelete(message); }
 };
 using Message = std::unique_ptr<ipp_t, MessageDelete>;
+
+// One destination, as cupsGetNamedDest gives it.
+struct DestinationFree {
+  void operator()(cups_dest_t* destination) const { cupsFreeDests(1, destination); }
+};
+using Destination = std::unique_ptr<cups_dest_t, DestinationFree>;
+
+struct DestinationInfoFree {
+  void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+};
+using DestinationInfo = std::unique_ptr<cups_dinfo_t, DestinationInfoFree>;
 
 }  // namespace velmora::cups

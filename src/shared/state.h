@@ -110,6 +110,15 @@ enum class RunState : std::int8_t {
   NextSquare = -7,
 };
 
+// How a batch run's request to its printer ended: done, failed (the problem
+// told in words for the user), or given up because the run was stopped while
+// the request waited for the print system.
+enum class PrintOutcome : std::int8_t {
+  Done = 0,
+  Failed = 1,
+  Stopped = 2,
+};
+
 enum class PrintMode : std::int8_t {
   Completed = 0,  // "Print only completed Squares"
   Puzzles = 1,    // "Print only Puzzles"

@@ -69,18 +69,27 @@ SheetPrinter& Velmora::sheetPrinter() {
   return *systemPrinter_;
 }
 
-bool Velmora::printerReady(std::string* problem) {
-  QString text;
-  const bool ready = sheetPrinter().ready(&text);
-  if (problem != nullptr) *problem = text.toStdString();
-  return ready;
+SheetPrinter::WaitPoint Velmora::printerWaitPoint() {
+  return [this] {
+    // The print system's answer wakes the loop; until then it sleeps.
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return runState == RunState::Stop;
+  };
 }
 
-bool Velmora::printSheet(std::string* problem) {
+PrintOutcome Velmora::chooseRunPrinter(std::string* problem) {
   QString text;
-  const bool printed = sheetPrinter().printSheet(clientDrawing.drawing(), clientArea, &text);
+  const PrintOutcome outcome = sheetPrinter().chooseRunPrinter(printerWaitPoint(), &text);
   if (problem != nullptr) *problem = text.toStdString();
-  return printed;
+  return outcome;
+}
+
+PrintOutcome Velmora::printSheet(std::string* problem) {
+  QString text;
+  const PrintOutcome outcome =
+      sheetPrinter().printSheet(clientDrawing.drawing(), clientArea, printerWaitPoint(), &text);
+  if (problem != nullptr) *problem = text.toStdString();
+  return outcome;
 }
 
 void Velmora::tellUser(const QString& text) {

@@ -257,8 +257,11 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
   void showPracticeScreen() override;
   void showMainPageAfterPractice() override;
   DrawingSurface& drawing() override { return clientDrawing; }
-  bool printerReady(std::string* problem) override;
-  bool printSheet(std::string* problem) override;
+  PrintOutcome chooseRunPrinter(std::string* problem) override;
+  PrintOutcome printSheet(std::string* problem) override;
+  // Where the printer waits for the print system: events run, and a stop
+  // gives the request up.
+  SheetPrinter::WaitPoint printerWaitPoint();
   void tellUser(const std::string& text) override { tellUser(QString::fromStdString(text)); }
   void sizeAnswerBox(int width, int height, int maxChars) override;
   void setAnswerBoxMaxChars(int maxChars) override;

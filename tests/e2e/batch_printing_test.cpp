@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -105,7 +104,7 @@ class PrintedBatch : public test::WindowTest {};
 // scripts/with-print-queue): a puzzle sheet and an answer sheet, read back
 // from the PDF files as text.
 TEST_F(PrintedBatch, DefaultRunPrintsTwentyFivePuzzlesThenTheirAnswers) {
-  if (test::pdfFolder().isEmpty() || QPrinterInfo::defaultPrinter().isNull()) {
+  if (!test::pdfQueueIsTheDefault()) {
     GTEST_SKIP() << "needs the PDF queue of scripts/with-print-queue";
   }
   // The window's own printer, under a job name of this test.

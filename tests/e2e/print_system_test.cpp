@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QString>
+#include <QThread>
+#include <QTimer>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,11 @@ const QString kNoDefaultPrinter = QStringLiteral(
     "Choose a default printer and start the run again.");
 const QString kUnreachable = QStringLiteral(
     "The print system (CUPS) cannot be reached, so nothing can be printed.\n"
+    "Make sure that the print service (cupsd) is running and start the run again.");
+// Once a run is under way, what became of this sheet; never "nothing can be
+// printed", when sheets before it were.
+const QString kUnreachableForTheSheet = QStringLiteral(
+    "The print system (CUPS) could not be reached for this sheet, so it was not printed.\n"
     "Make sure that the print service (cupsd) is running and start the run again.");
 // %1 stands for the scheduler's own words, which are not ours to fix.
 const QString kRefused = QStringLiteral(
@@ -80,7 +89,8 @@ TEST_F(PrintSystem, EachFailureIsToldInItsOwnWordsAndLeavesNoJobForTheFailedShee
       {"no printer set up", true, false, false, 0, 0, kNoPrinter, 1, kNoPrinter},
       {"printers, but none is the default", true, true, false, 0, 0, kNoDefaultPrinter, 1, kNoDefaultPrinter},
       {"the scheduler is not running", false, false, false, 0, 0, kUnreachable, 1, kUnreachable},
-      {"the scheduler stops after sheet 1 of 3", true, true, true, 0, 1, QString(), 2, kUnreachable},
+      {"the scheduler stops after sheet 1 of 3", true, true, true, 0, 1, QString(), 2,
+       kUnreachableForTheSheet},
       // Far less than a sheet with its embedded font, far more than the
       // requests that set up the printer.
       {"the scheduler refuses the sheet's document", true, true, true, 4096, 0, QString(), 1, kRefused},
@@ -100,11 +110,12 @@ TEST_F(PrintSystem, EachFailureIsToldInItsOwnWordsAndLeavesNoJobForTheFailedShee
     const QString job = jobName();
     SystemSheetPrinter printer(job);
     QString readyProblem;
-    EXPECT_EQ(printer.ready(&readyProblem), c.readyProblem.isEmpty());
+    EXPECT_EQ(printer.chooseRunPrinter({}, &readyProblem) == PrintOutcome::Done, c.readyProblem.isEmpty());
     EXPECT_EQ(readyProblem.toStdString(), c.readyProblem.toStdString());
     for (int sheet = 1; sheet <= 3; ++sheet) {
       QString problem;
-      const bool printed = printer.printSheet(numberedSheet(sheet), nullptr, &problem);
+      const bool printed =
+          printer.printSheet(numberedSheet(sheet), nullptr, {}, &problem) == PrintOutcome::Done;
       if (sheet < c.failingSheet) {
         ASSERT_TRUE(printed) << "sheet " << sheet << ": " << problem.toStdString();
         EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
@@ -146,8 +157,9 @@ TEST_F(PrintSystem, ASheetGoesOnThePrintersDefaultPaperTurnedForTheRegion) {
   ASSERT_TRUE(cups.setDefaultPrinter(QStringLiteral("Sheets"))) << cups.problem().toStdString();
   SystemSheetPrinter printer(jobName());
   QString problem;
-  ASSERT_TRUE(printer.ready(&problem)) << problem.toStdString();
-  ASSERT_TRUE(printer.printSheet(numberedSheet(1), nullptr, &problem)) << problem.toStdString();
+  ASSERT_EQ(printer.chooseRunPrinter({}, &problem), PrintOutcome::Done) << problem.toStdString();
+  ASSERT_EQ(printer.printSheet(numberedSheet(1), nullptr, {}, &problem), PrintOutcome::Done)
+      << problem.toStdString();
 
   const std::vector<PrivateCups::Job> jobs = cups.jobs();
   ASSERT_EQ(jobs.size(), 1u);
@@ -156,6 +168,147 @@ TEST_F(PrintSystem, ASheetGoesOnThePrintersDefaultPaperTurnedForTheRegion) {
   EXPECT_TRUE(info.contains(QStringLiteral("Pages:           1"))) << info.toStdString();
   EXPECT_TRUE(info.contains(QStringLiteral("Page size:       792 x 612 pts (letter)"))) << info.toStdString();
   EXPECT_EQ(test::pdfText(jobs[0].document).simplified(), QStringLiteral("101"));
+}
+
+// A wait point as the window's: events run, sleeping until one comes or the
+// request ends; the run is stopped once `stopAfter` has passed (never when
+// it is zero). Counts its calls.
+struct CountedWait {
+  explicit CountedWait(std::chrono::milliseconds stop = std::chrono::milliseconds(0)) : stopAfter(stop) {}
+  std::chrono::milliseconds stopAfter;
+  int calls = 0;
+  QElapsedTimer clock;
+  SheetPrinter::WaitPoint point() {
+    clock.start();
+    return [this] {
+      ++calls;
+      if (stopAfter.count() > 0) QTimer::singleShot(stopAfter.count() + 10, [] {});
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      return stopAfter.count() > 0 && clock.elapsed() >= stopAfter.count();
+    };
+  }
+};
+
+struct UnansweredCase {
+  const char* what;
+  bool pausedBeforeChoice;  // else after the printer is chosen, before the sheet
+  int stopAfterMs;          // the run is stopped after this; 0: never
+  QString problem;          // for a request that runs into the limit
+};
+
+// A scheduler that accepts connections and answers nothing (SIGSTOP): the
+// request waits at event points, a stop gives it up at once, and without a
+// stop it fails at the answer limit with a message that says so. Once the
+// scheduler goes on again it holds no job for the sheet.
+TEST_F(PrintSystem, ARequestThatGetsNoAnswerIsGivenUpOnAStopOrAtTheLimitAndLeavesNoJob) {
+  const QString noAnswerAtAll = QStringLiteral(
+      "The print system (CUPS) did not answer within 2 seconds, so nothing can be printed.\n"
+      "Make sure that the print service (cupsd) is running and start the run again.");
+  const QString noAnswerForTheSheet = QStringLiteral(
+      "The print system (CUPS) did not answer within 2 seconds, so the sheet was not printed.\n"
+      "Make sure that the print service (cupsd) is running and start the run again.");
+  const std::vector<UnansweredCase> cases = {
+      {"paused before the printer is chosen", true, 0, noAnswerAtAll},
+      {"paused before the printer is chosen, then stopped", true, 300, QString()},
+      {"paused before the sheet", false, 0, noAnswerForTheSheet},
+      {"paused before the sheet, then stopped", false, 300, QString()},
+  };
+  for (const UnansweredCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    PrivateCups cups;
+    ASSERT_TRUE(cups.startWith(true, true)) << cups.problem().toStdString();
+    SystemSheetPrinter printer(jobName(), std::chrono::milliseconds(2000));
+    CountedWait wait(std::chrono::milliseconds(c.stopAfterMs));
+    QString problem;
+    PrintOutcome outcome = PrintOutcome::Done;
+    if (c.pausedBeforeChoice) {
+      cups.pause();
+      outcome = printer.chooseRunPrinter(wait.point(), &problem);
+    } else {
+      ASSERT_EQ(printer.chooseRunPrinter(wait.point(), &problem), PrintOutcome::Done)
+          << problem.toStdString();
+      cups.pause();
+      outcome = printer.printSheet(numberedSheet(1), nullptr, wait.point(), &problem);
+    }
+    const qint64 waited = wait.clock.elapsed();
+    EXPECT_EQ(outcome, c.stopAfterMs > 0 ? PrintOutcome::Stopped : PrintOutcome::Failed);
+    EXPECT_EQ(problem.toStdString(), c.problem.toStdString());
+    EXPECT_FALSE(problem.contains(QStringLiteral("(Success)")));
+    EXPECT_GT(wait.calls, 0) << "no event point while the request waited";
+    if (c.stopAfterMs > 0) {
+      EXPECT_LT(waited, 1500) << "the stop did not give the request up at once";
+    }
+    cups.resume();
+    // What the scheduler had taken in while it stood still it reads now.
+    QThread::msleep(500);
+    EXPECT_TRUE(cups.jobs().empty());
+  }
+}
+
+// A printer that refuses jobs, with the reason its administrator gave: the
+// sheet fails, the message names the refusal and the reason, and there is no
+// job.
+TEST_F(PrintSystem, APrinterThatRefusesJobsFailsTheSheetAndSaysWhy) {
+  PrivateCups cups;
+  ASSERT_TRUE(cups.startWith(true, true)) << cups.problem().toStdString();
+  ASSERT_TRUE(cups.rejectJobs(QStringLiteral("Sheets"), QStringLiteral("Out of paper until Monday")))
+      << cups.problem().toStdString();
+  SystemSheetPrinter printer(jobName());
+  QString problem;
+  EXPECT_EQ(printer.printSheet(numberedSheet(1), nullptr, {}, &problem), PrintOutcome::Failed);
+  EXPECT_EQ(
+      problem.toStdString(),
+      "The printer \"Sheets\" is not accepting jobs (\"Out of paper until Monday\"), so the sheet was not "
+      "printed.\nCheck the printer and start the run again.");
+  EXPECT_TRUE(cups.jobs().empty());
+}
+
+struct DefaultCase {
+  const char* what;
+  const char* lpoptions;  // the user's ~/.cups/lpoptions
+  const char* lpdest;     // LPDEST; empty: not set
+  const char* printer;    // where the sheet goes
+  const char* pageSize;   // the sheet's page, as pdfinfo names it
+};
+
+// The program's default printer is the one lp would use, with the options
+// lp would send it: the server's default unless LPDEST or the user's
+// lpoptions name another (an instance included), and the page that the
+// user's options ask for.
+TEST_F(PrintSystem, TheSheetGoesWhereLpWouldSendItWithTheUsersOptions) {
+  const std::vector<DefaultCase> cases = {
+      {"options for the server's default, no Default line", "Dest Sheets PageSize=A5\n", "", "Sheets",
+       "595 x 420 pts (A5)"},
+      {"the user's default printer", "Default Other\n", "", "Other", "842 x 595 pts (A4)"},
+      {"the user's default instance with its options", "Default Sheets/small PageSize=A5\n", "", "Sheets",
+       "595 x 420 pts (A5)"},
+      {"LPDEST", "", "Other", "Other", "842 x 595 pts (A4)"},
+      {"no options at all", "", "", "Sheets", "842 x 595 pts (A4)"},
+  };
+  for (const DefaultCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    PrivateCups cups;
+    ASSERT_TRUE(cups.startWith(true, true)) << cups.problem().toStdString();
+    ASSERT_TRUE(cups.addPrinter(QStringLiteral("Other"))) << cups.problem().toStdString();
+    ASSERT_TRUE(cups.setUserOptions(QString::fromUtf8(c.lpoptions))) << cups.problem().toStdString();
+    if (*c.lpdest != '\0') qputenv("LPDEST", c.lpdest);
+    SystemSheetPrinter printer(jobName());
+    // The requests run on threads of their own, which read the user's files
+    // afresh.
+    CountedWait wait;
+    QString problem;
+    ASSERT_EQ(printer.chooseRunPrinter(wait.point(), &problem), PrintOutcome::Done) << problem.toStdString();
+    ASSERT_EQ(printer.printSheet(numberedSheet(1), nullptr, wait.point(), &problem), PrintOutcome::Done)
+        << problem.toStdString();
+    qunsetenv("LPDEST");
+    const std::vector<PrivateCups::Job> jobs = cups.jobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].printer.toStdString(), c.printer);
+    ASSERT_FALSE(jobs[0].document.isEmpty());
+    const QString info = test::runTool(QStringLiteral("pdfinfo"), {jobs[0].document});
+    EXPECT_TRUE(info.contains(QStringLiteral("Page size:       ") + QString::fromUtf8(c.pageSize)))
+        << info.toStdString();
+  }
 }
 
 }  // namespace

@@ -71,6 +71,12 @@ TEST_P(RunAgainstOwnPrintSystem, EndsTheRunThenSaysWhatIsWrongAndLeavesNoJobForA
   const std::string told = messages.front().toStdString();
   EXPECT_TRUE(messages.front().startsWith(QString::fromUtf8(c.toldFirst))) << told;
   EXPECT_TRUE(messages.front().contains(QString::fromUtf8(c.toldReason))) << told;
+  if (c.stopAfterSheet > 0) {
+    // Sheets were printed: this one was not, and the rest of the run was
+    // stopped; that nothing can be printed would be untrue.
+    EXPECT_FALSE(messages.front().contains(QStringLiteral("nothing can be printed"))) << told;
+    EXPECT_TRUE(messages.front().contains(QStringLiteral("so it was not printed"))) << told;
+  }
   EXPECT_TRUE(mainPageBackWhenTold) << "the run ends first, then the user is told";
   EXPECT_EQ(w().runState, RunState::Stop);
   EXPECT_EQ(printer.sheets(), c.stopAfterSheet == 0 ? 0 : c.stopAfterSheet + 1)

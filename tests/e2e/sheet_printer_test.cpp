@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -23,13 +22,13 @@ namespace {
 // through the PDF queue every sheet becomes one landscape page whose numbers
 // are text.
 TEST(SystemSheetPrinter, SendsEachSheetAsOnePageWithItsNumbersAsText) {
-  if (test::pdfFolder().isEmpty() || QPrinterInfo::defaultPrinter().isNull()) {
+  if (!test::pdfQueueIsTheDefault()) {
     GTEST_SKIP() << "needs the PDF queue of scripts/with-print-queue";
   }
   const QString job = test::uniqueJobName(QStringLiteral("sheet printer test"));
   SystemSheetPrinter printer(job);
   QString problem;
-  ASSERT_TRUE(printer.ready(&problem)) << problem.toStdString();
+  ASSERT_EQ(printer.chooseRunPrinter({}, &problem), PrintOutcome::Done) << problem.toStdString();
 
   auto s = std::make_unique<VelmoraState>();
   s->squareSize = 7;
@@ -54,8 +53,8 @@ TEST(SystemSheetPrinter, SendsEachSheetAsOnePageWithItsNumbersAsText) {
   layout::drawSquare(*s, second, [] {});
 
   const QStringList before = test::pdfSheets(job);
-  ASSERT_TRUE(printer.printSheet(first, nullptr, &problem)) << problem.toStdString();
-  ASSERT_TRUE(printer.printSheet(second, nullptr, &problem)) << problem.toStdString();
+  ASSERT_EQ(printer.printSheet(first, nullptr, {}, &problem), PrintOutcome::Done) << problem.toStdString();
+  ASSERT_EQ(printer.printSheet(second, nullptr, {}, &problem), PrintOutcome::Done) << problem.toStdString();
   ASSERT_TRUE(test::waitForPrintedSheets(job, 2, before));
   const QStringList sheets = test::newSheets(job, before);
   ASSERT_EQ(sheets.size(), 2);

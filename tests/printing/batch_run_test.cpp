@@ -514,10 +514,10 @@ TEST(BatchRunClose, ClosingTheWindowDuringARunEndsTheProgramThere) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   class ReportingPrinter final : public SheetPrinter {
    public:
-    bool ready(QString*) override { return true; }
-    bool printSheet(const Drawing&, QWidget*, QString*) override {
+    PrintOutcome chooseRunPrinter(const WaitPoint&, QString*) override { return PrintOutcome::Done; }
+    PrintOutcome printSheet(const Drawing&, QWidget*, const WaitPoint&, QString*) override {
       std::fprintf(stderr, "SHEET SENT\n");
-      return true;
+      return PrintOutcome::Done;
     }
   };
   const auto closeDuringThirdSquare = [] {

@@ -67,11 +67,11 @@ class MonkeyWindow : public test::TestWindow {
 // Keeps nothing; checks every sheet as it is handed over.
 class CheckingPrinter final : public SheetPrinter {
  public:
-  bool ready(QString*) override { return true; }
-  bool printSheet(const Drawing& drawing, QWidget*, QString*) override {
+  PrintOutcome chooseRunPrinter(const WaitPoint&, QString*) override { return PrintOutcome::Done; }
+  PrintOutcome printSheet(const Drawing& drawing, QWidget*, const WaitPoint&, QString*) override {
     if (onSheet) onSheet(drawing);
     ++sheets;
-    return true;
+    return PrintOutcome::Done;
   }
   std::function<void(const Drawing&)> onSheet;
   long sheets = 0;

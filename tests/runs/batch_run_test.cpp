@@ -58,17 +58,18 @@ class RecordingWindow final : public BatchRunWindow {
   void showMainPageAfterRun() override { calls.push_back("main page"); }
   void maximiseWindow() override {}
   DrawingSurface& drawing() override { return drawing_; }
-  bool printerReady(std::string* problem) override {
-    if (!ready) *problem = "no printer";
+  PrintOutcome chooseRunPrinter(std::string* problem) override {
+    ++printerChoices;
+    if (ready == PrintOutcome::Failed) *problem = "no printer";
     return ready;
   }
-  bool printSheet(std::string* problem) override {
+  PrintOutcome printSheet(std::string* problem) override {
     if (static_cast<int>(sheets.size()) + 1 == failingSheet) {
-      *problem = "The printer went away.";
-      return false;
+      if (failing == PrintOutcome::Failed) *problem = "The printer went away.";
+      return failing;
     }
     sheets.push_back(drawing_);
-    return true;
+    return PrintOutcome::Done;
   }
   void tellUser(const std::string& text) override {
     calls.push_back("told");
@@ -77,8 +78,11 @@ class RecordingWindow final : public BatchRunWindow {
 
   double blanks = 100;
   double printTotal = 25;
-  bool ready = true;
+  PrintOutcome ready = PrintOutcome::Done;
+  int printerChoices = 0;
   int failingSheet = 0;  // 0: none
+  // How the failing sheet ends: failed, or given up on a stop.
+  PrintOutcome failing = PrintOutcome::Failed;
   std::vector<std::string> calls;
   std::vector<std::string> captions;
   std::vector<std::string> messages;
@@ -181,6 +185,22 @@ TEST_F(BatchRunLoop, ARefusedSheetOfAVastRunNamesTheSheetsOfTheRun) {
       "Sheet 1 of 8E+18 could not be printed. The printer went away.\nThe rest of the run was stopped.");
 }
 
+// A stop while a sheet waits for the print system gives that sheet up: the
+// run ends as any stopped run, with nothing to tell, and sends nothing more.
+// All sheets of the run go to the one printer chosen at its start.
+TEST_F(BatchRunLoop, ASheetGivenUpOnAStopEndsTheRunWithoutAMessage) {
+  engine->squareSize = 101;
+  window.printTotal = 1;
+  window.failingSheet = 4;
+  window.failing = PrintOutcome::Stopped;
+  run.run();
+  EXPECT_EQ(window.sheets.size(), 3u);
+  EXPECT_EQ(window.printerChoices, 1);
+  EXPECT_TRUE(window.messages.empty());
+  EXPECT_EQ(engine->runState, RunState::Stop);
+  EXPECT_EQ(window.calls.back(), "main page");
+}
+
 TEST_F(BatchRunLoop, AStopAtTheEventPointAfterASheetSendsNoFurtherSheet) {
   engine->squareSize = 101;
   window.printTotal = 1;
@@ -196,7 +216,7 @@ TEST_F(BatchRunLoop, AStopAtTheEventPointAfterASheetSendsNoFurtherSheet) {
 // A run that cannot print builds no square, ends, and then says why.
 struct RefusalCase {
   const char* name;
-  bool printerReady;
+  PrintOutcome printerChoice;
   double start;
   double distance;
   double printTotal;
@@ -209,7 +229,7 @@ class RefusedRun : public BatchRunLoop, public ::testing::WithParamInterface<Ref
 
 TEST_P(RefusedRun, BuildsNoSquareAndTellsWhyOnceItHasEnded) {
   const RefusalCase& c = GetParam();
-  window.ready = c.printerReady;
+  window.ready = c.printerChoice;
   engine->startNumber = c.start;
   engine->numberStep = c.distance;
   window.printTotal = c.printTotal;
@@ -224,13 +244,14 @@ TEST_P(RefusedRun, BuildsNoSquareAndTellsWhyOnceItHasEnded) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusedRun, ::testing::Values(
-    RefusalCase{"no_printer",                          false, 1,         1,    25,  "no printer"},
-    RefusalCase{"numbers_too_large_to_draw",           true,  2e200,     1,    25,  kNumbersTooLarge},
-    RefusalCase{"a_count_below_one",                   true,  1,         1,    0.5, ""},
+    RefusalCase{"no_printer",                          PrintOutcome::Failed,  1,         1,    25,  "no printer"},
+    RefusalCase{"stopped_while_the_printer_is_chosen", PrintOutcome::Stopped, 1,         1,    25,  ""},
+    RefusalCase{"numbers_too_large_to_draw",           PrintOutcome::Done,    2e200,     1,    25,  kNumbersTooLarge},
+    RefusalCase{"a_count_below_one",                   PrintOutcome::Done,    1,         1,    0.5, ""},
     // Every number would read "1E+16"; three texts for 25 numbers; "-1E+20" 25 times.
-    RefusalCase{"sixteen_digit_start_in_steps_of_one", true,  1e16,      1,    25,  kNumbersAlike},
-    RefusalCase{"nine_digit_start_in_tiny_steps",      true,  123456789, 1e-7, 25,  kNumbersAlike},
-    RefusalCase{"huge_negative_start",                 true,  -1e20,     1,    25,  kNumbersAlike}),
+    RefusalCase{"sixteen_digit_start_in_steps_of_one", PrintOutcome::Done,    1e16,      1,    25,  kNumbersAlike},
+    RefusalCase{"nine_digit_start_in_tiny_steps",      PrintOutcome::Done,    123456789, 1e-7, 25,  kNumbersAlike},
+    RefusalCase{"huge_negative_start",                 PrintOutcome::Done,    -1e20,     1,    25,  kNumbersAlike}),
     test::CaseName());
 // clang-format on
 

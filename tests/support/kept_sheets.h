@@ -15,18 +15,18 @@ namespace velmora::test {
 
 class KeptSheets final : public SheetPrinter {
  public:
-  bool ready(QString* problem) override {
+  PrintOutcome chooseRunPrinter(const WaitPoint&, QString* problem) override {
     if (!available && problem != nullptr) *problem = QStringLiteral("no printer");
-    return available;
+    return available ? PrintOutcome::Done : PrintOutcome::Failed;
   }
-  bool printSheet(const Drawing& drawing, QWidget*, QString* problem) override {
+  PrintOutcome printSheet(const Drawing& drawing, QWidget*, const WaitPoint&, QString* problem) override {
     ++attempts;
     if (!available || (failFromSheet > 0 && attempts >= failFromSheet)) {
       if (problem != nullptr) *problem = available ? failure : QStringLiteral("no printer");
-      return false;
+      return PrintOutcome::Failed;
     }
     sheets.push_back(drawing);
-    return true;
+    return PrintOutcome::Done;
   }
 
   bool available = true;
@@ -47,12 +47,15 @@ class ForwardingSheetPrinter final : public SheetPrinter {
  public:
   ForwardingSheetPrinter(SheetPrinter& target, std::function<void(int sheet, bool printed)> afterSheet)
       : target_(target), afterSheet_(std::move(afterSheet)) {}
-  bool ready(QString* problem) override { return target_.ready(problem); }
-  bool printSheet(const Drawing& drawing, QWidget* client, QString* problem) override {
-    const bool printed = target_.printSheet(drawing, client, problem);
+  PrintOutcome chooseRunPrinter(const WaitPoint& wait, QString* problem) override {
+    return target_.chooseRunPrinter(wait, problem);
+  }
+  PrintOutcome printSheet(const Drawing& drawing, QWidget* client, const WaitPoint& wait,
+                          QString* problem) override {
+    const PrintOutcome outcome = target_.printSheet(drawing, client, wait, problem);
     ++sheets_;
-    if (afterSheet_) afterSheet_(sheets_, printed);
-    return printed;
+    if (afterSheet_) afterSheet_(sheets_, outcome == PrintOutcome::Done);
+    return outcome;
   }
   int sheets() const { return sheets_; }
 

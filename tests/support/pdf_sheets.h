@@ -23,10 +23,17 @@
 #include <vector>
 
 #include "gtest_qstring.h"
+#include "printing/sheet_printer.h"
 
 namespace velmora::test {
 
 inline QString pdfFolder() { return qEnvironmentVariable("VELMORA_PDF_DIR"); }
+
+// The PDF queue of scripts/with-print-queue is there: its folder named and a
+// printer that the program would print on.
+inline bool pdfQueueIsTheDefault() {
+  return !pdfFolder().isEmpty() && SystemSheetPrinter().chooseRunPrinter({}, nullptr) == PrintOutcome::Done;
+}
 
 // What a tool (pdftotext, pdfinfo) writes on its standard output. A tool
 // that cannot be started, does not end within a minute or reports an error

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -79,19 +80,23 @@ QString printerDescription(const QString& defaultPageSize) {
 *OrderDependency: 10 AnySetup *PageSize
 *DefaultPageSize: %1
 *PageSize A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
+*PageSize A5/A5: "<</PageSize[420 595]/ImagingBBox null>>setpagedevice"
 *PageSize Letter/US Letter: "<</PageSize[612 792]/ImagingBBox null>>setpagedevice"
 *CloseUI: *PageSize
 *OpenUI *PageRegion: PickOne
 *OrderDependency: 10 AnySetup *PageRegion
 *DefaultPageRegion: %1
 *PageRegion A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
+*PageRegion A5/A5: "<</PageSize[420 595]/ImagingBBox null>>setpagedevice"
 *PageRegion Letter/US Letter: "<</PageSize[612 792]/ImagingBBox null>>setpagedevice"
 *CloseUI: *PageRegion
 *DefaultImageableArea: %1
 *ImageableArea A4/A4: "18 18 577 824"
+*ImageableArea A5/A5: "18 18 402 577"
 *ImageableArea Letter/US Letter: "18 18 594 774"
 *DefaultPaperDimension: %1
 *PaperDimension A4/A4: "595 842"
+*PaperDimension A5/A5: "420 595"
 *PaperDimension Letter/US Letter: "612 792"
 )ppd")
       .arg(defaultPageSize);
@@ -123,7 +128,8 @@ PrivateCups::PrivateCups() : folder_(QDir::tempPath() + QStringLiteral("/velmora
                                             QFileDevice::ExeOwner | QFileDevice::ReadGroup |
                                             QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                             QFileDevice::ExeOther);
-  for (const char* sub : {"root", "spool", "cache", "state", "logs", "temp", "printers"}) {
+  for (const char* sub :
+       {"root", "spool", "cache", "state", "logs", "temp", "printers", "client", "home/.cups"}) {
     QDir(folder_.path()).mkpath(QString::fromLatin1(sub));
   }
   // The environment for libcups started in this process later, and the
@@ -141,6 +147,10 @@ PrivateCups::~PrivateCups() {
   putBackEnvironment("CUPS_SERVER", savedServer_);
   putBackEnvironment("LPDEST", savedLpdest_);
   putBackEnvironment("PRINTER", savedPrinter_);
+  if (homeChanged_) {
+    putBackEnvironment("HOME", savedHome_);
+    putBackEnvironment("CUPS_SERVERROOT", savedServerRoot_);
+  }
   cupsSetServer(nullptr);
 }
 
@@ -158,6 +168,8 @@ bool PrivateCups::writeConfiguration() {
                           "# A scheduler of a test's own: its socket only, nothing shared or looked for.\n"
                           "Listen %1\n"
                           "LogLevel info\n"
+                          "# Every request is logged, for the tests to count them.\n"
+                          "AccessLogLevel all\n"
                           "Browsing No\n"
                           "BrowseLocalProtocols none\n"
                           "DefaultShared No\n"
@@ -243,6 +255,14 @@ void PrivateCups::stop() {
   }
 }
 
+void PrivateCups::pause() {
+  if (cupsd_.state() != QProcess::NotRunning) ::kill(static_cast<pid_t>(cupsd_.processId()), SIGSTOP);
+}
+
+void PrivateCups::resume() {
+  if (cupsd_.state() != QProcess::NotRunning) ::kill(static_cast<pid_t>(cupsd_.processId()), SIGCONT);
+}
+
 bool PrivateCups::running() { return cupsd_.state() != QProcess::NotRunning && !cupsd_.waitForFinished(0); }
 
 bool PrivateCups::addPrinter(const QString& name, const QString& defaultPageSize) {
@@ -282,6 +302,72 @@ bool PrivateCups::setDefaultPrinter(const QString& name) {
                         .arg(name, QString::fromUtf8(cupsLastErrorString())));
   }
   return true;
+}
+
+bool PrivateCups::deletePrinter(const QString& name) {
+  const Connection http(httpConnect2(socketPath().toUtf8().constData(), 0, nullptr, AF_UNSPEC,
+                                     HTTP_ENCRYPTION_NEVER, 1, 10000, nullptr));
+  if (!http) return failWith(QStringLiteral("the scheduler is not running"));
+  ipp_t* request = ippNewRequest(IPP_OP_CUPS_DELETE_PRINTER);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(name).constData());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  const Message response(cupsDoRequest(http.get(), request, "/admin/"));
+  if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
+    return failWith(QStringLiteral("could not delete the printer %1: %2")
+                        .arg(name, QString::fromUtf8(cupsLastErrorString())));
+  }
+  return true;
+}
+
+bool PrivateCups::rejectJobs(const QString& name, const QString& reason) {
+  const Connection http(httpConnect2(socketPath().toUtf8().constData(), 0, nullptr, AF_UNSPEC,
+                                     HTTP_ENCRYPTION_NEVER, 1, 10000, nullptr));
+  if (!http) return failWith(QStringLiteral("the scheduler is not running"));
+  ipp_t* request = ippNewRequest(IPP_OP_CUPS_REJECT_JOBS);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(name).constData());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_TEXT, "printer-state-message", nullptr,
+               reason.toUtf8().constData());
+  const Message response(cupsDoRequest(http.get(), request, "/admin/"));
+  if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
+    return failWith(QStringLiteral("could not make %1 reject jobs: %2")
+                        .arg(name, QString::fromUtf8(cupsLastErrorString())));
+  }
+  return true;
+}
+
+bool PrivateCups::setUserOptions(const QString& text) {
+  if (!writeFile(path(QStringLiteral("home/.cups/lpoptions")), text)) {
+    return failWith(QStringLiteral("could not write the user's lpoptions"));
+  }
+  // The machine's lpoptions does not count either. libcups reads both when a
+  // thread first calls it, and the sheet printer's requests run on threads
+  // of their own.
+  if (!savedHome_)
+    savedHome_ = qEnvironmentVariableIsSet("HOME") ? std::optional(qgetenv("HOME")) : std::nullopt;
+  if (!savedServerRoot_) {
+    savedServerRoot_ = qEnvironmentVariableIsSet("CUPS_SERVERROOT")
+                           ? std::optional(qgetenv("CUPS_SERVERROOT"))
+                           : std::nullopt;
+  }
+  homeChanged_ = true;
+  qputenv("HOME", path(QStringLiteral("home")).toUtf8());
+  qputenv("CUPS_SERVERROOT", path(QStringLiteral("client")).toUtf8());
+  return true;
+}
+
+QStringList PrivateCups::requests() const {
+  QFile file(path(QStringLiteral("logs/access_log")));
+  QStringList found;
+  if (!file.open(QIODevice::ReadOnly)) return found;
+  // localhost - - [date] "POST /printers/Sheets HTTP/1.1" 200 177 Print-Job successful-ok
+  static const QRegularExpression line(QStringLiteral(R"re("\w+ (\S+) HTTP/[\d.]+" \d+ \S+ (\S+) \S+)re"));
+  for (const QString& entry :
+       QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    const QRegularExpressionMatch m = line.match(entry);
+    if (m.hasMatch()) found << m.captured(2) + QLatin1Char(' ') + m.captured(1);
+  }
+  return found;
 }
 
 bool PrivateCups::startWith(bool withPrinter, bool printerIsDefault) {

@@ -20,6 +20,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -57,16 +58,30 @@ class PrivateCups {
   // waits for it; its socket is gone afterwards.
   void stop();
   bool running();
+  // Freezes the scheduler (SIGSTOP) and lets it go on (SIGCONT), as a hung
+  // print system: it still accepts connections, but answers nothing.
+  void pause();
+  void resume();
 
   // From the next start on, the scheduler refuses any request larger than
   // this, as a print server with a size limit does (0: no limit).
   void setLargestRequest(qint64 bytes) { largestRequest_ = bytes; }
 
-  // A printer that takes PDF documents as they are, with A4 and Letter paper
-  // and `defaultPageSize` ("A4" or "Letter") as its default. It is not the
+  // A printer that takes PDF documents as they are, with A4, A5 and Letter
+  // paper and `defaultPageSize` ("A4", "A5" or "Letter") as its default. It is not the
   // default printer until setDefaultPrinter makes it so.
   [[nodiscard]] bool addPrinter(const QString& name, const QString& defaultPageSize = QStringLiteral("A4"));
   [[nodiscard]] bool setDefaultPrinter(const QString& name);
+  [[nodiscard]] bool deletePrinter(const QString& name);
+  // The printer refuses jobs from now on, with `reason` as its state message,
+  // as `cupsreject -r` does.
+  [[nodiscard]] bool rejectJobs(const QString& name, const QString& reason);
+  // The user's own lpoptions file: from now on HOME is a folder of the
+  // harness holding .cups/lpoptions with `text`.
+  [[nodiscard]] bool setUserOptions(const QString& text);
+  // The requests the scheduler has answered so far, from its access log, as
+  // "operation printer", e.g. "Print-Job /printers/Sheets".
+  QStringList requests() const;
   // Starts the scheduler, with the printer "Sheets" when asked for, made the
   // default printer when asked for.
   [[nodiscard]] bool startWith(bool withPrinter, bool printerIsDefault);
@@ -93,6 +108,9 @@ class PrivateCups {
   std::optional<QByteArray> savedServer_;
   std::optional<QByteArray> savedLpdest_;
   std::optional<QByteArray> savedPrinter_;
+  std::optional<QByteArray> savedHome_;
+  std::optional<QByteArray> savedServerRoot_;
+  bool homeChanged_ = false;
 };
 
 }  // namespace velmora::test
