@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/input_normalisation.h"
+#include "main_page/box_texts.h"
 #include "shared/number_text.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "layout/figures.h"
+#include "main_page/figures.h"
 #include "shared/number_text.h"
 
 namespace {

@@ -3,14 +3,48 @@
 #include <algorithm>
 #include <cmath>
 
-#include "layout/figures.h"
 #include "layout/page_geometry.h"
 #include "shared/number_text.h"
+#include "shared/progression.h"
 
 namespace velmora::layout {
 
+namespace {
+
+int textLength(double x) { return static_cast<int>(numberText(x).size()); }
+
+bool isWhole(double x) { return std::isfinite(x) && std::floor(x) == x; }
+
+}  // namespace
+
+NumberWidth numberWidthOf(double n, double s, double d) {
+  NumberWidth w;
+  const double last = progressionNumber(s, d, n * n);
+  w.endsWidth = std::max(textLength(last), textLength(s));
+  w.widthBeforeSign = w.endsWidth;
+
+  // Whole numbers below 1E+15 are written digit for digit, so none between
+  // the ends is longer than the longer end; every other progression of a
+  // drawable order is measured number by number, as the cells will be.
+  const bool wholeDigits = isWhole(s) && isWhole(d) && std::fabs(s) < 1e15 && std::fabs(last) < 1e15;
+  if (!wholeDigits && n >= 1 && n <= kMaxOrder && isWhole(n)) {
+    const int count = static_cast<int>(n * n);
+    for (int k = 1; k < count - 1; ++k) {
+      w.widthBeforeSign = std::max(w.widthBeforeSign, textLength(s + d * k));
+    }
+  }
+
+  w.width = w.widthBeforeSign;
+  if ((s < 0 || last < 0) && (s > 0 || last > 0)) {
+    const double positive = s > 0 ? s : last;
+    const double negative = s > 0 ? last : s;
+    if (textLength(positive) >= textLength(negative)) w.width += 1;
+  }
+  return w;
+}
+
 void computeNumberWidth(VelmoraState& e, WidthForm form, const RandomStartInputs& randomStart) {
-  const figures::NumberWidth w = figures::numberWidthOf(e.squareSize, e.startNumber, e.numberStep);
+  const NumberWidth w = numberWidthOf(e.squareSize, e.startNumber, e.numberStep);
   if (form == WidthForm::Run) e.numberDigits = w.endsWidth;
   e.numberWidth = w.width;
   // Random starts move a fractional progression by whole steps, up to the
@@ -23,8 +57,7 @@ void computeNumberWidth(VelmoraState& e, WidthForm form, const RandomStartInputs
     const RandomStartRange range = randomStartRange(e.squareSize, e.startNumber, e.numberStep, e.numberDigits,
                                                     numberValue(randomStart.countText));
     for (const double start : {range.low, range.high}) {
-      e.numberWidth =
-          std::max(e.numberWidth, figures::numberWidthOf(e.squareSize, start, e.numberStep).width);
+      e.numberWidth = std::max(e.numberWidth, numberWidthOf(e.squareSize, start, e.numberStep).width);
     }
   }
 }

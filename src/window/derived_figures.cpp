@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "layout/figures.h"
 #include "layout/number_widths.h"
 #include "layout/page_geometry.h"
+#include "main_page/figures.h"
 #include "shared/number_text.h"
 #include "window/velmora.h"
 #include "window/window_text.h"

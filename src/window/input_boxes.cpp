@@ -3,8 +3,8 @@
 // starts.
 #include <QCheckBox>
 
-#include "engine/input_normalisation.h"
 #include "layout/number_widths.h"
+#include "main_page/box_texts.h"
 #include "window/velmora.h"
 #include "window/window_text.h"
 

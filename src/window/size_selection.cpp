@@ -5,7 +5,7 @@
 #include <iterator>
 #include <utility>
 
-#include "layout/figures.h"
+#include "main_page/figures.h"
 #include "window/velmora.h"
 #include "window/window_text.h"
 

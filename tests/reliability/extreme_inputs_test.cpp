@@ -16,7 +16,7 @@
 #include "drawing_reading.h"
 #include "gui_support.h"
 #include "kept_sheets.h"
-#include "layout/figures.h"
+#include "main_page/figures.h"
 #include "practice_driver.h"
 #include "shared/number_text.h"
 #include "shared/progression.h"

@@ -38,8 +38,9 @@
 
 #include "drawing_reading.h"
 #include "gui_support.h"
-#include "layout/figures.h"
+#include "layout/number_widths.h"
 #include "layout/square_drawing.h"
+#include "main_page/figures.h"
 #include "shared/number_text.h"
 #include "square_checks.h"
 
@@ -482,7 +483,7 @@ class Monkey : public ::testing::Test {
       const double n = w().squareSize;
       // Practice is offered exactly while one square of the figures shown
       // fits the page, and the warning says when it does not.
-      const int cw = page::cellWidthFor(figures::numberWidthOf(n, w().startNumber, w().numberStep).width);
+      const int cw = page::cellWidthFor(layout::numberWidthOf(n, w().startNumber, w().numberStep).width);
       const bool fits = page::squareFitsPage(w().squareSize, cw);
       EXPECT_EQ(w().practiceButton->isEnabled(), fits) << context();
       EXPECT_EQ(w().largerThanPageLabel->isVisible(), !fits) << context();

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "gui_support.h"
-#include "layout/figures.h"
+#include "main_page/figures.h"
 #include "printing/drawing_font.h"
 #include "printing/program_face.h"
 #include "window/window_description.h"

@@ -1,4 +1,4 @@
-#include "engine/input_normalisation.h"
+#include "main_page/box_texts.h"
 
 #include "shared/number_text.h"
 

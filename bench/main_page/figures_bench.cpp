@@ -2,10 +2,13 @@
 // or the size box.
 #include <benchmark/benchmark.h>
 
-#include "layout/figures.h"
+#include "layout/number_widths.h"
+#include "main_page/figures.h"
 
 namespace velmora::figures {
 namespace {
+
+using layout::numberWidthOf;
 
 // Whole numbers: the two ends decide.
 void BM_NumberWidthWhole(benchmark::State& state) {

@@ -1,4 +1,4 @@
-#include "layout/figures.h"
+#include "main_page/figures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +12,6 @@ namespace velmora::figures {
 
 namespace {
 
-int textLength(double x) { return static_cast<int>(numberText(x).size()); }
-
 bool isWhole(double x) { return std::isfinite(x) && std::floor(x) == x; }
 
 }  // namespace
@@ -26,32 +24,6 @@ double magicTotal(double n, double s, double d) {
   // a small total of small numbers (0.06 for a distance of 0.001) keeps its
   // digits.
   return n * s + d * (n * (n * n - 1) / 2);
-}
-
-NumberWidth numberWidthOf(double n, double s, double d) {
-  NumberWidth w;
-  const double last = lastNumber(n, s, d);
-  w.endsWidth = std::max(textLength(last), textLength(s));
-  w.widthBeforeSign = w.endsWidth;
-
-  // Whole numbers below 1E+15 are written digit for digit, so none between
-  // the ends is longer than the longer end; every other progression of a
-  // drawable order is measured number by number, as the cells will be.
-  const bool wholeDigits = isWhole(s) && isWhole(d) && std::fabs(s) < 1e15 && std::fabs(last) < 1e15;
-  if (!wholeDigits && n >= 1 && n <= kMaxOrder && isWhole(n)) {
-    const int count = static_cast<int>(n * n);
-    for (int k = 1; k < count - 1; ++k) {
-      w.widthBeforeSign = std::max(w.widthBeforeSign, textLength(s + d * k));
-    }
-  }
-
-  w.width = w.widthBeforeSign;
-  if ((s < 0 || last < 0) && (s > 0 || last > 0)) {
-    const double positive = s > 0 ? s : last;
-    const double negative = s > 0 ? last : s;
-    if (textLength(positive) >= textLength(negative)) w.width += 1;
-  }
-  return w;
 }
 
 CountingTexts countingTexts(double n) {

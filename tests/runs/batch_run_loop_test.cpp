@@ -12,7 +12,7 @@
 
 #include "case_names.h"
 #include "core/scripted_random.h"
-#include "layout/figures.h"
+#include "main_page/figures.h"
 #include "shared/progression.h"
 
 namespace velmora {

@@ -1,3 +1,6 @@
+// The batch run in the real window: the sheets it sends to a printer of the
+// test's own, its caption, Q and "Abort printing", the printer's messages and
+// closing the window during a run.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

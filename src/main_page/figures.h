@@ -1,8 +1,9 @@
 // The arithmetic behind the figures of the main page: magic total, last
-// number, number and cell widths, the page fit, the page capacity, the
-// counting texts and the prime test of the size box. Pure functions of their
-// arguments; the window's procedures feed them the shared fields and write
-// the results back into fields and labels.
+// number, the counting texts and the prime test and arrow steps of the size
+// box (the number and cell widths and the page fit are the layout's,
+// layout/number_widths.h and layout/page_geometry.h). Pure functions of
+// their arguments; the window's procedures feed them the shared fields and
+// write the results back into fields and labels.
 #pragma once
 
 #include <string>
@@ -16,25 +17,6 @@ double lastNumber(double n, double s, double d);
 // The magic total n·s + d·n·(n² − 1)/2, the sum of every row, column and
 // diagonal.
 double magicTotal(double n, double s, double d);
-
-struct NumberWidth {
-  // Characters of the longer of the texts of the first and the last number.
-  int endsWidth = 0;
-  // Characters of the longest text of any number of the progression, before
-  // the extra character for a sign.
-  int widthBeforeSign = 0;
-  // widthBeforeSign plus one when the numbers cross zero and the positive end
-  // is at least as long as the negative one.
-  int width = 0;
-};
-
-// Widths of the numbers s, s + d, …, s + d·(n² − 1). A fractional start or
-// distance can make a number inside the progression longer than both ends
-// (0.5 in steps of 0.25 holds 0.75 and 6.25), so such progressions are
-// scanned number by number up to the largest order a run draws; whole
-// numbers below 1E+15 are widest at an end, and larger orders are never drawn,
-// so there the ends decide.
-NumberWidth numberWidthOf(double n, double s, double d);
 
 // The five lines of the main page's count of complete squares, from the
 // question down to the total.

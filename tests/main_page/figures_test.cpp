@@ -1,4 +1,5 @@
-#include "layout/figures.h"
+#include "main_page/figures.h"
+#include "layout/number_widths.h"
 #include "layout/page_geometry.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,9 @@
 
 namespace velmora::figures {
 namespace {
+
+using layout::NumberWidth;
+using layout::numberWidthOf;
 
 TEST(MagicTotalAndLastNumber, FollowTheirClosedFormsFromStartUpToLargeOrders) {
   EXPECT_EQ(magicTotal(5, 1, 1), 65);
