@@ -5,6 +5,7 @@
 // that was not printed.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
@@ -141,12 +142,9 @@ TEST_P(OnePrinterPerRun, SendsEverySheetToThePrinterItChoseAtItsStart) {
   ASSERT_TRUE(cups.addPrinter(QStringLiteral("Other"), QStringLiteral("Letter")))
       << cups.problem().toStdString();
   SystemSheetPrinter system(uniqueJobName(QStringLiteral("one printer per run")));
-  std::vector<int> requestsAfterSheet;
   ForwardingSheetPrinter printer(system, [&](int sheet, bool) {
-    requestsAfterSheet.push_back(static_cast<int>(cups.requests().size()));
     if (sheet == 3) {
       EXPECT_TRUE(c.change(cups)) << cups.problem().toStdString();
-      requestsAfterSheet.back() = static_cast<int>(cups.requests().size());
     }
   });
   w().setSheetPrinter(&printer);
@@ -159,13 +157,28 @@ TEST_P(OnePrinterPerRun, SendsEverySheetToThePrinterItChoseAtItsStart) {
     EXPECT_TRUE(messages.front().startsWith(QString::fromUtf8(c.told))) << messages.front().toStdString();
     EXPECT_TRUE(messages.front().contains(QStringLiteral("The rest of the run was stopped.")));
   }
-  for (std::size_t k = 1; k < requestsAfterSheet.size(); ++k) {
-    EXPECT_LE(requestsAfterSheet[k] - requestsAfterSheet[k - 1], 2)
-        << "sheet " << k + 1 << " cost these requests:\n"
-        << cups.requests()
-               .mid(requestsAfterSheet[k - 1], requestsAfterSheet[k] - requestsAfterSheet[k - 1])
-               .join(QLatin1Char('\n'))
-               .toStdString();
+  // The scheduler logs a request once it has answered it, so the entry of
+  // the last sheet may come a moment after the run: wait for it.
+  QStringList log = cups.requests();
+  for (QDeadlineTimer deadline(5000);
+       log.filter(QStringLiteral("Print-Job")).size() < printer.sheets() && !deadline.hasExpired();) {
+    QThread::msleep(20);
+    log = cups.requests();
+  }
+  ASSERT_EQ(log.filter(QStringLiteral("Print-Job")).size(), printer.sheets())
+      << log.join(QLatin1Char('\n')).toStdString();
+  // From the first sheet on, a sheet is its Print-Job and at most one more
+  // request (the reason of a refusal); the requests to the scheduler's
+  // administration are the test's own.
+  int othersSincePrintJob = -1;  // before the first Print-Job
+  for (const QString& request : log) {
+    if (request.startsWith(QStringLiteral("Print-Job"))) {
+      othersSincePrintJob = 0;
+    } else if (othersSincePrintJob >= 0 && !request.contains(QStringLiteral("/admin/"))) {
+      ++othersSincePrintJob;
+      EXPECT_LE(othersSincePrintJob, 1) << "a sheet cost more than two requests:\n"
+                                        << log.join(QLatin1Char('\n')).toStdString();
+    }
   }
   int onSheets = 0;
   for (const PrivateCups::Job& job : cups.jobs()) {
