@@ -294,6 +294,32 @@ void LiteralEngine::measureRuleLine(BlankRule rule) {
   lineBlankCount_ = 0;
 }
 
+// Walks the placement of a figure rule carried by the base cell, the
+// candidate first: true when a cell holds the rule's own mark, which ends
+// the walk; every other blank met before adds to lineBlankCount when asked.
+bool LiteralEngine::placementHoldsOwnMark(BlankRule rule, bool countBlanks) {
+  bool own = false;
+  const BlankRule heldRule = ruleCode_;
+  ruleCode_ = rule;
+  curCol_ = baseCol_;
+  curRow_ = baseRow_;
+  walkSteps_ = 0;
+  do {
+    const double v = puzzleGrid_[curCol_][curRow_];
+    if (v == blankMark(rule)) {
+      own = true;
+      break;
+    }
+    if (countBlanks && isBlank(v)) lineBlankCount_ = lineBlankCount_ + 1;
+    stepAlongRule();
+    walkSteps_ = walkSteps_ + 1;
+    curCol_ = wrapInto(curCol_, n_);
+    curRow_ = wrapInto(curRow_, n_);
+  } while (!(curCol_ == baseCol_ && curRow_ == baseRow_));
+  ruleCode_ = heldRule;
+  return own;
+}
+
 void LiteralEngine::measureShape(BlankRule first, PropertyLevel level, bool lastEndsWhenUnfit) {
   for (int placement = 0; placement < 5; ++placement) {
     const BlankRule rule = nextRule(first, placement);
@@ -301,26 +327,7 @@ void LiteralEngine::measureShape(BlankRule first, PropertyLevel level, bool last
     if (level != PropertyLevel::All && !figureFits(rule)) {
       if (placement == 4 && lastEndsWhenUnfit) return;
     } else {
-      bool own = false;
-      const BlankRule heldRule = ruleCode_;
-      ruleCode_ = rule;
-      curCol_ = baseCol_;
-      curRow_ = baseRow_;
-      walkSteps_ = 0;
-      do {
-        const double v = puzzleGrid_[curCol_][curRow_];
-        if (v == blankMark(rule)) {
-          own = true;
-          break;
-        }
-        if (isBlank(v)) lineBlankCount_ = lineBlankCount_ + 1;
-        stepAlongRule();
-        walkSteps_ = walkSteps_ + 1;
-        curCol_ = wrapInto(curCol_, n_);
-        curRow_ = wrapInto(curRow_, n_);
-      } while (!(curCol_ == baseCol_ && curRow_ == baseRow_));
-      ruleCode_ = heldRule;
-      if (!own) ruleFeasible_[k] = true;
+      if (!placementHoldsOwnMark(rule, true)) ruleFeasible_[k] = true;
       keepCount(k);
     }
     if (!ruleFeasible_[k]) ruleFailed_[k] = true;
@@ -423,24 +430,7 @@ void LiteralEngine::firstFitShape(BlankRule first, PropertyLevel level) {
   for (int placement = 0; placement < 5; ++placement) {
     const BlankRule rule = nextRule(first, placement);
     if (level != PropertyLevel::All && !figureFits(rule)) continue;
-    bool own = false;
-    const BlankRule heldRule = ruleCode_;
-    ruleCode_ = rule;
-    curCol_ = baseCol_;
-    curRow_ = baseRow_;
-    walkSteps_ = 0;
-    do {
-      if (puzzleGrid_[curCol_][curRow_] == blankMark(rule)) {
-        own = true;
-        break;
-      }
-      stepAlongRule();
-      walkSteps_ = walkSteps_ + 1;
-      curCol_ = wrapInto(curCol_, n_);
-      curRow_ = wrapInto(curRow_, n_);
-    } while (!(curCol_ == baseCol_ && curRow_ == baseRow_));
-    ruleCode_ = heldRule;
-    if (own) continue;
+    if (placementHoldsOwnMark(rule, false)) continue;
     ruleCode_ = rule;
     walk(false);
     if (blankOk_) {

@@ -73,6 +73,7 @@ class LiteralEngine {
   void walk(bool seedLineFirst);
   void keepCount(std::size_t k);
   void measureRuleLine(BlankRule rule);
+  bool placementHoldsOwnMark(BlankRule rule, bool countBlanks);
   void measureShape(BlankRule first, PropertyLevel level, bool lastEndsWhenUnfit);
   void evaluateCandidateRules();
   void drawBlankRule();
