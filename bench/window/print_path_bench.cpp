@@ -48,7 +48,7 @@ void runToPrinter(benchmark::State& state, const QString& size, const QString& c
   long sheets = 0;
   for (auto _ : state) {
     window.createSquaresClicked();
-    sheets += window.squaresDone == window.printTotal ? 1 : 0;
+    sheets += window.batchRun().squaresPrinted() == window.printTotal ? 1 : 0;
   }
   if (sheets != state.iterations()) state.SkipWithError("a run did not end normally");
 }

@@ -9,10 +9,10 @@
 
 namespace velmora {
 
-std::string progressCaption(const VelmoraState& s) {
+std::string progressCaption(const VelmoraState& s, int squaresPrinted) {
   const std::string size = numberText(s.squareSize);
   std::string caption = "Creating (" + size + " by " + size +
-                        ") Complete Magic Square(s): " + numberText(s.printTotal - s.squaresDone) +
+                        ") Complete Magic Square(s): " + numberText(s.printTotal - squaresPrinted) +
                         " out of " + numberText(s.printTotal);
   if (s.printMode == PrintMode::Both) {
     caption += " puzzles and answers left to print.";
@@ -61,11 +61,12 @@ void BatchRun::prepare() {
   layout::computeCellWidth(e);
   layout::computeVisibleTile(e);
   window_.readRunCounts();
+  squaresPrinted_ = 0;
   // A count that the count of printed squares can never meet (a fraction)
   // would keep the run printing pages until it is stopped: the run prints
   // the whole part of it, and a count below 1 starts no run at all.
   e.printTotal = std::floor(e.printTotal);
-  window_.setCaption(progressCaption(e));
+  window_.setCaption(progressCaption(e, squaresPrinted_));
   active_ = true;
   window_.showRunScreen();
   window_.maximiseWindow();
@@ -95,7 +96,7 @@ void BatchRun::printEachSquare() {
     e.runState = RunState::Running;
     layout::advanceLayoutCursor(e);
 
-    if (layout::pageFull(e) || e.squaresDone + 1 == e.printTotal) {
+    if (layout::pageFull(e) || squaresPrinted_ + 1 == e.printTotal) {
       if (fits) {
         sendSheet();
         if (e.runState == RunState::Stop) return;
@@ -117,9 +118,9 @@ void BatchRun::printEachSquare() {
       layout::resetLayoutCursor(e);
     }
 
-    e.squaresDone += 1;
-    if (e.squaresDone == e.printTotal) return;
-    window_.setCaption(progressCaption(e));
+    squaresPrinted_ += 1;
+    if (squaresPrinted_ == e.printTotal) return;
+    window_.setCaption(progressCaption(e, squaresPrinted_));
   }
 }
 

@@ -27,7 +27,7 @@ class BatchRunWindow {
   // the number boxes corrected and read into startNumber and numberStep, the
   // magic total and the last number shown.
   virtual void readRunInputs() = 0;
-  // blankCount and printTotal from their boxes; squaresDone 0.
+  // blankCount and printTotal from their boxes.
   virtual void readRunCounts() = 0;
   // The main page gives way to the run screen, whose menu offers "Abort
   // printing"; the window takes the keyboard for the Q key.
@@ -50,7 +50,7 @@ class BatchRunWindow {
 };
 
 // The caption while a batch run prints: the squares still to print.
-std::string progressCaption(const VelmoraState& s);
+std::string progressCaption(const VelmoraState& s, int squaresPrinted);
 
 class BatchRun {
  public:
@@ -61,6 +61,9 @@ class BatchRun {
   // Between the start of a run and its end.
   bool active() const { return active_; }
 
+  // The squares of the run counted so far (printed, or drawn on the page in
+  // print).
+  int squaresPrinted() const { return squaresPrinted_; }
   // The tiles, page buffers and end of the answer sheet of the current page.
   const PageLayoutFields& pageLayout() const { return page_; }
 
@@ -91,6 +94,7 @@ class BatchRun {
   // sends nothing more.
   bool sheetRefused_ = false;
   double sheetsOfRun_ = 0;
+  int squaresPrinted_ = 0;
   int sheetsSent_ = 0;
   // What the user is told once the run has ended early (empty: nothing).
   std::string endMessage_;

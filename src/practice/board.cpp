@@ -81,7 +81,7 @@ void PracticeRun::answerEntered() {
   const double shown = numberValue(numberText(answer));
   if (entry != shown) {
     if (text == "0" || entry != 0) {
-      e.incorrectCount = e.incorrectCount + 1;
+      incorrectCount_ = incorrectCount_ + 1;
       showScoreCaption();
       window_.refreshWindow();
     }
@@ -93,7 +93,7 @@ void PracticeRun::answerEntered() {
   drawAnswer(col, row, answer);
   window_.closeAnswerBox();
   window_.clearAnswerBox();
-  e.correctCount = e.correctCount + 1;
+  correctCount_ = correctCount_ + 1;
   showScoreCaption();
   window_.refreshWindow();
   openBlanks_ = openBlanks_ - 1;
@@ -117,9 +117,9 @@ void PracticeRun::newSquareChosen() { engine_.runState = RunState::NextSquare; }
 
 void PracticeRun::startOverChosen() {
   engine_.runState = RunState::NextSquare;
-  engine_.correctCount = 0;
-  engine_.incorrectCount = 0;
-  engine_.squaresDone = 0;
+  correctCount_ = 0;
+  incorrectCount_ = 0;
+  squaresSolved_ = 0;
 }
 
 void PracticeRun::quitPlayingChosen() { engine_.runState = RunState::Stop; }

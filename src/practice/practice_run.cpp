@@ -19,9 +19,9 @@ void PracticeRun::run() {
 bool PracticeRun::prepare() {
   VelmoraEngine& e = engine_;
   e.practiceActive = true;
-  e.correctCount = 0;
-  e.incorrectCount = 0;
-  e.squaresDone = 0;
+  correctCount_ = 0;
+  incorrectCount_ = 0;
+  squaresSolved_ = 0;
   window_.readRunInputs();
   e.runState = RunState::Running;
   window_.drawing().clearDrawing();
@@ -89,7 +89,7 @@ void PracticeRun::playSquares() {
     window_.maximiseWindow();
     window_.drawing().clearDrawing();
     layout::resetLayoutCursor(e);
-    if (e.runState != RunState::NextSquare) e.squaresDone = e.squaresDone + 1;
+    if (e.runState != RunState::NextSquare) squaresSolved_ = squaresSolved_ + 1;
     e.runState = RunState::Running;
     showScoreCaption();
     window_.refreshWindow();
@@ -139,9 +139,9 @@ std::string PracticeRun::creatingCaption() const {
 std::string PracticeRun::scoreCaption() const {
   const VelmoraEngine& e = engine_;
   const std::string n = numberText(e.squareSize);
-  return "Number of (" + n + " by " + n + ") Complete Magic Square(s) solved: " + numberText(e.squaresDone) +
-         " / Numbers correct: " + numberText(e.correctCount) +
-         " / Numbers incorrect: " + numberText(e.incorrectCount);
+  return "Number of (" + n + " by " + n + ") Complete Magic Square(s) solved: " + numberText(squaresSolved_) +
+         " / Numbers correct: " + numberText(correctCount_) +
+         " / Numbers incorrect: " + numberText(incorrectCount_);
 }
 
 void PracticeRun::showScoreCaption() { window_.setCaption(scoreCaption()); }

@@ -83,6 +83,10 @@ class PracticeRun {
   // filled cell, so every judged entry answers a blank.
   int answerBoxCol() const { return answerBoxCol_; }
   int answerBoxRow() const { return answerBoxRow_; }
+  // The score: squares solved, numbers entered right and wrong.
+  int squaresSolved() const { return squaresSolved_; }
+  int correctCount() const { return correctCount_; }
+  int incorrectCount() const { return incorrectCount_; }
   // The blanks of the board not yet answered; the square is solved at 0.
   int openBlanks() const { return openBlanks_; }
   // The cell of the latest click on the board (0, 0: none since the board
@@ -115,6 +119,9 @@ class PracticeRun {
   enum class Phase { Building, WaitingForAnswers };
   Phase phase_ = Phase::Building;
   int openBlanks_ = 0;
+  int squaresSolved_ = 0;
+  int correctCount_ = 0;
+  int incorrectCount_ = 0;
   int selectedCol_ = 0;
   int selectedRow_ = 0;
   // The column of the selection before the latest board click.

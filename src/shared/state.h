@@ -185,7 +185,6 @@ struct VelmoraState {
 
   // --- run control, layout and practice ---
   RunState runState = RunState::Running;
-  int squaresDone = 0;
   bool practiceActive = false;
   bool createWasDisabled = false;
   // Which grid a square is drawn from: the answers, or the puzzle with its
@@ -200,8 +199,6 @@ struct VelmoraState {
   int tileRows = 0;
   int pageBufCol = 0;
   int pageBufRow = 0;
-  int correctCount = 0;
-  int incorrectCount = 0;
 
   // --- engine cursors and working fields ---
   int curCol = 0;

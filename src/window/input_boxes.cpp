@@ -66,7 +66,6 @@ void Velmora::normaliseInputBoxes() {
 void Velmora::readRunCounts() {
   if (valueOf(blankCountBox) < 1) writeText(blankCountBox, "1");
   blankCount = valueOf(blankCountBox);
-  squaresDone = 0;
   printTotal = valueOf(printCountBox);
 }
 

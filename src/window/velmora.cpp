@@ -111,7 +111,6 @@ void Velmora::applyStartUpValues() {
   startNumber = 1;
   numberStep = 1;
   printTotal = 20;
-  squaresDone = 0;
   seedRandom(timeOfDaySeed());
   printMode = PrintMode::Both;
   blankCount = 100;

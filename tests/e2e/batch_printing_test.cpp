@@ -121,7 +121,7 @@ TEST_F(PrintedBatch, DefaultRunPrintsTwentyFivePuzzlesThenTheirAnswers) {
               static_cast<long long>(runMs), static_cast<long long>(clock.elapsed()));
   const QStringList sheets = test::newSheets(job, before);
   ASSERT_EQ(sheets.size(), 2);
-  EXPECT_EQ(w().squaresDone, 25);
+  EXPECT_EQ(w().batchRun().squaresPrinted(), 25);
 
   const std::vector<Word> puzzleWords = wordsOf(sheets[0]);
   const std::vector<Word> answerWords = wordsOf(sheets[1]);

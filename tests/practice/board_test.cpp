@@ -159,7 +159,7 @@ TEST_F(SeededBoard, ClickOnTheOpenCellKeepsTheTextAndAnotherBlankMovesAndEmpties
     EXPECT_TRUE(boxOpenAt(blanks[1]));
     EXPECT_EQ(w().answerBox->text(), QString());
     EXPECT_TRUE(w().answerBox->hasFocus());
-    EXPECT_EQ(w().incorrectCount, 0);
+    EXPECT_EQ(w().practice().incorrectCount(), 0);
     w().quitPlayingItem->trigger();
   });
   practise();
@@ -201,7 +201,7 @@ TEST_F(SeededBoard, EntryAnswersTheBlankUnderTheBoxAfterAClickOnAFilledCell) {
     enter(QString::fromStdString(numberText(w().answerGrid[blank.col][blank.row])));
     EXPECT_EQ(w().puzzleGrid[blank.col][blank.row], w().answerGrid[blank.col][blank.row]);
     EXPECT_EQ(blankCells().size(), blanksBefore - 1);
-    EXPECT_EQ(w().correctCount, 1);
+    EXPECT_EQ(w().practice().correctCount(), 1);
     w().quitPlayingItem->trigger();
   });
   practise();
@@ -259,7 +259,7 @@ TEST_F(SeededBoard, KeysTypedAfterAClickBesideTheBoardOrOnAFilledCellAreJudged) 
           << "after a click at " << elsewhere[k].x() << "," << elsewhere[k].y();
       enter(QString::fromStdString(numberText(w().answerGrid[c.col][c.row])));
       EXPECT_EQ(w().puzzleGrid[c.col][c.row], w().answerGrid[c.col][c.row]);
-      EXPECT_EQ(w().correctCount, static_cast<double>(k + 1));
+      EXPECT_EQ(w().practice().correctCount(), static_cast<int>(k + 1));
     }
     EXPECT_EQ(w().practiceActive, 1) << "a typed key ended practice";
     w().quitPlayingItem->trigger();
@@ -289,7 +289,7 @@ TEST_F(SeededBoard, TabKeepsTheFocusInTheOpenBoxAndQAfterwardsEndsPractice) {
     keyIntoFocus(Qt::Key_Q);
   });
   practise();
-  EXPECT_EQ(w().correctCount, 1);
+  EXPECT_EQ(w().practice().correctCount(), 1);
 }
 
 // An entry over a blank with a given answer, on a board of the numbers
@@ -319,8 +319,8 @@ TEST_P(Entries, AreJudgedAndCounted) {
     const std::vector<DrawnPrimitive> before = drawn();
     enter(QString::fromUtf8(e.entry));
     judged = true;
-    EXPECT_EQ(w().correctCount, e.right ? 1 : 0);
-    EXPECT_EQ(w().incorrectCount, e.counted ? 1 : 0);
+    EXPECT_EQ(w().practice().correctCount(), e.right ? 1 : 0);
+    EXPECT_EQ(w().practice().incorrectCount(), e.counted ? 1 : 0);
     EXPECT_EQ(w().windowTitle(), scoreCaption(0, e.right ? 1 : 0, e.counted ? 1 : 0));
     EXPECT_EQ(w().answerBox->text(), QString());
     if (e.right) {
@@ -370,8 +370,8 @@ TEST_F(SeededBoard, EnterOnAnEmptyBoxIsNotJudged) {
     keyIntoFocus(Qt::Key_Return);
     EXPECT_TRUE(boxOpenAt(c));
     EXPECT_TRUE(isBlank(w().puzzleGrid[c.col][c.row]));
-    EXPECT_EQ(w().correctCount, 0);
-    EXPECT_EQ(w().incorrectCount, 0);
+    EXPECT_EQ(w().practice().correctCount(), 0);
+    EXPECT_EQ(w().practice().incorrectCount(), 0);
     w().quitPlayingItem->trigger();
     return true;
   });
@@ -396,7 +396,7 @@ TEST_F(SeededBoard, FractionalNumberIsAnsweredAsTheCellShowsIt) {
     }
     clickCell(inexact);
     enter(QString::fromStdString(numberText(w().answerGrid[inexact.col][inexact.row])));
-    EXPECT_EQ(w().correctCount, 1);
+    EXPECT_EQ(w().practice().correctCount(), 1);
     EXPECT_FALSE(isBlank(w().puzzleGrid[inexact.col][inexact.row]));
     w().quitPlayingItem->trigger();
     return true;
@@ -422,7 +422,7 @@ TEST_F(SeededBoard, AnswerBoxTakesTheLongestAnswerOfTheSquare) {
     }
     clickCell(c);
     enter(QStringLiteral("6.25"));
-    EXPECT_EQ(w().correctCount, 1);
+    EXPECT_EQ(w().practice().correctCount(), 1);
     w().quitPlayingItem->trigger();
     return true;
   });

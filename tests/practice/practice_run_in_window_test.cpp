@@ -78,11 +78,11 @@ TEST_F(PracticeRun, NewSquareDropsTheSquareUncountedAndKeepsTheCounts) {
 TEST_F(PracticeRun, StartOverZeroesTheThreeCountsAndBuildsANewSquare) {
   whenWaiting([this] { answerEveryBlank(); });
   whenWaiting([this] {
-    EXPECT_EQ(w().squaresDone, 1);
+    EXPECT_EQ(w().practice().squaresSolved(), 1);
     const Cell c = blankCells().at(0);
     clickCell(c);
     enter(QString::fromStdString(numberText(w().answerGrid[c.col][c.row] + 1)));
-    EXPECT_EQ(w().incorrectCount, 1);
+    EXPECT_EQ(w().practice().incorrectCount(), 1);
     w().startOverItem->trigger();
   });
   whenWaiting([this] {

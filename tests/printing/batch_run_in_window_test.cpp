@@ -177,7 +177,7 @@ TEST_F(BatchRun, DefaultsPrintAPuzzleSheetOfTwentyFiveThenTheirAnswersInTheSameP
   }
   EXPECT_EQ(captions, expected);
   expectMainPageBack();
-  EXPECT_EQ(w().squaresDone, 25);
+  EXPECT_EQ(w().batchRun().squaresPrinted(), 25);
   EXPECT_EQ(w().runState, RunState::Running);
   EXPECT_TRUE(messages.isEmpty());
 }
@@ -212,7 +212,7 @@ TEST_P(PrintModes, PrintTheChosenSheetsOnly) {
     if (!m.blanks) expectCompleteSquareOfOneToNSquared(s.cells, 5);
   }
   EXPECT_EQ(anyBlank, m.blanks);
-  EXPECT_EQ(w().squaresDone, static_cast<int>(m.squares));
+  EXPECT_EQ(w().batchRun().squaresPrinted(), static_cast<int>(m.squares));
   expectMainPageBack();
 }
 
@@ -265,10 +265,11 @@ TEST_F(BatchRun, OneThirtySevenSquarePrintsFourPuzzleTilesThenFourAnswerTiles) {
 
 TEST_F(BatchRun, AbortWhileTheTenthSquareIsBlankedPrintsNothing) {
   run([&] {
-    if (w().squaresDone == 9 && w().runState == RunState::Puzzle) w().abortPrintingItem->trigger();
+    if (w().batchRun().squaresPrinted() == 9 && w().runState == RunState::Puzzle)
+      w().abortPrintingItem->trigger();
   });
   EXPECT_TRUE(printer.sheets.empty());
-  EXPECT_EQ(w().squaresDone, 9);
+  EXPECT_EQ(w().batchRun().squaresPrinted(), 9);
   EXPECT_EQ(w().runState, RunState::Stop);
   expectMainPageBack();
 }
@@ -278,7 +279,7 @@ TEST_F(BatchRun, AStopWhileTheAnswerSheetIsDrawnSendsOnlyThePuzzleSheet) {
     if (printer.sheets.size() == 1) w().abortPrintingItem->trigger();
   });
   EXPECT_EQ(printer.sheets.size(), 1u);
-  EXPECT_EQ(w().squaresDone, 24);
+  EXPECT_EQ(w().batchRun().squaresPrinted(), 24);
   expectMainPageBack();
 }
 
@@ -296,17 +297,17 @@ class KeyDuringRun : public BatchRun, public ::testing::WithParamInterface<KeyCa
 TEST_P(KeyDuringRun, OnlyQInEitherCaseStopsTheRun) {
   bool sent = false;
   run([&] {
-    if (sent || w().squaresDone != 3) return;
+    if (sent || w().batchRun().squaresPrinted() != 3) return;
     sent = true;
     QTest::keyClick(&w(), GetParam().key, GetParam().modifiers);
   });
   ASSERT_TRUE(sent);
   if (GetParam().stops) {
     EXPECT_TRUE(printer.sheets.empty());
-    EXPECT_EQ(w().squaresDone, 3);
+    EXPECT_EQ(w().batchRun().squaresPrinted(), 3);
   } else {
     EXPECT_EQ(printer.sheets.size(), 2u);
-    EXPECT_EQ(w().squaresDone, 25);
+    EXPECT_EQ(w().batchRun().squaresPrinted(), 25);
   }
   expectMainPageBack();
 }
@@ -322,7 +323,7 @@ TEST_F(BatchRun, QTypedWhereverTheFocusIsDuringARunStopsIt) {
   bool sent = false;
   QString focusName;
   run([&] {
-    if (sent || w().squaresDone != 3) return;
+    if (sent || w().batchRun().squaresPrinted() != 3) return;
     sent = true;
     QWidget* focus = QApplication::focusWidget();
     focusName = focus != nullptr ? focus->objectName() : QStringLiteral("(none)");
@@ -340,7 +341,7 @@ TEST_F(BatchRun, QOnTheCreateButtonOfTheMainPageLeavesNoTraceOnTheNextRun) {
   retype(w().printCountBox, QStringLiteral("3"));
   run();
   EXPECT_EQ(printer.sheets.size(), 2u);
-  EXPECT_EQ(w().squaresDone, 3);
+  EXPECT_EQ(w().batchRun().squaresPrinted(), 3);
 }
 
 // After a run, ended or stopped, the keyboard is back on Create with its
@@ -357,7 +358,7 @@ TEST_F(BatchRun, KeyboardIsBackOnCreateWhereSpaceStartsTheNextRun) {
   retype(w().printCountBox, QStringLiteral("25"));
   bool stopped = false;
   run([&] {
-    if (stopped || w().squaresDone != 3) return;
+    if (stopped || w().batchRun().squaresPrinted() != 3) return;
     stopped = true;
     keyIntoFocus(Qt::Key_Q);
   });
@@ -389,7 +390,7 @@ TEST_F(BatchRun, StoppedRandomStartRunLeavesTheFiguresOfTheEnteredStart) {
   double startOfStoppedSquare = 0;
   bool stopped = false;
   run([&] {
-    if (stopped || w().squaresDone != 3) return;
+    if (stopped || w().batchRun().squaresPrinted() != 3) return;
     stopped = true;
     startOfStoppedSquare = w().startNumber;
     keyIntoFocus(Qt::Key_Q);
@@ -433,7 +434,7 @@ TEST_F(BatchRun, CountsBelowOneStartNoRun) {
     retype(w().printCountBox, QString::fromLatin1(count));
     run();
     EXPECT_TRUE(printer.sheets.empty());
-    EXPECT_EQ(w().squaresDone, 0);
+    EXPECT_EQ(w().batchRun().squaresPrinted(), 0);
     EXPECT_TRUE(noSquareBuilt()) << "no square is built";
     EXPECT_TRUE(messages.isEmpty());
     expectMainPageBack();
@@ -452,7 +453,7 @@ TEST_F(BatchRun, WithoutAPrinterTheUserIsToldOnceAndTheRunEndsStopped) {
   EXPECT_TRUE(messages.front().contains(QStringLiteral("no printer")));
   EXPECT_TRUE(mainPageBackWhenTold) << "the run ends first, then the user is told";
   EXPECT_TRUE(noSquareBuilt()) << "no square is built";
-  EXPECT_EQ(w().squaresDone, 0);
+  EXPECT_EQ(w().batchRun().squaresPrinted(), 0);
   EXPECT_EQ(w().runState, RunState::Stop);
   expectMainPageBack();
 }
@@ -536,7 +537,7 @@ TEST(BatchRunClose, ClosingTheWindowDuringARunEndsTheProgramThere) {
     QTimer timer;
     timer.setInterval(0);
     QObject::connect(&timer, &QTimer::timeout, [&] {
-      if (window.squaresDone == 2) {
+      if (window.batchRun().squaresPrinted() == 2) {
         std::fprintf(stderr, "CLOSING\n");
         window.close();
       }

@@ -277,9 +277,9 @@ TEST_P(ExtremeBoard, IsSolvedByTypingItsNumbers) {
     for (const test::PlacedText& t : test::textsOf(w().clientDrawing.drawing())) drawn.push_back(t.text);
   });
   test::solveOnePracticeSquare(w());
-  EXPECT_EQ(w().squaresDone, 1);
-  EXPECT_GT(w().correctCount, 0);
-  EXPECT_EQ(w().incorrectCount, 0);
+  EXPECT_EQ(w().practice().squaresSolved(), 1);
+  EXPECT_GT(w().practice().correctCount(), 0);
+  EXPECT_EQ(w().practice().incorrectCount(), 0);
   ASSERT_FALSE(drawn.empty());
   for (std::string t : drawn) {
     // A filled-in answer is drawn with a blank on either side.

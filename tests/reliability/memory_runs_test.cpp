@@ -21,15 +21,15 @@ TEST_F(MemoryRuns, ADefaultBatchRunPrintsItsTwoSheets) {
   w().setSheetPrinter(&printer);
   QTest::mouseClick(w().createButton, Qt::LeftButton);
   EXPECT_EQ(printer.sheets.size(), 2u);
-  EXPECT_EQ(w().squaresDone, 25);
+  EXPECT_EQ(w().batchRun().squaresPrinted(), 25);
 }
 
 TEST_F(MemoryRuns, OnePracticeSquareIsSolved) {
   w().eventSlice = EventSlice(std::chrono::nanoseconds(0));
   test::solveOnePracticeSquare(w());
-  EXPECT_EQ(w().squaresDone, 1);
-  EXPECT_GT(w().correctCount, 0);
-  EXPECT_EQ(w().incorrectCount, 0);
+  EXPECT_EQ(w().practice().squaresSolved(), 1);
+  EXPECT_GT(w().practice().correctCount(), 0);
+  EXPECT_EQ(w().practice().incorrectCount(), 0);
   EXPECT_EQ(w().practiceActive, 0);
 }
 

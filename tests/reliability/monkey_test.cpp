@@ -283,7 +283,7 @@ class Monkey : public ::testing::Test {
     if (runStarted_) {
       EXPECT_LE(maxPointsAfterStop_, 1) << context();
       // A batch run that printed its count ended by itself.
-      if (!practiceRun_ && w().squaresDone == w().printTotal) ++batchRunsFinished_;
+      if (!practiceRun_ && w().batchRun().squaresPrinted() == w().printTotal) ++batchRunsFinished_;
       runStarted_ = false;
       pointsInRun_ = 0;
     }
@@ -442,17 +442,17 @@ class Monkey : public ::testing::Test {
       text = randomText(w().answerBox->maxChars());
     }
     note("answer '" + text.toStdString() + "' and Enter");
-    const double right = w().correctCount;
-    const double wrong = w().incorrectCount;
+    const double right = w().practice().correctCount();
+    const double wrong = w().practice().incorrectCount();
     w().answerBox->setFocus();
     QTest::keyClick(w().answerBox, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(w().answerBox, text);
     QTest::keyClick(w().answerBox, Qt::Key_Return);
-    if (w().correctCount > right) {
+    if (w().practice().correctCount() > right) {
       ++rightAnswers_;
       if (w().practice().openBlanks() == 0) ++boardsSolved_;
     }
-    if (w().incorrectCount > wrong) ++wrongAnswers_;
+    if (w().practice().incorrectCount() > wrong) ++wrongAnswers_;
   }
 
   // --- the checks ---

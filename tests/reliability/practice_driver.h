@@ -39,9 +39,9 @@ inline void solveOnePracticeSquare(Velmora& w) {
       if (!gaveUp) {
         gaveUp = true;
         ADD_FAILURE() << "the practice square was not solved within " << kPracticeDeadlineSeconds
-                      << " s: practiceActive " << w.practiceActive << ", squares done " << w.squaresDone
-                      << ", blanks left " << w.practice().openBlanks() << ", caption \""
-                      << w.windowTitle().toStdString() << "\"";
+                      << " s: practiceActive " << w.practiceActive << ", squares done "
+                      << w.practice().squaresSolved() << ", blanks left " << w.practice().openBlanks()
+                      << ", caption \"" << w.windowTitle().toStdString() << "\"";
         w.runState = RunState::Stop;
       } else if (clock.elapsed() > (kPracticeDeadlineSeconds + 10) * 1000) {
         std::fprintf(stderr, "the practice run did not end when asked to stop\n");
@@ -51,7 +51,7 @@ inline void solveOnePracticeSquare(Velmora& w) {
       return;
     }
     if (w.practiceActive != 1) return;
-    if (w.squaresDone >= 1) {
+    if (w.practice().squaresSolved() >= 1) {
       w.quitPlayingItem->trigger();
       return;
     }

@@ -47,7 +47,6 @@ class RecordingWindow final : public BatchRunWindow {
   void readRunInputs() override { calls.push_back("inputs"); }
   void readRunCounts() override {
     engine_.blankCount = blanks;
-    engine_.squaresDone = 0;
     engine_.printTotal = printTotal;
   }
   void showRunScreen() override { calls.push_back("run screen"); }
@@ -124,7 +123,7 @@ TEST_F(BatchRunLoop, PrintsAPageOfPuzzlesThenItsAnswersAndBringsTheMainPageBack)
             "Creating (5 by 5) Complete Magic Square(s): 1 out of 25 puzzles and answers left to print.");
   EXPECT_EQ(window.calls, (std::vector<std::string>{"inputs", "run screen", "events", "title", "main page"}));
   EXPECT_FALSE(run.active());
-  EXPECT_EQ(engine->squaresDone, 25);
+  EXPECT_EQ(run.squaresPrinted(), 25);
   EXPECT_EQ(engine->runState, RunState::Running);
   EXPECT_EQ(engine->startNumber, engine->baseStartNumber);
   EXPECT_TRUE(window.messages.empty());
@@ -337,7 +336,7 @@ TEST_F(RandomStartsOfNumbersAlike, EndTheRunAtTheSquareWhoseStartGivesThem) {
 struct CaptionCase {
   const char* name;
   PrintMode printMode;
-  int squaresDone;
+  int squaresPrinted;
   double printTotal;
   const char* caption;
 };
@@ -350,9 +349,8 @@ TEST_P(ProgressCaption, CountsTheSquaresStillToPrint) {
   auto s = std::make_unique<VelmoraState>();
   s->squareSize = 5;
   s->printMode = GetParam().printMode;
-  s->squaresDone = GetParam().squaresDone;
   s->printTotal = GetParam().printTotal;
-  EXPECT_EQ(progressCaption(*s), GetParam().caption);
+  EXPECT_EQ(progressCaption(*s, GetParam().squaresPrinted), GetParam().caption);
 }
 
 // clang-format off

@@ -50,7 +50,6 @@ class PlayedWindow final : public PracticeWindow {
   void readRunInputs() override { calls.push_back("inputs"); }
   void readRunCounts() override {
     engine_.blankCount = 100;
-    engine_.squaresDone = 0;
     engine_.printTotal = 25;
   }
   void keepMainPage() override { calls.push_back("keep main page"); }
@@ -124,7 +123,7 @@ class PracticeLoop : public ::testing::Test {
 TEST_F(PracticeLoop, AnsweringEveryBlankSolvesTheSquareAndTheNextOneIsBuilt) {
   int blanks = 0;
   window.onTurn = [&] {
-    if (engine->squaresDone == 1) {
+    if (practice.squaresSolved() == 1) {
       practice.quitPlayingChosen();
     } else if (answerOneBlank()) {
       ++blanks;
@@ -132,9 +131,9 @@ TEST_F(PracticeLoop, AnsweringEveryBlankSolvesTheSquareAndTheNextOneIsBuilt) {
   };
   practice.run();
   EXPECT_GT(blanks, 0);
-  EXPECT_EQ(engine->correctCount, blanks);
-  EXPECT_EQ(engine->incorrectCount, 0);
-  EXPECT_EQ(engine->squaresDone, 1);
+  EXPECT_EQ(practice.correctCount(), blanks);
+  EXPECT_EQ(practice.incorrectCount(), 0);
+  EXPECT_EQ(practice.squaresSolved(), 1);
   EXPECT_EQ(std::count(window.captions.begin(), window.captions.end(), practice.creatingCaption()), 2)
       << "the solved square and the next one";
   EXPECT_EQ(window.calls,
@@ -154,8 +153,8 @@ TEST_F(PracticeLoop, NewSquareDropsTheSquareUncounted) {
     if (waits == 3) practice.quitPlayingChosen();
   };
   practice.run();
-  EXPECT_EQ(engine->squaresDone, 0);
-  EXPECT_EQ(engine->correctCount, 1);
+  EXPECT_EQ(practice.squaresSolved(), 0);
+  EXPECT_EQ(practice.correctCount(), 1);
   EXPECT_EQ(std::count(window.captions.begin(), window.captions.end(), practice.creatingCaption()), 2);
 }
 

@@ -134,7 +134,6 @@ TEST_F(InputBoxes, RunStartReadsTheBoxesIntoTheFields) {
   EXPECT_EQ(w().startNumber, 7);
   EXPECT_EQ(w().blankCount, 12);
   EXPECT_EQ(w().printTotal, 25);
-  EXPECT_EQ(w().squaresDone, 0);
   EXPECT_EQ(w().numberDigits, 2);
 }
 

@@ -427,7 +427,6 @@ TEST_F(WindowDescriptionTest, StartUpSetsTheFieldsAndMaximisesTheWindow) {
   EXPECT_EQ(w().startNumber, 1);
   EXPECT_EQ(w().numberStep, 1);
   EXPECT_EQ(w().printTotal, 20);
-  EXPECT_EQ(w().squaresDone, 0);
   EXPECT_EQ(w().printMode, PrintMode::Both);
   EXPECT_EQ(w().blankCount, 100);
   EXPECT_EQ(w().runState, RunState::Running);
