@@ -116,12 +116,9 @@ void drawSquare(const VelmoraState& s, DrawingSurface& surface, const std::funct
   int row = 1;
   int firstCol = 1;
   int firstRow = 1;
-  // The tile across and down, and its columns and rows: those of a whole
-  // sheet, less at the last tile of a row or column of tiles.
+  // The tile across and down.
   int tileColNo = 1;
   int tileRowNo = 1;
-  int tileCols = s.tileCols;
-  int tileRows = s.tileRows;
 
   for (;;) {
     if (!fits) {
@@ -130,8 +127,10 @@ void drawSquare(const VelmoraState& s, DrawingSurface& surface, const std::funct
       surface.fillBox(labelX, kMargin, labelX, kMargin, DrawColour::LightGrey);
       surface.writeText(numberText(tileColNo) + "," + numberText(tileRowNo));
     }
-    tileCols = tooWide && n - col < s.tileCols ? n - col + 1 : s.tileCols;
-    tileRows = tooTall && n - row < s.tileRows ? n - row + 1 : s.tileRows;
+    // The tile's columns and rows: those of a whole sheet, less at the last
+    // tile of a row or column of tiles.
+    const int tileCols = tooWide && n - col < s.tileCols ? n - col + 1 : s.tileCols;
+    const int tileRows = tooTall && n - row < s.tileRows ? n - row + 1 : s.tileRows;
 
     const int right = s.pageX + s.cellWidth * tileCols;
     const int bottom = s.pageY + kCellHeight * tileRows;
