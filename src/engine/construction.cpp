@@ -64,27 +64,31 @@ void VelmoraEngine::clearSquareGrid() {
 
 void VelmoraEngine::clearPathRecords() {
   for (int k = 1; k <= 2 * squareSize; ++k) {
-    pathValue[k] = 0;
-    pathCol[k] = 0;
-    pathRow[k] = 0;
+    pathValue_[k] = 0;
+    pathCol_[k] = 0;
+    pathRow_[k] = 0;
   }
 }
 
 void VelmoraEngine::placeGeneratorOrigin() {
   const int n = squareSize;
-  baseCol = randomIndex(n);
-  baseRow = randomIndex(n);
-  answerGrid[baseCol][baseRow] = 1;
-  pathValue[1] = 1;
-  pathCol[1] = baseCol;
-  pathRow[1] = baseRow;
-  generatorStep = 2;
-  curCol = baseCol;
-  curRow = baseRow;
+  const int col = randomIndex(n);
+  const int row = randomIndex(n);
+  answerGrid[col][row] = 1;
+  pathValue_[1] = 1;
+  pathCol_[1] = col;
+  pathRow_[1] = row;
+  generatorStep_ = 2;
+  curCol_ = col;
+  curRow_ = row;
 }
 
 void VelmoraEngine::layGeneratorLines() {
   const int n = squareSize;
+  // The direction of the line being laid, and of the first line while the
+  // second one's is drawn.
+  int stepDir = 0;
+  int stepDirPrev = 0;
   // A 5 × 5 square uses the two steps of two rows down; larger ones all four.
   auto drawDirection = [&] {
     stepDir = randomIndex(2);
@@ -94,59 +98,58 @@ void VelmoraEngine::layGeneratorLines() {
   for (;;) {
     letEventsRun();
     if (runState == RunState::Stop) return;
-    randomDigit = randomIndex(n - 1) + 1;
-    const int step = generatorStep;
+    const int randomDigit = randomIndex(n - 1) + 1;
+    const int step = generatorStep_;
     // The first line carries the digits 2 … n of the units, the second the
     // digits of the n-fold place; a digit already laid is drawn again.
     if (step >= 2 && step <= n) {
       bool seen = false;
-      for (pathIndex = 1; pathIndex <= n; ++pathIndex) {
-        if (pathValue[pathIndex] == randomDigit) {
+      for (int k = 1; k <= n; ++k) {
+        if (pathValue_[k] == randomDigit) {
           seen = true;
           break;
         }
       }
       if (seen) continue;
-      pathValue[step] = randomDigit;
+      pathValue_[step] = randomDigit;
     }
     if (step >= n + 2 && step <= 2 * n) {
       const int v = (randomDigit - 1) * n + 1;
       bool seen = false;
-      for (pathIndex = n + 1; pathIndex <= 2 * n; ++pathIndex) {
-        if (pathValue[pathIndex] == v) {
+      for (int k = n + 1; k <= 2 * n; ++k) {
+        if (pathValue_[k] == v) {
           seen = true;
           break;
         }
       }
       if (seen) continue;
-      pathValue[step] = v;
+      pathValue_[step] = v;
     }
-    curCol = wrapOnce(curCol + kDirCol[stepDir], n);
-    curRow = wrapOnce(curRow + kDirRow[stepDir], n);
-    answerGrid[curCol][curRow] = pathValue[step];
-    pathCol[step] = curCol;
-    pathRow[step] = curRow;
-    generatorStep = generatorStep + 1;
-    if (generatorStep == n + 1) {
-      curCol = baseCol;
-      curRow = baseRow;
-      pathValue[n + 1] = 1;
-      pathCol[n + 1] = baseCol;
-      pathRow[n + 1] = baseRow;
+    curCol_ = wrapOnce(curCol_ + kDirCol[stepDir], n);
+    curRow_ = wrapOnce(curRow_ + kDirRow[stepDir], n);
+    answerGrid[curCol_][curRow_] = pathValue_[step];
+    pathCol_[step] = curCol_;
+    pathRow_[step] = curRow_;
+    generatorStep_ = generatorStep_ + 1;
+    if (generatorStep_ == n + 1) {
+      // The second line starts at the origin too.
+      curCol_ = pathCol_[1];
+      curRow_ = pathRow_[1];
+      pathValue_[n + 1] = 1;
+      pathCol_[n + 1] = curCol_;
+      pathRow_[n + 1] = curRow_;
       stepDirPrev = stepDir;
       do {
         drawDirection();
       } while (stepDir == stepDirPrev);
-      generatorStep = n + 2;
+      generatorStep_ = n + 2;
     }
-    if (generatorStep > 2 * n) break;
+    if (generatorStep_ > 2 * n) break;
   }
-  generatorStep = n + 1;
-  pathIndex = 1;
-  curCol = pathCol[n + 1];
-  curRow = pathRow[n + 1];
-  baseCol = curCol;
-  baseRow = curRow;
+  generatorStep_ = n + 1;
+  pathIndex_ = 1;
+  curCol_ = pathCol_[n + 1];
+  curRow_ = pathRow_[n + 1];
 }
 
 void VelmoraEngine::fillFromGeneratorLines() {
@@ -154,41 +157,36 @@ void VelmoraEngine::fillFromGeneratorLines() {
   for (;;) {
     letEventsRun();
     if (runState == RunState::Stop) return;
-    baseCol = curCol;
-    baseRow = curRow;
-    if ((generatorStep - 1) % n != 0) {
-      prevCol = baseCol;
-      prevRow = baseRow;
-      curCol = wrapOnce(curCol + pathCol[pathIndex] - pathCol[pathIndex - 1], n);
-      curRow = wrapOnce(curRow + pathRow[pathIndex] - pathRow[pathIndex - 1], n);
-      baseCol = curCol;
-      baseRow = curRow;
-      answerGrid[baseCol][baseRow] =
-          answerGrid[prevCol][prevRow] + pathValue[pathIndex] - pathValue[pathIndex - 1];
-      pathIndex = pathIndex + 1;
-    } else if (generatorStep > n) {
-      pathIndex = 2;
-      breakSearchIndex = n + 2;
-      while (pathValue[breakSearchIndex] != generatorStep) breakSearchIndex = breakSearchIndex + 1;
-      curCol = pathCol[breakSearchIndex];
-      curRow = pathRow[breakSearchIndex];
+    if ((generatorStep_ - 1) % n != 0) {
+      // The next cell one first-line step on from the cursor, holding the
+      // cursor's rank changed by that step's digit.
+      const int fromCol = curCol_;
+      const int fromRow = curRow_;
+      curCol_ = wrapOnce(curCol_ + pathCol_[pathIndex_] - pathCol_[pathIndex_ - 1], n);
+      curRow_ = wrapOnce(curRow_ + pathRow_[pathIndex_] - pathRow_[pathIndex_ - 1], n);
+      answerGrid[curCol_][curRow_] =
+          answerGrid[fromCol][fromRow] + pathValue_[pathIndex_] - pathValue_[pathIndex_ - 1];
+      pathIndex_ = pathIndex_ + 1;
+    } else if (generatorStep_ > n) {
+      pathIndex_ = 2;
+      int breakSearchIndex = n + 2;
+      while (pathValue_[breakSearchIndex] != generatorStep_) breakSearchIndex = breakSearchIndex + 1;
+      curCol_ = pathCol_[breakSearchIndex];
+      curRow_ = pathRow_[breakSearchIndex];
     }
-    generatorStep = generatorStep + 1;
-    if (generatorStep > n * n) return;
+    generatorStep_ = generatorStep_ + 1;
+    if (generatorStep_ > n * n) return;
   }
 }
 
 void VelmoraEngine::applyStartAndDistance() {
   const int n = squareSize;
-  // The walk runs on the shared cursor, row by row, and leaves it at the
-  // first column below the last row.
-  for (curRow = 1; curRow <= n; curRow = curRow + 1) {
-    for (curCol = 1; curCol <= n; curCol = curCol + 1) {
-      puzzleGrid[curCol][curRow] = progressionNumber(startNumber, numberStep, answerGrid[curCol][curRow]);
-      answerGrid[curCol][curRow] = puzzleGrid[curCol][curRow];
+  for (int row = 1; row <= n; ++row) {
+    for (int col = 1; col <= n; ++col) {
+      puzzleGrid[col][row] = progressionNumber(startNumber, numberStep, answerGrid[col][row]);
+      answerGrid[col][row] = puzzleGrid[col][row];
     }
   }
-  curCol = 1;
 }
 
 }  // namespace velmora

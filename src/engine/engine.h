@@ -159,6 +159,19 @@ class VelmoraEngine : public VelmoraState {
   void firstFitShape(BlankRule first, PropertyLevel level);
   void measureShape(BlankRule first, PropertyLevel level, bool lastEndsWhenUnfit);
 
+  // The construction's records of its two generator lines (the digit each
+  // step carries and the cell it reached), its step along them and then
+  // over the cells it fills, the index into the first line's records, and
+  // its cursor: all kept across the construction's event points.
+  static constexpr int kPathLength = 1001;
+  std::array<int, kPathLength> pathValue_{};
+  std::array<int, kPathLength> pathCol_{};
+  std::array<int, kPathLength> pathRow_{};
+  int generatorStep_ = 0;
+  int pathIndex_ = 0;
+  int curCol_ = 0;
+  int curRow_ = 0;
+
   BlankIndex blankIndex_;
   bool blankIndexLive_ = false;
 

@@ -17,7 +17,6 @@ inline constexpr int kGridBound = 104;
 inline constexpr int kSmallestOrder = 5;
 inline constexpr int kMaxOrder = 101;
 inline constexpr int kQueueLength = kMaxOrder * kMaxOrder + 1;
-inline constexpr int kPathLength = 1001;
 inline constexpr int kRuleCount = 24;
 
 using Grid = std::array<std::array<double, kGridBound>, kGridBound>;
@@ -149,9 +148,6 @@ struct VelmoraState {
   // --- grids and lists ---
   Grid answerGrid{};
   Grid puzzleGrid{};
-  std::array<int, kPathLength> pathValue{};
-  std::array<int, kPathLength> pathCol{};
-  std::array<int, kPathLength> pathRow{};
   std::array<int, kQueueLength> queueCol{};
   std::array<int, kQueueLength> queueRow{};
   std::array<BlankRule, kQueueLength> queueRule{};
@@ -201,15 +197,10 @@ struct VelmoraState {
   int pageBufRow = 0;
 
   // --- engine cursors and working fields ---
-  int curCol = 0;
-  int curRow = 0;
   int baseCol = 0;
   int baseRow = 0;
   int prevCol = 0;
   int prevRow = 0;
-  // The construction's step along its generator lines, then over the cells
-  // it fills.
-  int generatorStep = 0;
   // The blank phase: the cells it has accepted (the seed, then every blank),
   // and the random attempts since its last first-fit scan.
   int acceptedCells = 0;
@@ -226,11 +217,6 @@ struct VelmoraState {
   int queueTail = 0;
 
   // --- fields of the construction ---
-  int pathIndex = 0;
-  int stepDir = 0;
-  int stepDirPrev = 0;
-  int randomDigit = 0;
-  int breakSearchIndex = 0;
 
   // Fields that only one group of procedures uses are declared with that
   // group (engine, window, printing, practice), below or in its own class.

@@ -53,6 +53,49 @@ std::unique_ptr<VelmoraEngine> randomStartEngine(int n, double s, double d, std:
 
 // Sums of all rows, columns and broken diagonals of both directions, as exact
 // integers; the square's numbers must be whole for this.
+// The generator lines of a built square, read from its numbers: the first
+// line holds the ranks 1 … n, the second the ranks 1, n + 1, 2n + 1, …,
+// both through the origin, which holds rank 1. Each is a knight-step line,
+// named by its direction code: 1 (+1, +2), 2 (−1, +2), 3 (+2, +1),
+// 4 (−2, +1); 0 when no direction gives the line.
+struct GeneratorLines {
+  int origin[2] = {0, 0};
+  int first = 0;
+  int second = 0;
+};
+
+GeneratorLines generatorLinesOf(const VelmoraEngine& e, double s, double d) {
+  const int n = e.squareSize;
+  auto rankAt = [&](int col, int row) { return std::llround((e.answerGrid[col][row] - s) / d) + 1; };
+  GeneratorLines lines;
+  for (int col = 1; col <= n; ++col) {
+    for (int row = 1; row <= n; ++row) {
+      if (rankAt(col, row) == 1) {
+        lines.origin[0] = col;
+        lines.origin[1] = row;
+      }
+    }
+  }
+  const int steps[5][2] = {{0, 0}, {1, 2}, {-1, 2}, {2, 1}, {-2, 1}};
+  // The direction whose line through the origin holds exactly the ranks
+  // that `onLine` accepts.
+  auto directionOf = [&](auto onLine) {
+    for (int code = 1; code <= 4; ++code) {
+      bool all = true;
+      for (int k = 0; k < n && all; ++k) {
+        const int col = ((lines.origin[0] - 1 + k * steps[code][0]) % n + n) % n + 1;
+        const int row = ((lines.origin[1] - 1 + k * steps[code][1]) % n + n) % n + 1;
+        all = onLine(rankAt(col, row));
+      }
+      if (all) return code;
+    }
+    return 0;
+  };
+  lines.first = directionOf([n](long long rank) { return rank >= 1 && rank <= n; });
+  lines.second = directionOf([n](long long rank) { return (rank - 1) % n == 0; });
+  return lines;
+}
+
 void expectCompleteSquare(const VelmoraEngine& e, std::int64_t s, std::int64_t d) {
   const int n = e.squareSize;
   const std::int64_t total = n * s + d * n * (static_cast<std::int64_t>(n) * n - 1) / 2;
@@ -100,19 +143,12 @@ TEST_P(BuildCompleteSquare, GivesACompleteSquareOfItsProgression) {
     ASSERT_FALSE(e->constructionStopped);
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
     expectCompleteSquare(*e, p.s, p.d);
-    // The origin holds the starting number; both generator lines run
-    // through it.
-    EXPECT_EQ(e->answerGrid[e->pathCol[1]][e->pathRow[1]], static_cast<double>(p.s));
-    EXPECT_NE(e->stepDir, e->stepDirPrev);
-    // What a completed construction leaves in its counters and cursors:
-    // the fill's pass counter and line-1 index, the cursor below the last
-    // row, and the last filled cell one line-1 step after the one before.
-    EXPECT_EQ(e->generatorStep, n * n + 1);
-    EXPECT_EQ(e->pathIndex, n + 1);
-    EXPECT_EQ(e->curCol, 1);
-    EXPECT_EQ(e->curRow, n + 1);
-    EXPECT_EQ(e->answerGrid[e->baseCol][e->baseRow] - e->answerGrid[e->prevCol][e->prevRow],
-              (e->pathValue[n] - e->pathValue[n - 1]) * static_cast<double>(p.d));
+    // Both generator lines run through the origin, which holds the starting
+    // number, in two different directions.
+    const GeneratorLines lines = generatorLinesOf(*e, static_cast<double>(p.s), static_cast<double>(p.d));
+    EXPECT_NE(lines.first, 0);
+    EXPECT_NE(lines.second, 0);
+    EXPECT_NE(lines.first, lines.second);
   }
 }
 
@@ -150,8 +186,9 @@ TEST_P(LineDirections, AreDrawnFromTheDirectionsOfTheOrder) {
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
     auto e = engineFor(GetParam().n, 1, 1, seed);
     e->buildCompleteSquare();
-    seen.insert(e->stepDirPrev);
-    seen.insert(e->stepDir);
+    const GeneratorLines lines = generatorLinesOf(*e, 1, 1);
+    seen.insert(lines.first);
+    seen.insert(lines.second);
   }
   EXPECT_EQ(seen, GetParam().directions);
 }
@@ -178,8 +215,6 @@ TEST(BuildCompleteSquare, ScriptedDrawsPlaceTheOriginAndTheLinesInDrawOrder) {
   e->setRandomSource(&script);
   e->buildCompleteSquare();
   EXPECT_EQ(script.taken(), 14u);
-  EXPECT_EQ(e->pathCol[1], 2);
-  EXPECT_EQ(e->pathRow[1], 5);
   EXPECT_EQ(e->answerGrid[2][5], 1);
   // Line 1 from (2, 5) in steps (+1, +2): (3, 2), (4, 4), (5, 1), (1, 3).
   EXPECT_EQ(e->answerGrid[3][2], 2);

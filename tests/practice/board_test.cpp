@@ -98,10 +98,8 @@ class SeededBoard : public PracticeTest {
   }
   std::vector<int> engineCursors() {
     const Velmora& v = w();
-    return {v.curCol,  v.curRow,        v.baseCol,          v.baseRow,           v.prevCol,
-            v.prevRow, v.generatorStep, v.acceptedCells,
-
-            v.pageX,   v.pageY,         codeOf(v.ruleCode), codeOf(v.drawnRule), v.attemptsSinceScan};
+    return {v.baseCol, v.baseRow, v.prevCol,          v.prevRow,           v.acceptedCells,
+            v.pageX,   v.pageY,   codeOf(v.ruleCode), codeOf(v.drawnRule), v.attemptsSinceScan};
   }
 };
 
