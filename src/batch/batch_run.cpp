@@ -96,7 +96,10 @@ void BatchRun::printEachSquare() {
     e.runState = RunState::Running;
     layout::advanceLayoutCursor(e);
 
-    if (layout::pageFull(e) || squaresPrinted_ + 1 == e.printTotal) {
+    // A square larger than the page has printed its tiles on sheets of their
+    // own: its page ends with it, so that its answer tiles follow its puzzle
+    // tiles and the next square starts at the margin again.
+    if (!fits || layout::pageFull(e) || squaresPrinted_ + 1 == e.printTotal) {
       if (fits) {
         sendSheet();
         if (e.runState == RunState::Stop) return;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -127,6 +128,49 @@ TEST_F(BatchRunLoop, PrintsAPageOfPuzzlesThenItsAnswersAndBringsTheMainPageBack)
   EXPECT_EQ(engine->runState, RunState::Running);
   EXPECT_EQ(engine->startNumber, engine->baseStartNumber);
   EXPECT_TRUE(window.messages.empty());
+}
+
+// Squares wider than the page but not taller: two of them fit a page, and
+// each is printed tile by tile at the margin, its answer tiles right after
+// its puzzle tiles, so that no square goes without its answers.
+TEST_F(BatchRunLoop, EverySquareLargerThanThePageGetsItsAnswerTiles) {
+  engine->squareSize = 13;
+  engine->startNumber = 10000000;  // eight characters: cells of 64, 832 wide
+  engine->numberStep = 1;
+  window.printTotal = 2;
+  run.run();
+  ASSERT_EQ(window.sheets.size(), 8u);
+  for (std::size_t k = 0; k < window.sheets.size(); ++k) {
+    SCOPED_TRACE(k);
+    std::vector<std::string> texts;
+    for (const DrawnPrimitive& p : window.sheets[k].primitives()) {
+      if (p.kind == DrawnPrimitive::Kind::Text) texts.push_back(p.text);
+    }
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), k % 2 == 0 ? "1,1" : "2,1");
+    // The tile's white area starts at the margin.
+    const auto area = std::find_if(window.sheets[k].primitives().begin(), window.sheets[k].primitives().end(),
+                                   [](const DrawnPrimitive& p) {
+                                     return p.kind == DrawnPrimitive::Kind::Box &&
+                                            p.colour == DrawColour::White && p.x2 > p.x1;
+                                   });
+    ASSERT_NE(area, window.sheets[k].primitives().end());
+    EXPECT_EQ(area->x1, 8);
+    EXPECT_EQ(area->y1, 8);
+  }
+  // Sheets 3 and 4 (and 7 and 8) are the answers: all 169 numbers, each once.
+  for (const std::size_t first : {std::size_t{2}, std::size_t{6}}) {
+    std::set<std::string> numbers;
+    for (const std::size_t k : {first, first + 1}) {
+      const std::vector<DrawnPrimitive>& drawn = window.sheets[k].primitives();
+      for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (drawn[i].kind == DrawnPrimitive::Kind::Text && drawn[i].text.find(',') == std::string::npos) {
+          numbers.insert(drawn[i].text);
+        }
+      }
+    }
+    EXPECT_EQ(numbers.size(), 169u) << "the answers of square " << first / 4 + 1;
+  }
 }
 
 // How many sheets a run sends, and that a sheet that fails is named by its
