@@ -124,7 +124,6 @@ void BM_sendOneSheetToPrinter(benchmark::State& state) {
   s->cellWidth = 24;
   s->printMode = velmora::PrintMode::Both;
   s->highlightAnswers = true;
-  s->showAnswers = true;
   s->startNumber = 1;
   s->numberStep = 1;
   velmora::layout::computeVisibleTile(*s);
@@ -138,7 +137,7 @@ void BM_sendOneSheetToPrinter(benchmark::State& state) {
             (c + r + k) % 3 == 0 ? velmora::blankMark(velmora::BlankRule::Row) : s->answerGrid[c][r];
       }
     }
-    velmora::layout::drawSquare(*s, sheet, [] {});
+    velmora::layout::drawSquare(*s, velmora::layout::SquareView::Answers, sheet, [] {});
     velmora::layout::advanceLayoutCursor(*s);
   }
   velmora::SystemSheetPrinter printer(QStringLiteral("Velmora benchmark sheet"));

@@ -85,12 +85,11 @@ void BatchRun::printEachSquare() {
   for (;;) {
     e.buildCompleteSquare([this] { return startAccepted(); });
     if (e.constructionStopped || e.runState == RunState::Stop) return;
-    e.showAnswers = false;
     if (e.printMode != PrintMode::Completed) {
       e.makePuzzleBlanks();
       if (e.runState == RunState::Stop) return;
     }
-    drawSquare();
+    drawSquare(layout::SquareView::Puzzle);
     if (e.runState == RunState::Stop) return;
     if (bothSheets && fits) layout::copyToPageBuffers(e, page_);
     e.runState = RunState::Running;
@@ -107,10 +106,9 @@ void BatchRun::printEachSquare() {
       page_.lastPageX = e.pageX;
       page_.lastPageY = e.pageY;
       layout::resetLayoutCursor(e);
-      e.showAnswers = true;
       if (bothSheets) {
         if (!fits) {
-          drawSquare();
+          drawSquare(layout::SquareView::Answers);
         } else {
           layout::drawAnswerPage(e, page_, window_.drawing(), [&e] { e.letEventsRun(); });
           if (e.runState == RunState::Stop) return;
@@ -136,8 +134,8 @@ bool BatchRun::startAccepted() {
   return true;
 }
 
-void BatchRun::drawSquare() {
-  layout::drawSquare(engine_, window_.drawing(), [this] { sendSheet(); });
+void BatchRun::drawSquare(layout::SquareView view) {
+  layout::drawSquare(engine_, view, window_.drawing(), [this] { sendSheet(); });
 }
 
 void BatchRun::sendSheet() {

@@ -78,7 +78,7 @@ class BatchRun {
   // One sheet to the printer, then an event point.
   void sendSheet();
   void printPage();
-  void drawSquare();
+  void drawSquare(layout::SquareView view);
   // The sheets the run sends when it is not stopped: pages (or tiles) of
   // squares, twice over in print mode 2. The count box takes any number, so
   // this is counted as the count is, in doubles.

@@ -103,13 +103,14 @@ bool pageFull(const VelmoraState& s) {
   return page::Place{s.pageX, s.pageY, s.pageBufCol, s.pageBufRow}.pageFull(s.squareSize);
 }
 
-void drawSquare(const VelmoraState& s, DrawingSurface& surface, const std::function<void()>& printPage) {
+void drawSquare(const VelmoraState& s, SquareView view, DrawingSurface& surface,
+                const std::function<void()>& printPage) {
   const int n = s.squareSize;
   const bool tooWide = page::squareTooWide(n, s.cellWidth);
   const bool tooTall = page::squareTooTall(n);
   const bool fits = !tooWide && !tooTall;
   const bool negatives = squareHoldsNegatives(s);
-  const bool answerView = s.showAnswers;
+  const bool answerView = view == SquareView::Answers;
 
   // The cell being drawn, and the first cell of the tile.
   int col = 1;

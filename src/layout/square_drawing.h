@@ -46,11 +46,16 @@ void advanceLayoutCursor(VelmoraState& s);
 // No further row of squares fits below the cursor.
 bool pageFull(const VelmoraState& s);
 
-// Draws the puzzle (showAnswers false) or the answers (true) at the
-// layout cursor. A square larger than the page is drawn tile by tile, each
-// tile labelled and handed to printPage, which prints and clears the drawing;
-// when that leaves a stop request in runState no further tile is drawn.
-void drawSquare(const VelmoraState& s, DrawingSurface& surface, const std::function<void()>& printPage);
+// Which grid of a square a drawing shows: the puzzle, its blank cells left
+// empty (a finished square has none), or the answers, the cells that were
+// blank shaded when highlighting is on (print mode 2).
+enum class SquareView { Puzzle, Answers };
+
+// Draws the square in the given view at the layout cursor. A square larger than the page is drawn tile by
+// tile, each tile labelled and handed to printPage, which prints and clears the drawing; when that leaves a
+// stop request in runState no further tile is drawn.
+void drawSquare(const VelmoraState& s, SquareView view, DrawingSurface& surface,
+                const std::function<void()>& printPage);
 
 // Keeps the puzzle cells and answers of the square just drawn for the answer
 // sheet of its page.

@@ -68,8 +68,7 @@ void PracticeRun::playSquares() {
     e.makePuzzleBlanks();
     if (e.runState == RunState::Stop) return;
 
-    e.showAnswers = false;
-    layout::drawSquare(e, window_.drawing(), [] {});
+    layout::drawSquare(e, layout::SquareView::Puzzle, window_.drawing(), [] {});
     openBlanks_ = e.blanksMade();
     fitAnswerBoxToAnswers();
     // Clicks made while the square was built may have moved the selection; a

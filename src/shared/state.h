@@ -183,9 +183,6 @@ struct VelmoraState {
   RunState runState = RunState::Running;
   bool practiceActive = false;
   bool createWasDisabled = false;
-  // Which grid a square is drawn from: the answers, or the puzzle with its
-  // blank cells left empty.
-  bool showAnswers = false;
   int pageX = 0;
   int pageY = 0;
   int numberWidth = 0;

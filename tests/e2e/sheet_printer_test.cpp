@@ -42,7 +42,7 @@ TEST(SystemSheetPrinter, SendsEachSheetAsOnePageWithItsNumbersAsText) {
   layout::computeVisibleTile(*s);
   layout::resetLayoutCursor(*s);
   Drawing first;
-  layout::drawSquare(*s, first, [] {});
+  layout::drawSquare(*s, layout::SquareView::Puzzle, first, [] {});
   Drawing second;
   s->pageX = 584;
   s->pageY = 296;  // the last place of a page of 7 × 7 squares
@@ -50,7 +50,7 @@ TEST(SystemSheetPrinter, SendsEachSheetAsOnePageWithItsNumbersAsText) {
   for (int r = 1; r <= 7; ++r) {
     for (int c = 1; c <= 7; ++c) s->puzzleGrid[c][r] += 100;
   }
-  layout::drawSquare(*s, second, [] {});
+  layout::drawSquare(*s, layout::SquareView::Puzzle, second, [] {});
 
   const QStringList before = test::pdfSheets(job);
   ASSERT_EQ(printer.printSheet(first, nullptr, {}, &problem), PrintOutcome::Done) << problem.toStdString();

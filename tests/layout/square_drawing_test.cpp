@@ -41,7 +41,7 @@ class SquareDrawing : public ::testing::Test {
     s->numberStep = step;
     s->printMode = PrintMode::Both;
     s->highlightAnswers = true;
-    s->showAnswers = 0;
+    view = layout::SquareView::Puzzle;
     for (int r = 1; r <= n; ++r) {
       for (int c = 1; c <= n; ++c) s->answerGrid[c][r] = cellValue(n, c, r, start, step);
     }
@@ -64,9 +64,10 @@ class SquareDrawing : public ::testing::Test {
     }
   }
 
-  void draw() { layout::drawSquare(*s, drawing, printPage); }
+  void draw() { layout::drawSquare(*s, view, drawing, printPage); }
 
   std::unique_ptr<VelmoraState> s = std::make_unique<VelmoraState>();
+  layout::SquareView view = layout::SquareView::Puzzle;
   PageLayoutFields page;
   Drawing drawing;
   std::vector<Drawing> sheets;
@@ -134,7 +135,7 @@ class NumberShift : public SquareDrawing, public ::testing::WithParamInterface<S
 TEST_P(NumberShift, NonNegativeNumbersMoveRightOnlyWhenTheSquareHoldsNegatives) {
   setSquare(5, 24, GetParam().start);
   for (double answers : {0, 1}) {
-    s->showAnswers = answers;
+    view = answers ? layout::SquareView::Answers : layout::SquareView::Puzzle;
     drawing.clearDrawing();
     draw();
     const std::vector<DrawnPrimitive>& all = drawing.primitives();
@@ -179,7 +180,7 @@ TEST_P(PuzzleAndAnswerView, BlanksStayEmptyInThePuzzleAndShadeOnlyInAHighlighted
   const ViewCase& v = GetParam();
   setSquare(5, 24);
   blank(kPuzzle5);
-  s->showAnswers = v.showAnswers;
+  view = v.showAnswers ? layout::SquareView::Answers : layout::SquareView::Puzzle;
   s->printMode = v.printMode;
   s->highlightAnswers = v.highlight;
   draw();
@@ -281,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Squares, Tiling, ::testing::Values(
 TEST_F(SquareDrawing, AnswerTilesShadeTheCellsThatWereBlank) {
   setSquare(31, 24);
   s->puzzleGrid[3][30] = blankMark(ruleOfCode(2));
-  s->showAnswers = 1;
+  view = layout::SquareView::Answers;
   draw();
   ASSERT_EQ(sheets.size(), 2u);
   EXPECT_TRUE(test::boxesOf(sheets[0], G).size() == 1u) << "only the label point is grey on the first tile";
@@ -406,8 +407,7 @@ class AnswerSheet : public ::testing::Test {
         if (ch == '.') e->puzzleGrid[c][r] = blankMark(ruleOfCode(2));
         ++c;
       }
-      e->showAnswers = 0;
-      layout::drawSquare(*e, drawing, [] {});
+      layout::drawSquare(*e, layout::SquareView::Puzzle, drawing, [] {});
       layout::copyToPageBuffers(*e, page);
       places.emplace_back(e->pageX, e->pageY);
       layout::advanceLayoutCursor(*e);
@@ -417,7 +417,6 @@ class AnswerSheet : public ::testing::Test {
     page.lastPageX = e->pageX;
     page.lastPageY = e->pageY;
     layout::resetLayoutCursor(*e);
-    e->showAnswers = 1;
   }
 
   std::unique_ptr<StoppingRun> e = std::make_unique<StoppingRun>();

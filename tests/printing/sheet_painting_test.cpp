@@ -36,7 +36,6 @@ void drawAnswerSquare(DrawingSurface& surface, int x = 8, int y = 8) {
   s->highlightAnswers = true;
   s->startNumber = 1;
   s->numberStep = 1;
-  s->showAnswers = true;
   for (int r = 1; r <= 5; ++r) {
     for (int c = 1; c <= 5; ++c) s->answerGrid[c][r] = (r - 1) * 5 + c;
   }
@@ -45,7 +44,7 @@ void drawAnswerSquare(DrawingSurface& surface, int x = 8, int y = 8) {
   layout::computeVisibleTile(*s);
   s->pageX = x;
   s->pageY = y;
-  layout::drawSquare(*s, surface, [] {});
+  layout::drawSquare(*s, layout::SquareView::Answers, surface, [] {});
 }
 
 TEST(DrawingFont, IsTheSansSerifFaceAtNineAndThreeQuarterPoints) {

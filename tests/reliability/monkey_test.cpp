@@ -68,7 +68,12 @@ class MonkeyWindow : public test::TestWindow {
 // Keeps nothing; checks every sheet as it is handed over.
 class CheckingPrinter final : public SheetPrinter {
  public:
-  PrintOutcome chooseRunPrinter(const WaitPoint&, QString*) override { return PrintOutcome::Done; }
+  // A batch run chooses its printer once, when it starts.
+  PrintOutcome chooseRunPrinter(const WaitPoint&, QString*) override {
+    if (onRunStart) onRunStart();
+    return PrintOutcome::Done;
+  }
+  std::function<void()> onRunStart;
   PrintOutcome printSheet(const Drawing& drawing, QWidget*, const WaitPoint&, QString*) override {
     if (onSheet) onSheet(drawing);
     ++sheets;
@@ -94,6 +99,7 @@ class Monkey : public ::testing::Test {
     w_->setSheetPrinter(&printer_);
     w_->messageHook = [this](const QString& text) { note("told the user: " + text.toStdString()); };
     printer_.onSheet = [this](const Drawing& d) { checkSheet(d); };
+    printer_.onRunStart = [this] { sheetsInRun_ = 0; };
     w_->atEventPoint = [this] { eventPoint(); };
     waitTimer_.setInterval(0);
     QObject::connect(&waitTimer_, &QTimer::timeout, [this] { waitTurn(); });
@@ -553,6 +559,13 @@ class Monkey : public ::testing::Test {
     const int n = w().squareSize;
     const int cw = w().cellWidth;
     const bool fits = layout::squareFitsPage(w());
+    // In print mode 2 a page's answer sheet follows its puzzle sheet, and a
+    // square larger than a page prints all its puzzle tiles, then all its
+    // answer tiles.
+    const int tilesOfASquare =
+        fits ? 1 : ((n + w().tileCols - 1) / w().tileCols) * ((n + w().tileRows - 1) / w().tileRows);
+    const bool answerSheet = w().printMode == PrintMode::Both && (sheetsInRun_ / tilesOfASquare) % 2 == 1;
+    ++sheetsInRun_;
     std::vector<test::PlacedText> texts = test::textsOf(sheet);
     std::string tileLabel;
     if (!fits && !texts.empty()) {
@@ -564,10 +577,10 @@ class Monkey : public ::testing::Test {
       EXPECT_TRUE(std::isfinite(v) && numberText(v) == t.text) << "drawn: " << t.text << "; " << context();
     }
     if (!fits) {
-      checkTile(tileLabel, texts);
+      checkTile(tileLabel, texts, answerSheet);
       return;
     }
-    const bool puzzleSheet = !w().showAnswers && w().printMode != PrintMode::Completed;
+    const bool puzzleSheet = !answerSheet && w().printMode != PrintMode::Completed;
     int squares = 0;
     for (const DrawnPrimitive& p : test::boxesOf(sheet, DrawColour::White)) {
       if (p.x2 - p.x1 != n * cw || p.y2 - p.y1 != 18 * n) continue;
@@ -613,10 +626,9 @@ class Monkey : public ::testing::Test {
   // cell of the square (the tile labelled "c,r" starts at cell ((c − 1) ·
   // tile columns + 1, (r − 1) · tile rows + 1)), and the square itself, still
   // whole in the grids, is checked at its first tile.
-  void checkTile(const std::string& label, const std::vector<test::PlacedText>& texts) {
+  void checkTile(const std::string& label, const std::vector<test::PlacedText>& texts, bool answers) {
     const int n = w().squareSize;
     const int cw = w().cellWidth;
-    const bool answers = w().showAnswers == 1;
     const std::size_t comma = label.find(',');
     ASSERT_NE(comma, std::string::npos) << "tile label \"" << label << "\"; " << context();
     const int tileCol = std::stoi(label.substr(0, comma));
@@ -665,6 +677,8 @@ class Monkey : public ::testing::Test {
 
   bool runStarted_ = false;
   bool practiceRun_ = false;
+  // The sheets handed over since the batch run chose its printer.
+  int sheetsInRun_ = 0;
   long pointsInRun_ = 0;
   long stopAtPoint_ = 0;
   int pointsAfterStop_ = 0;
