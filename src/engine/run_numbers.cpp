@@ -23,7 +23,9 @@ const char* runNumbersRefusal(const VelmoraEngine& e) {
 
 const char* squareNumbersRefusal(const VelmoraEngine& e) {
   // The box is read at every square, so a square may have a random start
-  // that the run's start did not foresee: every square is checked.
+  // that the run's start did not foresee: every such square is checked. A
+  // square on the entered start was checked when the run started.
+  if (e.startNumber == e.baseStartNumber) return nullptr;
   return progressionRefusal(e.squareSize, e.startNumber, e.numberStep);
 }
 

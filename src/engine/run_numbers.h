@@ -13,7 +13,8 @@ namespace velmora {
 const char* runNumbersRefusal(const VelmoraEngine& e);
 
 // The same for the progression of the square whose start (startNumber) has
-// just been chosen.
+// just been chosen; nullptr at once for the entered start (baseStartNumber),
+// which runNumbersRefusal has answered for.
 const char* squareNumbersRefusal(const VelmoraEngine& e);
 
 }  // namespace velmora
