@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "windowless_engine.h"
 
 namespace {
 
@@ -17,19 +18,19 @@ struct PhaseSetup {
 };
 
 void runBlankPhase(benchmark::State& state, PhaseSetup setup) {
-  auto engine = std::make_unique<velmora::VelmoraEngine>();
+  auto engine = std::make_unique<velmora::testing::WindowlessEngine>();
   engine->seedRandom(2026);
-  engine->squareSize = setup.n;
-  engine->startNumber = 1;
-  engine->numberStep = 1;
-  engine->blankCount = 100000;
-  engine->difficultyLevel = velmora::DifficultyLevel::Challenging;
-  engine->mainLinesProperty = setup.mainLines;
-  engine->allDiagonalsProperty = setup.allDiagonals;
-  engine->crossDiagonalsProperty = setup.shapeLevel;
-  engine->scatteredCrossDiagonalsProperty = setup.shapeLevel;
-  engine->crossLinesProperty = setup.shapeLevel;
-  engine->scatteredCrossLinesProperty = setup.shapeLevel;
+  engine->useSettings({.squareSize = setup.n,
+                       .startNumber = 1,
+                       .numberStep = 1,
+                       .blankCount = 100000,
+                       .difficultyLevel = velmora::DifficultyLevel::Challenging,
+                       .mainLinesProperty = setup.mainLines,
+                       .allDiagonalsProperty = setup.allDiagonals,
+                       .crossDiagonalsProperty = setup.shapeLevel,
+                       .scatteredCrossDiagonalsProperty = setup.shapeLevel,
+                       .crossLinesProperty = setup.shapeLevel,
+                       .scatteredCrossLinesProperty = setup.shapeLevel});
   double blanks = 0;
   for (auto _ : state) {
     state.PauseTiming();

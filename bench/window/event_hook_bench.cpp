@@ -27,19 +27,22 @@ void batchSquare(benchmark::State& state, std::chrono::nanoseconds slice) {
   window->show();
   QApplication::processEvents();
   window->eventSlice = velmora::EventSlice(slice);
-  window->seedRandom(101);
-  window->squareSize = 101;
-  window->startNumber = 1;
-  window->numberStep = 1;
-  window->blankCount = static_cast<double>(state.range(0));
-  window->mainLinesProperty = 1;
-  window->allDiagonalsProperty = 1;
-  window->runState = velmora::RunState::Running;
+  velmora::VelmoraEngine& engine = window->engine();
+  engine.seedRandom(101);
+  velmora::RunSettings settings = window->settings();
+  settings.squareSize = 101;
+  settings.startNumber = 1;
+  settings.numberStep = 1;
+  settings.blankCount = static_cast<double>(state.range(0));
+  settings.mainLinesProperty = true;
+  settings.allDiagonalsProperty = true;
+  engine.useSettings(settings);
+  window->runState() = velmora::RunState::Running;
   for (auto _ : state) {
-    window->buildCompleteSquare();
-    window->makePuzzleBlanks();
-    window->runState = velmora::RunState::Running;
-    benchmark::DoNotOptimize(window->puzzleGrid[1][1]);
+    engine.buildCompleteSquare();
+    engine.makePuzzleBlanks();
+    window->runState() = velmora::RunState::Running;
+    benchmark::DoNotOptimize(engine.puzzleGrid[1][1]);
   }
   state.counters["event_points"] =
       benchmark::Counter(static_cast<double>(window->points), benchmark::Counter::kAvgIterations);

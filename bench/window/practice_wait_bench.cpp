@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "window/velmora.h"
+#include "window_controls_of.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ double processCpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-bool boardWaits(const velmora::Velmora& w) {
-  return w.practiceActive == 1 && w.runState == velmora::RunState::Puzzle &&
+bool boardWaits(velmora::Velmora& w) {
+  return w.practice().active() && w.runState() == velmora::RunState::Puzzle &&
          w.windowTitle().toStdString() != w.practice().creatingCaption();
 }
 
@@ -49,11 +50,11 @@ void BM_practiceBoardIdle(benchmark::State& state) {
       QTimer::singleShot(200, [&, cpuStart, clock] {
         cpu += processCpuSeconds() - cpuStart;
         wall += static_cast<double>(clock->nsecsElapsed()) * 1e-9;
-        w.quitPlayingItem->trigger();
+        velmora::bench::controlsOf(w).quitPlayingItem()->trigger();
       });
     };
     QTimer::singleShot(5, look);
-    w.practiceButton->click();
+    velmora::bench::controlsOf(w).practiceButton()->click();
   }
   state.counters["cpu_ms_per_idle_s"] = wall > 0 ? 1000 * cpu / wall : 0;
 }

@@ -13,9 +13,11 @@
 
 #include <memory>
 
+#include "layout/page_geometry.h"
 #include "layout/square_drawing.h"
 #include "printing/sheet_printer.h"
 #include "window/velmora.h"
+#include "window_controls_of.h"
 
 namespace {
 
@@ -33,10 +35,10 @@ void setUpRun(velmora::Velmora& window, const QString& size, const QString& coun
   window.show();
   QApplication::processEvents();
   if (!window.activated) window.applyStartUpValues();
-  window.seedRandom(5);
-  window.sizeBox->setText(size);
+  window.engine().seedRandom(5);
+  velmora::bench::controlsOf(window).sizeBox()->setText(size);
   window.sizeKeyReleased(Qt::Key_unknown, Qt::NoModifier);
-  window.printCountBox->setText(count);
+  velmora::bench::controlsOf(window).printCountBox()->setText(count);
 }
 
 // A whole run as the user starts it, timed from the click until the main
@@ -48,7 +50,7 @@ void runToPrinter(benchmark::State& state, const QString& size, const QString& c
   long sheets = 0;
   for (auto _ : state) {
     window.createSquaresClicked();
-    sheets += window.batchRun().squaresPrinted() == window.printTotal ? 1 : 0;
+    sheets += window.batchRun().squaresPrinted() == window.batchRun().settings().printTotal ? 1 : 0;
   }
   if (sheets != state.iterations()) state.SkipWithError("a run did not end normally");
 }
@@ -110,7 +112,7 @@ void BM_stopDuringTileSheetsToMainPage(benchmark::State& state) {
     state.SetIterationTime(static_cast<double>(printer.pressed.nsecsElapsed()) * 1e-9);
     after += printer.sheets - kQAfterSheet;
     window.setSheetPrinter(nullptr);
-    if (window.runState != velmora::RunState::Stop) state.SkipWithError("Q did not stop the run");
+    if (window.runState() != velmora::RunState::Stop) state.SkipWithError("Q did not stop the run");
   }
   state.counters["sheets_after_q"] = benchmark::Counter(after, benchmark::Counter::kAvgIterations);
 }
@@ -119,26 +121,28 @@ BENCHMARK(BM_stopDuringTileSheetsToMainPage)->Unit(benchmark::kMillisecond)->Use
 // One full sheet of 25 answer squares: rendered and sent.
 void BM_sendOneSheetToPrinter(benchmark::State& state) {
   if (!pdfQueueIsTheDefault(state)) return;
-  auto s = std::make_unique<velmora::VelmoraState>();
-  s->squareSize = 5;
-  s->cellWidth = 24;
-  s->printMode = velmora::PrintMode::Both;
-  s->highlightAnswers = true;
-  s->startNumber = 1;
-  s->numberStep = 1;
-  velmora::layout::computeVisibleTile(*s);
-  velmora::layout::resetLayoutCursor(*s);
+  // The two grids of the squares, on the heap: each is over 80 kB.
+  struct Grids {
+    velmora::Grid answers{};
+    velmora::Grid puzzle{};
+  };
+  auto grids = std::make_unique<Grids>();
+  const velmora::layout::SquareLayout squareLayout = velmora::layout::squareLayoutFor(5, 24);
+  velmora::page::Place cursor;
   velmora::Drawing sheet;
   for (int k = 0; k < 25; ++k) {
     for (int r = 1; r <= 5; ++r) {
       for (int c = 1; c <= 5; ++c) {
-        s->answerGrid[c][r] = (r - 1) * 5 + c;
-        s->puzzleGrid[c][r] =
-            (c + r + k) % 3 == 0 ? velmora::blankMark(velmora::BlankRule::Row) : s->answerGrid[c][r];
+        grids->answers[c][r] = (r - 1) * 5 + c;
+        grids->puzzle[c][r] =
+            (c + r + k) % 3 == 0 ? velmora::blankMark(velmora::BlankRule::Row) : grids->answers[c][r];
       }
     }
-    velmora::layout::drawSquare(*s, velmora::layout::SquareView::Answers, sheet, [] {});
-    velmora::layout::advanceLayoutCursor(*s);
+    const velmora::layout::DrawnSquare square{grids->answers, grids->puzzle,
+                                              velmora::layout::squareHoldsNegatives(5, 1, 1), true};
+    velmora::layout::drawSquare(squareLayout, square, cursor, velmora::layout::SquareView::Answers, sheet,
+                                [] { return true; });
+    cursor.advance(5, 24);
   }
   velmora::SystemSheetPrinter printer(QStringLiteral("Velmora benchmark sheet"));
   QString problem;

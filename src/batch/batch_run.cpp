@@ -4,12 +4,11 @@
 
 #include "engine/run_numbers.h"
 #include "layout/number_widths.h"
-#include "layout/page_geometry.h"
 #include "shared/number_text.h"
 
 namespace velmora {
 
-std::string progressCaption(const VelmoraState& s, int squaresPrinted) {
+std::string progressCaption(const RunSettings& s, int squaresPrinted) {
   const std::string size = numberText(s.squareSize);
   std::string caption = "Creating (" + size + " by " + size +
                         ") Complete Magic Square(s): " + numberText(s.printTotal - squaresPrinted) +
@@ -26,14 +25,13 @@ std::string progressCaption(const VelmoraState& s, int squaresPrinted) {
 
 void BatchRun::run() {
   prepare();
-  VelmoraEngine& e = engine_;
-  if (!(e.printTotal >= 1)) return end();
+  if (!(settings_.printTotal >= 1)) return end();
   // Numbers from 1E+200 up would pass for blank cells, and beyond the
   // double range they are no numbers at all; numbers written alike make a
   // square that is not complete as shown: such squares are not drawn.
-  if (const char* refusal = runNumbersRefusal(e)) {
+  if (const char* refusal = runNumbersRefusal(settings_, window_.randomStartInputs())) {
     endMessage_ = refusal;
-    e.runState = RunState::Stop;
+    window_.runState() = RunState::Stop;
     return end();
   }
   // Without a printer the run would build and lay out pages for nothing:
@@ -43,7 +41,7 @@ void BatchRun::run() {
   const PrintOutcome chosen = window_.chooseRunPrinter(&problem);
   if (chosen != PrintOutcome::Done) {
     if (chosen == PrintOutcome::Failed) endMessage_ = problem;
-    e.runState = RunState::Stop;
+    window_.runState() = RunState::Stop;
     return end();
   }
   sheetsOfRun_ = countSheetsOfRun();
@@ -52,26 +50,25 @@ void BatchRun::run() {
 }
 
 void BatchRun::prepare() {
-  VelmoraEngine& e = engine_;
-  e.practiceActive = false;
-  window_.readRunInputs();
-  e.runState = RunState::Running;
+  settings_ = window_.readRunSettings();
+  window_.runState() = RunState::Running;
   window_.drawing().clearDrawing();
-  layout::computeNumberWidth(e, layout::WidthForm::Run, {e.randomStartTicked(), e.randomStartCountText()});
-  layout::computeCellWidth(e);
-  layout::computeVisibleTile(e);
-  window_.readRunCounts();
+  const RunSettings& s = settings_;
+  layout_ = layout::squareLayoutFor(
+      s.squareSize,
+      layout::runCellWidth(s.squareSize, s.startNumber, s.numberStep, window_.randomStartInputs()));
+  window_.readRunCounts(settings_);
   squaresPrinted_ = 0;
   // A count that the count of printed squares can never meet (a fraction)
   // would keep the run printing pages until it is stopped: the run prints
   // the whole part of it, and a count below 1 starts no run at all.
-  e.printTotal = std::floor(e.printTotal);
-  window_.setCaption(progressCaption(e, squaresPrinted_));
+  settings_.printTotal = std::floor(settings_.printTotal);
+  engine_.useSettings(settings_);
+  window_.setCaption(progressCaption(settings_, squaresPrinted_));
   active_ = true;
   window_.showRunScreen();
   window_.maximiseWindow();
-  layout::resetLayoutCursor(e);
-  e.baseStartNumber = e.startNumber;
+  cursor_ = page::Place{};
   sheetRefused_ = false;
   sheetsSent_ = 0;
   sheetsOfRun_ = 0;
@@ -79,63 +76,77 @@ void BatchRun::prepare() {
 }
 
 void BatchRun::printEachSquare() {
-  VelmoraEngine& e = engine_;
-  const bool bothSheets = e.printMode == PrintMode::Both;
-  const bool fits = layout::squareFitsPage(e);
+  const bool bothSheets = settings_.printMode == PrintMode::Both;
+  const bool fits = layout_.fitsPage();
+  const int n = settings_.squareSize;
   for (;;) {
-    e.buildCompleteSquare([this] { return startAccepted(); });
-    if (e.constructionStopped || e.runState == RunState::Stop) return;
-    if (e.printMode != PrintMode::Completed) {
-      e.makePuzzleBlanks();
-      if (e.runState == RunState::Stop) return;
+    if (!engine_.buildCompleteSquare([this] { return startAccepted(); }) || stopRequested()) return;
+    if (settings_.printMode != PrintMode::Completed) {
+      engine_.makePuzzleBlanks();
+      if (stopRequested()) return;
     }
     drawSquare(layout::SquareView::Puzzle);
-    if (e.runState == RunState::Stop) return;
-    if (bothSheets && fits) layout::copyToPageBuffers(e, page_);
-    e.runState = RunState::Running;
-    layout::advanceLayoutCursor(e);
+    if (stopRequested()) return;
+    if (bothSheets && fits) layout::copyToPageBuffers(layout_, drawnSquare(), cursor_, page_);
+    window_.runState() = RunState::Running;
+    cursor_.advance(n, layout_.cellWidth);
 
     // A square larger than the page has printed its tiles on sheets of their
     // own: its page ends with it, so that its answer tiles follow its puzzle
     // tiles and the next square starts at the margin again.
-    if (!fits || layout::pageFull(e) || squaresPrinted_ + 1 == e.printTotal) {
+    if (!fits || cursor_.pageFull(n) || squaresPrinted_ + 1 == settings_.printTotal) {
       if (fits) {
         sendSheet();
-        if (e.runState == RunState::Stop) return;
+        if (stopRequested()) return;
       }
-      page_.lastPageX = e.pageX;
-      page_.lastPageY = e.pageY;
-      layout::resetLayoutCursor(e);
+      page_.lastPageX = static_cast<int>(cursor_.x);
+      page_.lastPageY = static_cast<int>(cursor_.y);
+      cursor_ = page::Place{};
       if (bothSheets) {
         if (!fits) {
           drawSquare(layout::SquareView::Answers);
         } else {
-          layout::drawAnswerPage(e, page_, window_.drawing(), [&e] { e.letEventsRun(); });
-          if (e.runState == RunState::Stop) return;
+          layout::drawAnswerPage(layout_, drawnSquare().holdsNegatives, settings_.highlightAnswers, cursor_,
+                                 page_, window_.drawing(), [this] {
+                                   window_.letEventsRun();
+                                   return !stopRequested();
+                                 });
+          if (stopRequested()) return;
           sendSheet();
         }
-        if (e.runState == RunState::Stop) return;
+        if (stopRequested()) return;
       }
-      layout::resetLayoutCursor(e);
+      cursor_ = page::Place{};
     }
 
     squaresPrinted_ += 1;
-    if (squaresPrinted_ == e.printTotal) return;
-    window_.setCaption(progressCaption(e, squaresPrinted_));
+    if (squaresPrinted_ == settings_.printTotal) return;
+    window_.setCaption(progressCaption(settings_, squaresPrinted_));
   }
 }
+
+bool BatchRun::stopRequested() const { return window_.runState() == RunState::Stop; }
 
 bool BatchRun::startAccepted() {
   if (const char* refusal = squareNumbersRefusal(engine_)) {
     endMessage_ = refusal;
-    engine_.runState = RunState::Stop;
+    window_.runState() = RunState::Stop;
     return false;
   }
   return true;
 }
 
+layout::DrawnSquare BatchRun::drawnSquare() const {
+  return {engine_.answerGrid, engine_.puzzleGrid,
+          layout::squareHoldsNegatives(settings_.squareSize, engine_.squareStart(), settings_.numberStep),
+          settings_.highlightAnswers};
+}
+
 void BatchRun::drawSquare(layout::SquareView view) {
-  layout::drawSquare(engine_, view, window_.drawing(), [this] { sendSheet(); });
+  layout::drawSquare(layout_, drawnSquare(), cursor_, view, window_.drawing(), [this] {
+    sendSheet();
+    return !stopRequested();
+  });
 }
 
 void BatchRun::sendSheet() {
@@ -143,7 +154,7 @@ void BatchRun::sendSheet() {
   // A sheet keeps the printer busy for tens of milliseconds and a square
   // larger than the page makes dozens of them: between two sheets the
   // window repaints, and a stop or a close is taken at once.
-  engine_.letEventsRun();
+  window_.letEventsRun();
 }
 
 void BatchRun::printPage() {
@@ -157,10 +168,10 @@ void BatchRun::printPage() {
     if (outcome == PrintOutcome::Stopped) {
       // Stopped while the print system was asked: the run ends as any stop.
       sheetRefused_ = true;
-      engine_.runState = RunState::Stop;
+      window_.runState() = RunState::Stop;
     } else if (outcome == PrintOutcome::Failed) {
       sheetRefused_ = true;
-      engine_.runState = RunState::Stop;
+      window_.runState() = RunState::Stop;
       if (problem.empty()) problem = "The printer did not accept the sheet.";
       endMessage_ = "Sheet " + numberText(sheetsSent_) + " of " + numberText(sheetsOfRun_) +
                     " could not be printed. " + problem + "\nThe rest of the run was stopped.";
@@ -170,15 +181,15 @@ void BatchRun::printPage() {
 }
 
 double BatchRun::countSheetsOfRun() const {
-  const VelmoraEngine& e = engine_;
-  const int perPage = e.printMode == PrintMode::Both ? 2 : 1;
-  if (!layout::squareFitsPage(e)) {
-    const int across = (e.squareSize + e.tileCols - 1) / e.tileCols;
-    const int down = (e.squareSize + e.tileRows - 1) / e.tileRows;
-    return e.printTotal * across * down * perPage;
+  const RunSettings& s = settings_;
+  const int perPage = s.printMode == PrintMode::Both ? 2 : 1;
+  if (!layout_.fitsPage()) {
+    const int across = (s.squareSize + layout_.tileCols - 1) / layout_.tileCols;
+    const int down = (s.squareSize + layout_.tileRows - 1) / layout_.tileRows;
+    return s.printTotal * across * down * perPage;
   }
-  const int capacity = page::countSquaresOnPage(e.squareSize, e.cellWidth).capacity;
-  return std::ceil(e.printTotal / capacity) * perPage;
+  const int capacity = page::countSquaresOnPage(s.squareSize, layout_.cellWidth).capacity;
+  return std::ceil(s.printTotal / capacity) * perPage;
 }
 
 void BatchRun::end() {
@@ -186,7 +197,6 @@ void BatchRun::end() {
   // the last event point, belong to that screen: they run now, before the
   // main page's menus take the place of the run menu.
   window_.letPendingEventsRun();
-  engine_.startNumber = engine_.baseStartNumber;
   active_ = false;
   window_.restoreTitleCaption();
   window_.showMainPageAfterRun();

@@ -9,13 +9,13 @@ void VelmoraEngine::markBlank(BlankRule rule) { setPuzzleCell(baseCol, baseRow, 
 
 void VelmoraEngine::makePuzzleBlanks() {
   IndexSession session(*this);
-  const int n = squareSize;
+  const int n = settings_.squareSize;
   for (const BlankRule line : kLineRules) ruleFailed[codeOf(line)] = false;
   acceptedCells = 0;
   attemptsSinceScan = 0;
   for (;;) {
-    letEventsRun();
-    if (runState == RunState::Stop) return;
+    host_.letEventsRun();
+    if (host_.runState() == RunState::Stop) return;
     attemptsSinceScan = attemptsSinceScan + 1;
     if (attemptsSinceScan > n * n) {
       attemptsSinceScan = 0;
@@ -26,7 +26,7 @@ void VelmoraEngine::makePuzzleBlanks() {
       if (!randomCellAccepted) continue;
     }
     acceptedCells = acceptedCells + 1;
-    if (acceptedCells == blankCount + 1) return;
+    if (acceptedCells == settings_.blankCount + 1) return;
   }
 }
 
@@ -43,10 +43,10 @@ void VelmoraEngine::tryRandomCell() {
     for (int k = 1; k <= kRuleCount; ++k) ruleFailed[k] = false;
   };
   if (allFailed()) clearFailed();
-  const int n = squareSize;
+  const int n = settings_.squareSize;
   baseCol = randomIndex(n);
   baseRow = randomIndex(n);
-  runState = RunState::Puzzle;
+  host_.runState() = RunState::Puzzle;
   const int col = baseCol;
   const int row = baseRow;
   if (isBlank(puzzleGrid[col][row])) return;
@@ -79,7 +79,7 @@ void VelmoraEngine::tryRandomCell() {
 void VelmoraEngine::scanForBlankCell() {
   IndexSession session(*this);
   scanFoundCell = false;
-  const int n = squareSize;
+  const int n = settings_.squareSize;
   baseCol = randomIndex(n);
   baseRow = randomIndex(n);
   prevCol = baseCol;
@@ -96,21 +96,21 @@ void VelmoraEngine::scanForBlankCell() {
   auto tryCell = [&] {
     if (isOnSeedLine(baseCol, baseRow)) return false;
     if (isBlank(puzzleGrid[baseCol][baseRow])) return false;
-    if (mainLinesProperty) {
+    if (settings_.mainLinesProperty) {
       if (lineRule(BlankRule::Row)) return true;
       if (lineRule(BlankRule::Column)) return true;
     }
-    if ((mainLinesProperty && baseCol == n - baseRow + 1) || allDiagonalsProperty) {
+    if ((settings_.mainLinesProperty && baseCol == n - baseRow + 1) || settings_.allDiagonalsProperty) {
       if (lineRule(BlankRule::BrokenAntiDiagonal)) return true;
     }
-    if ((mainLinesProperty && baseCol == baseRow) || allDiagonalsProperty) {
+    if ((settings_.mainLinesProperty && baseCol == baseRow) || settings_.allDiagonalsProperty) {
       if (lineRule(BlankRule::BrokenMainDiagonal)) return true;
     }
     shapeRuleApplied = false;
-    if (crossDiagonalsProperty != PropertyLevel::Off) fitCrossDiagonal();
-    if (scatteredCrossDiagonalsProperty != PropertyLevel::Off) fitScatteredCrossDiagonal();
-    if (crossLinesProperty != PropertyLevel::Off) fitCrossLine();
-    if (scatteredCrossLinesProperty != PropertyLevel::Off) fitScatteredCrossLine();
+    if (settings_.crossDiagonalsProperty != PropertyLevel::Off) fitCrossDiagonal();
+    if (settings_.scatteredCrossDiagonalsProperty != PropertyLevel::Off) fitScatteredCrossDiagonal();
+    if (settings_.crossLinesProperty != PropertyLevel::Off) fitCrossLine();
+    if (settings_.scatteredCrossLinesProperty != PropertyLevel::Off) fitScatteredCrossLine();
     if (shapeRuleApplied) return true;
     shapeRuleApplied = false;
     return false;

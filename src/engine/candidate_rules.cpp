@@ -19,13 +19,13 @@ constexpr int kTicketsPerShape = 2;
 PropertyLevel VelmoraEngine::shapeLevelOf(BlankRule group) const {
   switch (group) {
     case BlankRule::CrossDiagonal:
-      return crossDiagonalsProperty;
+      return settings_.crossDiagonalsProperty;
     case BlankRule::ScatteredCrossDiagonal:
-      return scatteredCrossDiagonalsProperty;
+      return settings_.scatteredCrossDiagonalsProperty;
     case BlankRule::CrossLine:
-      return crossLinesProperty;
+      return settings_.crossLinesProperty;
     case BlankRule::ScatteredCrossLine:
-      return scatteredCrossLinesProperty;
+      return settings_.scatteredCrossLinesProperty;
     default:
       return PropertyLevel::Off;
   }
@@ -39,13 +39,15 @@ void VelmoraEngine::evaluateCandidateRules() {
   }
   lineBlankCount = 0;
   bestBlankCount = 0;
-  const int n = squareSize;
-  if (mainLinesProperty) {
+  const int n = settings_.squareSize;
+  if (settings_.mainLinesProperty) {
     measureRuleLine(BlankRule::Row);
     measureRuleLine(BlankRule::Column);
   }
-  const bool antiApplies = (mainLinesProperty && baseCol == n - baseRow + 1) || allDiagonalsProperty;
-  const bool mainApplies = (mainLinesProperty && baseCol == baseRow) || allDiagonalsProperty;
+  const bool antiApplies =
+      (settings_.mainLinesProperty && baseCol == n - baseRow + 1) || settings_.allDiagonalsProperty;
+  const bool mainApplies =
+      (settings_.mainLinesProperty && baseCol == baseRow) || settings_.allDiagonalsProperty;
   if (antiApplies) {
     measureRuleLine(BlankRule::BrokenAntiDiagonal);
   } else if (mainApplies) {
@@ -53,10 +55,10 @@ void VelmoraEngine::evaluateCandidateRules() {
     lineBlankCount = 0;
   }
   if (mainApplies) measureRuleLine(BlankRule::BrokenMainDiagonal);
-  if (crossDiagonalsProperty != PropertyLevel::Off) measureCrossDiagonals();
-  if (scatteredCrossDiagonalsProperty != PropertyLevel::Off) measureScatteredCrossDiagonals();
-  if (crossLinesProperty != PropertyLevel::Off) measureCrossLines();
-  if (scatteredCrossLinesProperty != PropertyLevel::Off) measureScatteredCrossLines();
+  if (settings_.crossDiagonalsProperty != PropertyLevel::Off) measureCrossDiagonals();
+  if (settings_.scatteredCrossDiagonalsProperty != PropertyLevel::Off) measureScatteredCrossDiagonals();
+  if (settings_.crossLinesProperty != PropertyLevel::Off) measureCrossLines();
+  if (settings_.scatteredCrossLinesProperty != PropertyLevel::Off) measureScatteredCrossLines();
 }
 
 // Counts the line from the index instead of walking it: a line that holds
@@ -97,14 +99,14 @@ void VelmoraEngine::drawBlankRule() {
     }
     const std::size_t k = static_cast<std::size_t>(codeOf(drawnRule));
     const bool mostBlanks = ruleBlankCount[k] == bestBlankCount;
-    if (ruleFeasible[k] && (mostBlanks || difficultyLevel != DifficultyLevel::Challenging)) return;
+    if (ruleFeasible[k] && (mostBlanks || settings_.difficultyLevel != DifficultyLevel::Challenging)) return;
   }
 }
 
 // Answers without stepping along the seed line: a seed line by its
 // equation, a seed figure by its five cells.
 bool VelmoraEngine::isOnSeedLine(int col, int row) const {
-  const int n = squareSize;
+  const int n = settings_.squareSize;
   if (refCol == col && refRow == row) return true;
   switch (refRule) {
     case BlankRule::Row:

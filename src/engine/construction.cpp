@@ -23,47 +23,41 @@ int wrapOnce(int v, int n) {
 }
 }  // namespace
 
-void VelmoraEngine::buildCompleteSquare(const std::function<bool()>& startAccepted) {
-  constructionStopped = false;
+bool VelmoraEngine::buildCompleteSquare(const std::function<bool()>& startAccepted) {
   chooseRandomStartNumber();
-  if (startAccepted && !startAccepted()) {
-    constructionStopped = true;
-    return;
-  }
+  if (startAccepted && !startAccepted()) return false;
   clearSquareGrid();
   clearPathRecords();
   placeGeneratorOrigin();
   layGeneratorLines();
-  if (runState == RunState::Stop) {
-    constructionStopped = true;
-    return;
-  }
+  if (host_.runState() == RunState::Stop) return false;
   fillFromGeneratorLines();
-  if (runState == RunState::Stop) {
-    constructionStopped = true;
-    return;
-  }
+  if (host_.runState() == RunState::Stop) return false;
   applyStartAndDistance();
+  return true;
 }
 
 void VelmoraEngine::chooseRandomStartNumber() {
-  if (!randomStartTicked()) return;
-  const double c = numberValue(randomStartCountText());
-  const double span = randomStartRoom(squareSize, baseStartNumber, numberStep, numberDigits);
-  double s = baseStartNumber + std::floor(randomDraw() * (span - 1));
-  if (c < span) s = baseStartNumber + std::floor(randomDraw() * c);
-  startNumber = s;
+  const double base = settings_.startNumber;
+  squareStart_ = base;
+  const RandomStartInputs randomStart = host_.randomStartInputs();
+  if (!randomStart.ticked) return;
+  const double c = numberValue(randomStart.countText);
+  const double span = randomStartRoom(settings_.squareSize, base, settings_.numberStep, startDigits_);
+  double s = base + std::floor(randomDraw() * (span - 1));
+  if (c < span) s = base + std::floor(randomDraw() * c);
+  squareStart_ = s;
 }
 
 void VelmoraEngine::clearSquareGrid() {
-  const int n = squareSize;
+  const int n = settings_.squareSize;
   for (int row = 1; row <= n; ++row) {
     for (int col = 1; col <= n; ++col) answerGrid[col][row] = emptyCell;
   }
 }
 
 void VelmoraEngine::clearPathRecords() {
-  for (int k = 1; k <= 2 * squareSize; ++k) {
+  for (int k = 1; k <= 2 * settings_.squareSize; ++k) {
     pathValue_[k] = 0;
     pathCol_[k] = 0;
     pathRow_[k] = 0;
@@ -71,7 +65,7 @@ void VelmoraEngine::clearPathRecords() {
 }
 
 void VelmoraEngine::placeGeneratorOrigin() {
-  const int n = squareSize;
+  const int n = settings_.squareSize;
   const int col = randomIndex(n);
   const int row = randomIndex(n);
   answerGrid[col][row] = 1;
@@ -84,7 +78,7 @@ void VelmoraEngine::placeGeneratorOrigin() {
 }
 
 void VelmoraEngine::layGeneratorLines() {
-  const int n = squareSize;
+  const int n = settings_.squareSize;
   // The direction of the line being laid, and of the first line while the
   // second one's is drawn.
   int stepDir = 0;
@@ -96,8 +90,8 @@ void VelmoraEngine::layGeneratorLines() {
   };
   drawDirection();
   for (;;) {
-    letEventsRun();
-    if (runState == RunState::Stop) return;
+    host_.letEventsRun();
+    if (host_.runState() == RunState::Stop) return;
     const int randomDigit = randomIndex(n - 1) + 1;
     const int step = generatorStep_;
     // The first line carries the digits 2 … n of the units, the second the
@@ -153,10 +147,10 @@ void VelmoraEngine::layGeneratorLines() {
 }
 
 void VelmoraEngine::fillFromGeneratorLines() {
-  const int n = squareSize;
+  const int n = settings_.squareSize;
   for (;;) {
-    letEventsRun();
-    if (runState == RunState::Stop) return;
+    host_.letEventsRun();
+    if (host_.runState() == RunState::Stop) return;
     if ((generatorStep_ - 1) % n != 0) {
       // The next cell one first-line step on from the cursor, holding the
       // cursor's rank changed by that step's digit.
@@ -180,10 +174,10 @@ void VelmoraEngine::fillFromGeneratorLines() {
 }
 
 void VelmoraEngine::applyStartAndDistance() {
-  const int n = squareSize;
+  const int n = settings_.squareSize;
   for (int row = 1; row <= n; ++row) {
     for (int col = 1; col <= n; ++col) {
-      puzzleGrid[col][row] = progressionNumber(startNumber, numberStep, answerGrid[col][row]);
+      puzzleGrid[col][row] = progressionNumber(squareStart_, settings_.numberStep, answerGrid[col][row]);
       answerGrid[col][row] = puzzleGrid[col][row];
     }
   }

@@ -2,10 +2,18 @@
 
 #include <cmath>
 
+#include "shared/progression.h"
+
 namespace velmora {
 
-VelmoraEngine::VelmoraEngine() = default;
+VelmoraEngine::VelmoraEngine(EngineHost& host) : host_(host) {}
 VelmoraEngine::~VelmoraEngine() = default;
+
+void VelmoraEngine::useSettings(const RunSettings& settings) {
+  settings_ = settings;
+  squareStart_ = settings.startNumber;
+  startDigits_ = endsTextLength(settings.squareSize, settings.startNumber, settings.numberStep);
+}
 
 void VelmoraEngine::setRandomSource(RandomSource* source) {
   random_ = source != nullptr ? source : &ownRandom_;

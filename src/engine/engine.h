@@ -1,7 +1,7 @@
 // The square engine: construction of complete squares and the blank phase.
-// Its procedures take no arguments and talk through the shared fields, as the
-// window's procedures do; what it needs from the platform comes through the
-// virtual hooks below, which the window implements and tests replace.
+// A run hands it its settings once (useSettings); what it needs of whatever
+// runs it comes through its host (EngineHost), which the window implements
+// and tests replace.
 //
 // The words of the engine:
 // - rank: the place 1 … n² of a cell's number in the progression; a square is
@@ -43,30 +43,75 @@
 #include "engine/blank_index.h"
 #include "shared/random.h"
 #include "shared/random_start.h"
+#include "shared/run_settings.h"
 #include "shared/state.h"
 
 namespace velmora {
 
+// The square and puzzle grids, and the working fields of the blank phase.
+struct VelmoraState {
+  // --- grids and lists ---
+  Grid answerGrid{};
+  Grid puzzleGrid{};
+  std::array<int, kQueueLength> queueCol{};
+  std::array<int, kQueueLength> queueRow{};
+  std::array<BlankRule, kQueueLength> queueRule{};
+  // By rule code 1 … 24, for the candidate cell being evaluated.
+  std::array<bool, kRuleCount + 1> ruleFeasible{};
+  std::array<int, kRuleCount + 1> ruleBlankCount{};
+  std::array<bool, kRuleCount + 1> ruleFailed{};
+
+  // --- engine cursors and working fields ---
+  int baseCol = 0;
+  int baseRow = 0;
+  int prevCol = 0;
+  int prevRow = 0;
+  // The blank phase: the cells it has accepted (the seed, then every blank),
+  // and the random attempts since its last first-fit scan.
+  int acceptedCells = 0;
+  int attemptsSinceScan = 0;
+  BlankRule ruleCode = BlankRule::None;
+  bool blankOk = false;
+  int refCol = 0;
+  int refRow = 0;
+  BlankRule refRule = BlankRule::None;
+  int lineBlankCount = 0;
+  int bestBlankCount = 0;
+  BlankRule drawnRule = BlankRule::None;
+  bool shapeRuleApplied = false;
+  int queueTail = 0;
+};
+
+// What the engine needs of whatever runs it (the window; in tests and
+// benchmarks a stand-in): its event points, the run state that handlers at
+// an event point change, and the random-start boxes, which stay live while
+// a run goes on and are read at every square.
+class EngineHost {
+ public:
+  virtual ~EngineHost() = default;
+  // An event point: pending window events may run here; callers test the
+  // run state right after.
+  virtual void letEventsRun() = 0;
+  virtual RunState& runState() = 0;
+  // "Choose Random Starting Number" and the text of "Allow how many random
+  // starting numbers?", as they stand now.
+  virtual RandomStartInputs randomStartInputs() const = 0;
+};
+
 class VelmoraEngine : public VelmoraState {
  public:
-  VelmoraEngine();
-  virtual ~VelmoraEngine();
+  explicit VelmoraEngine(EngineHost& host);
+  ~VelmoraEngine();
   VelmoraEngine(const VelmoraEngine&) = delete;
   VelmoraEngine& operator=(const VelmoraEngine&) = delete;
 
-  // --- platform hooks ---
-  // An event point: pending window events may run here; callers test
-  // runState right after.
-  virtual void letEventsRun() {}
-  // The "Choose Random Starting Number" box (randomStartBox), read at every square.
-  virtual bool randomStartTicked() const { return randomStartTickedValue; }
-  // The text of the "Allow how many random starting numbers?" box (randomStartCountBox).
-  virtual std::string randomStartCountText() const { return randomStartCountTextValue; }
-
-  // Stand-ins for the two controls when no window provides them (tests,
-  // benchmarks).
-  bool randomStartTickedValue = false;
-  std::string randomStartCountTextValue = "10";
+  // The settings of the run, handed over when it starts; every square and
+  // puzzle is built from them until the next run hands over its own.
+  void useSettings(const RunSettings& settings);
+  const RunSettings& settings() const { return settings_; }
+  // The starting number of the square built last: the entered one, or the
+  // square's own random start.
+  double squareStart() const { return squareStart_; }
 
   // --- random draws ---
   // The one generator; the engine owns a Mersenne twister unless a caller
@@ -80,11 +125,10 @@ class VelmoraEngine : public VelmoraState {
   // --- construction of a complete square ---
   // startAccepted, when given, runs once the square's starting number is
   // chosen, before its cells are laid (practice shows its caption there);
-  // when it returns false the construction ends there, as stopped.
-  // Leaves constructionStopped = true when a stop request or startAccepted
-  // ended it early; the caller then ends its run without drawing anything.
-  void buildCompleteSquare(const std::function<bool()>& startAccepted = {});
-  bool constructionStopped = false;
+  // when it returns false the construction ends there, as stopped. False
+  // when a stop request or startAccepted ended it early; the caller then
+  // ends its run without drawing anything.
+  bool buildCompleteSquare(const std::function<bool()>& startAccepted = {});
   void chooseRandomStartNumber();
   void clearSquareGrid();
   void clearPathRecords();
@@ -171,6 +215,13 @@ class VelmoraEngine : public VelmoraState {
   int pathIndex_ = 0;
   int curCol_ = 0;
   int curRow_ = 0;
+
+  EngineHost& host_;
+  RunSettings settings_;
+  double squareStart_ = 0;
+  // The width of the run's first and last number, which bounds its random
+  // starts.
+  int startDigits_ = 0;
 
   BlankIndex blankIndex_;
   bool blankIndexLive_ = false;

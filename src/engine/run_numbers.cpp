@@ -5,18 +5,20 @@
 
 namespace velmora {
 
-const char* runNumbersRefusal(const VelmoraEngine& e) {
-  if (const char* refusal = progressionRefusal(e.squareSize, e.startNumber, e.numberStep)) {
+const char* runNumbersRefusal(const RunSettings& settings, const RandomStartInputs& randomStart) {
+  const int n = settings.squareSize;
+  if (const char* refusal = progressionRefusal(n, settings.startNumber, settings.numberStep)) {
     return refusal;
   }
-  if (!e.randomStartTicked()) return nullptr;
+  if (!randomStart.ticked) return nullptr;
   // The highest start has the largest numbers; at the lowest the numbers are
   // largest below zero. Starts between them could still align so that two
   // numbers read alike: each square is checked again once its start is drawn.
-  const RandomStartRange range = randomStartRange(e.squareSize, e.startNumber, e.numberStep, e.numberDigits,
-                                                  numberValue(e.randomStartCountText()));
+  const int digits = endsTextLength(n, settings.startNumber, settings.numberStep);
+  const RandomStartRange range = randomStartRange(n, settings.startNumber, settings.numberStep, digits,
+                                                  numberValue(randomStart.countText));
   for (const double start : {range.low, range.high}) {
-    if (const char* refusal = progressionRefusal(e.squareSize, start, e.numberStep)) return refusal;
+    if (const char* refusal = progressionRefusal(n, start, settings.numberStep)) return refusal;
   }
   return nullptr;
 }
@@ -25,8 +27,9 @@ const char* squareNumbersRefusal(const VelmoraEngine& e) {
   // The box is read at every square, so a square may have a random start
   // that the run's start did not foresee: every such square is checked. A
   // square on the entered start was checked when the run started.
-  if (e.startNumber == e.baseStartNumber) return nullptr;
-  return progressionRefusal(e.squareSize, e.startNumber, e.numberStep);
+  const RunSettings& settings = e.settings();
+  if (e.squareStart() == settings.startNumber) return nullptr;
+  return progressionRefusal(settings.squareSize, e.squareStart(), settings.numberStep);
 }
 
 }  // namespace velmora

@@ -7,28 +7,32 @@
 
 namespace velmora {
 
-void VelmoraEngine::fitCrossDiagonal() { firstFitShape(BlankRule::CrossDiagonal, crossDiagonalsProperty); }
-void VelmoraEngine::fitScatteredCrossDiagonal() {
-  firstFitShape(BlankRule::ScatteredCrossDiagonal, scatteredCrossDiagonalsProperty);
+void VelmoraEngine::fitCrossDiagonal() {
+  firstFitShape(BlankRule::CrossDiagonal, settings_.crossDiagonalsProperty);
 }
-void VelmoraEngine::fitCrossLine() { firstFitShape(BlankRule::CrossLine, crossLinesProperty); }
+void VelmoraEngine::fitScatteredCrossDiagonal() {
+  firstFitShape(BlankRule::ScatteredCrossDiagonal, settings_.scatteredCrossDiagonalsProperty);
+}
+void VelmoraEngine::fitCrossLine() { firstFitShape(BlankRule::CrossLine, settings_.crossLinesProperty); }
 void VelmoraEngine::fitScatteredCrossLine() {
-  firstFitShape(BlankRule::ScatteredCrossLine, scatteredCrossLinesProperty);
+  firstFitShape(BlankRule::ScatteredCrossLine, settings_.scatteredCrossLinesProperty);
 }
 
 void VelmoraEngine::measureCrossDiagonals() {
-  measureShape(BlankRule::CrossDiagonal, crossDiagonalsProperty, true);
+  measureShape(BlankRule::CrossDiagonal, settings_.crossDiagonalsProperty, true);
 }
 void VelmoraEngine::measureScatteredCrossDiagonals() {
-  measureShape(BlankRule::ScatteredCrossDiagonal, scatteredCrossDiagonalsProperty, true);
+  measureShape(BlankRule::ScatteredCrossDiagonal, settings_.scatteredCrossDiagonalsProperty, true);
 }
-void VelmoraEngine::measureCrossLines() { measureShape(BlankRule::CrossLine, crossLinesProperty, true); }
+void VelmoraEngine::measureCrossLines() {
+  measureShape(BlankRule::CrossLine, settings_.crossLinesProperty, true);
+}
 void VelmoraEngine::measureScatteredCrossLines() {
-  measureShape(BlankRule::ScatteredCrossLine, scatteredCrossLinesProperty, false);
+  measureShape(BlankRule::ScatteredCrossLine, settings_.scatteredCrossLinesProperty, false);
 }
 
 void VelmoraEngine::firstFitShape(BlankRule first, PropertyLevel level) {
-  const int n = squareSize;
+  const int n = settings_.squareSize;
   const int col = baseCol;
   const int row = baseRow;
   for (int placement = 0; placement < kPlacementsPerShape; ++placement) {
@@ -60,7 +64,7 @@ void VelmoraEngine::firstFitShape(BlankRule first, PropertyLevel level) {
 }
 
 void VelmoraEngine::measureShape(BlankRule first, PropertyLevel level, bool lastEndsWhenUnfit) {
-  const int n = squareSize;
+  const int n = settings_.squareSize;
   const int col = baseCol;
   const int row = baseRow;
   for (int placement = 0; placement < kPlacementsPerShape; ++placement) {

@@ -22,7 +22,7 @@ namespace velmora {
 VelmoraEngine::IndexSession::IndexSession(VelmoraEngine& engine)
     : engine_(engine), opened_(!engine.blankIndexLive_) {
   if (!opened_) return;
-  const int n = engine_.squareSize;
+  const int n = engine_.settings_.squareSize;
   engine_.blankIndex_.rebuild(engine_.puzzleGrid, n);
   engine_.blankIndexLive_ = true;
   // The queue may hold anything from outside the phase: the first search
@@ -79,7 +79,7 @@ void VelmoraEngine::testBlankSolvable() {
 }
 
 void VelmoraEngine::dependencyWalk(bool seedLineFirst) {
-  const int n = squareSize;
+  const int n = settings_.squareSize;
   const int candCol = baseCol;
   const int candRow = baseRow;
 

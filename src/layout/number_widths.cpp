@@ -20,7 +20,7 @@ bool isWhole(double x) { return std::isfinite(x) && std::floor(x) == x; }
 NumberWidth numberWidthOf(double n, double s, double d) {
   NumberWidth w;
   const double last = progressionNumber(s, d, n * n);
-  w.endsWidth = std::max(textLength(last), textLength(s));
+  w.endsWidth = endsTextLength(n, s, d);
   w.widthBeforeSign = w.endsWidth;
 
   // Whole numbers below 1E+15 are written digit for digit, so none between
@@ -43,25 +43,22 @@ NumberWidth numberWidthOf(double n, double s, double d) {
   return w;
 }
 
-void computeNumberWidth(VelmoraState& e, WidthForm form, const RandomStartInputs& randomStart) {
-  const NumberWidth w = numberWidthOf(e.squareSize, e.startNumber, e.numberStep);
-  if (form == WidthForm::Run) e.numberDigits = w.endsWidth;
-  e.numberWidth = w.width;
-  // Random starts move a fractional progression by whole steps, up to the
-  // room under 10^numberDigits: their numbers keep the fractions but may
-  // gain digits before the point, so the run sizes its cells for the lowest
-  // and the highest start it can draw as well.
-  const bool fractional =
-      std::floor(e.startNumber) != e.startNumber || std::floor(e.numberStep) != e.numberStep;
-  if (form == WidthForm::Run && fractional && randomStart.ticked) {
-    const RandomStartRange range = randomStartRange(e.squareSize, e.startNumber, e.numberStep, e.numberDigits,
-                                                    numberValue(randomStart.countText));
-    for (const double start : {range.low, range.high}) {
-      e.numberWidth = std::max(e.numberWidth, numberWidthOf(e.squareSize, start, e.numberStep).width);
-    }
-  }
-}
+int mainPageCellWidth(int n, double s, double d) { return page::cellWidthFor(numberWidthOf(n, s, d).width); }
 
-void computeCellWidth(VelmoraState& s) { s.cellWidth = page::cellWidthFor(s.numberWidth); }
+int runCellWidth(int n, double s, double d, const RandomStartInputs& randomStart) {
+  int width = numberWidthOf(n, s, d).width;
+  // Random starts move a fractional progression by whole steps, up to the
+  // room under the next power of ten: their numbers keep the fractions but
+  // may gain digits before the point, so the run sizes its cells for the
+  // lowest and the highest start it can draw as well.
+  const bool fractional = std::floor(s) != s || std::floor(d) != d;
+  if (fractional && randomStart.ticked) {
+    const RandomStartRange range =
+        randomStartRange(n, s, d, endsTextLength(n, s, d), numberValue(randomStart.countText));
+    for (const double start : {range.low, range.high})
+      width = std::max(width, numberWidthOf(n, start, d).width);
+  }
+  return page::cellWidthFor(width);
+}
 
 }  // namespace velmora::layout

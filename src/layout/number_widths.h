@@ -1,16 +1,10 @@
-// The widths that fix how the square the fields describe is drawn: the
-// characters of its widest number and the width of its cells.
+// The widths that fix how a square is drawn: the characters of its widest
+// number and the width of its cells.
 #pragma once
 
 #include "shared/random_start.h"
-#include "shared/state.h"
 
 namespace velmora::layout {
-
-// The layout form serves the figures of the main page; the run form, when a
-// run starts, also keeps the character count of the run's first and last
-// number in numberDigits and makes room for the random starts it may draw.
-enum class WidthForm { Layout, Run };
 
 struct NumberWidth {
   // Characters of the longer of the texts of the first and the last number.
@@ -31,12 +25,12 @@ struct NumberWidth {
 // so there the ends decide.
 NumberWidth numberWidthOf(double n, double s, double d);
 
-// numberWidth from squareSize, startNumber and numberStep (plus one for a
-// minus sign where the numbers cross zero).
-void computeNumberWidth(VelmoraState& s, WidthForm form = WidthForm::Layout,
-                        const RandomStartInputs& randomStart = {});
+// The cell width of the square that the main page's settings describe.
+int mainPageCellWidth(int n, double s, double d);
 
-// cellWidth from numberWidth.
-void computeCellWidth(VelmoraState& s);
+// The cell width of a run's squares: room for the widest number of the
+// entered progression and, with random starts, of the progressions of the
+// lowest and the highest start the run can draw.
+int runCellWidth(int n, double s, double d, const RandomStartInputs& randomStart);
 
 }  // namespace velmora::layout

@@ -19,29 +19,29 @@ constexpr int kBesideNegativesShift = 3;
 
 std::size_t bufferIndex(int i) { return static_cast<std::size_t>(i); }
 
-// The white area of a square (or tile) from the cursor to (right, bottom)
+// The white area of a square (or tile) from (left, top) to (right, bottom)
 // with its grid lines, vertical and horizontal alternately.
-void drawSquareFrame(const VelmoraState& s, DrawingSurface& surface, int right, int bottom) {
-  surface.fillBox(s.pageX, s.pageY, right, bottom, DrawColour::White);
-  int x = s.pageX;
-  int y = s.pageY;
+void drawSquareFrame(int cellWidth, DrawingSurface& surface, int left, int top, int right, int bottom) {
+  surface.fillBox(left, top, right, bottom, DrawColour::White);
+  int x = left;
+  int y = top;
   do {
-    if (x <= right) surface.fillBox(x, s.pageY, x, bottom, DrawColour::Black);
-    if (y <= bottom) surface.fillBox(s.pageX, y, right, y, DrawColour::Black);
-    x += s.cellWidth;
+    if (x <= right) surface.fillBox(x, top, x, bottom, DrawColour::Black);
+    if (y <= bottom) surface.fillBox(left, y, right, y, DrawColour::Black);
+    x += cellWidth;
     y += kCellHeight;
   } while (x <= right || y <= bottom);
 }
 
 // One cell's content at the text position (drawX, drawY): the grey interior
 // of a highlighted cell, the point that places the text, and the text.
-void drawCell(const VelmoraState& s, DrawingSurface& surface, int drawX, int drawY, bool highlighted,
-              bool shifted, const std::string& text) {
+void drawCell(int cellWidth, DrawingSurface& surface, int drawX, int drawY, bool highlighted, bool shifted,
+              const std::string& text) {
   if (highlighted) {
     // The cell's interior, one unit inside its grid lines on every side.
     const int left = drawX - kTextInsetX;
     const int top = drawY - kTextInsetY;
-    surface.fillBox(left + 1, top + 1, left + s.cellWidth - 1, top + kCellHeight - 1, DrawColour::LightGrey);
+    surface.fillBox(left + 1, top + 1, left + cellWidth - 1, top + kCellHeight - 1, DrawColour::LightGrey);
   }
   const int x = shifted ? drawX + kBesideNegativesShift : drawX;
   surface.fillBox(x, drawY, x, drawY, DrawColour::White);
@@ -51,65 +51,45 @@ void drawCell(const VelmoraState& s, DrawingSurface& surface, int drawX, int dra
 
 }  // namespace
 
-bool squareFitsPage(const VelmoraState& s) { return page::squareFitsPage(s.squareSize, s.cellWidth); }
-
-bool squareHoldsNegatives(const VelmoraState& s) {
-  const double n = s.squareSize;
-  return s.startNumber < 0 || s.startNumber + s.numberStep * (n * n - 1) < 0;
-}
-
-void computeVisibleTile(VelmoraState& s) {
-  s.tileCols = s.squareSize;
-  s.tileRows = s.squareSize;
-  if (squareFitsPage(s)) return;
-  if (page::squareTooWide(s.squareSize, s.cellWidth)) {
+SquareLayout squareLayoutFor(int order, int cellWidth) {
+  SquareLayout layout{order, cellWidth, order, order};
+  if (layout.fitsPage()) return layout;
+  if (page::squareTooWide(order, cellWidth)) {
     int k = 1;
-    int edge = kMargin + s.cellWidth;
+    int edge = kMargin + cellWidth;
     do {
-      edge += s.cellWidth;
+      edge += cellWidth;
       k += 1;
-    } while (edge + s.cellWidth <= page::kWidth);
-    s.tileCols = k;
+    } while (edge + cellWidth <= page::kWidth);
+    layout.tileCols = k;
   }
-  if (page::squareTooTall(s.squareSize)) {
+  if (page::squareTooTall(order)) {
     int k = 1;
     int edge = kMargin + kCellHeight;
     do {
       edge += kCellHeight;
       k += 1;
     } while (edge + kCellHeight <= page::kHeight);
-    s.tileRows = k;
+    layout.tileRows = k;
   }
+  return layout;
 }
 
-void resetLayoutCursor(VelmoraState& s) {
-  const page::Place start;
-  s.pageX = static_cast<int>(start.x);
-  s.pageY = static_cast<int>(start.y);
-  s.pageBufCol = static_cast<int>(start.bufferCol);
-  s.pageBufRow = static_cast<int>(start.bufferRow);
+bool squareHoldsNegatives(int n, double start, double step) {
+  const double order = n;
+  return start < 0 || start + step * (order * order - 1) < 0;
 }
 
-void advanceLayoutCursor(VelmoraState& s) {
-  page::Place place{s.pageX, s.pageY, s.pageBufCol, s.pageBufRow};
-  place.advance(s.squareSize, s.cellWidth);
-  s.pageX = static_cast<int>(place.x);
-  s.pageY = static_cast<int>(place.y);
-  s.pageBufCol = static_cast<int>(place.bufferCol);
-  s.pageBufRow = static_cast<int>(place.bufferRow);
-}
-
-bool pageFull(const VelmoraState& s) {
-  return page::Place{s.pageX, s.pageY, s.pageBufCol, s.pageBufRow}.pageFull(s.squareSize);
-}
-
-void drawSquare(const VelmoraState& s, SquareView view, DrawingSurface& surface,
-                const std::function<void()>& printPage) {
-  const int n = s.squareSize;
-  const bool tooWide = page::squareTooWide(n, s.cellWidth);
+void drawSquare(const SquareLayout& layout, const DrawnSquare& square, const page::Place& at, SquareView view,
+                DrawingSurface& surface, const std::function<bool()>& printPage) {
+  const int n = layout.order;
+  const int cellWidth = layout.cellWidth;
+  const int left = static_cast<int>(at.x);
+  const int top = static_cast<int>(at.y);
+  const bool tooWide = page::squareTooWide(n, cellWidth);
   const bool tooTall = page::squareTooTall(n);
   const bool fits = !tooWide && !tooTall;
-  const bool negatives = squareHoldsNegatives(s);
+  const bool negatives = square.holdsNegatives;
   const bool answerView = view == SquareView::Answers;
 
   // The cell being drawn, and the first cell of the tile.
@@ -124,36 +104,35 @@ void drawSquare(const VelmoraState& s, SquareView view, DrawingSurface& surface,
   for (;;) {
     if (!fits) {
       // The label stands six units right of the tile's full width.
-      const int labelX = kMargin + 6 + s.cellWidth * s.tileCols;
+      const int labelX = kMargin + 6 + cellWidth * layout.tileCols;
       surface.fillBox(labelX, kMargin, labelX, kMargin, DrawColour::LightGrey);
       surface.writeText(numberText(tileColNo) + "," + numberText(tileRowNo));
     }
     // The tile's columns and rows: those of a whole sheet, less at the last
     // tile of a row or column of tiles.
-    const int tileCols = tooWide && n - col < s.tileCols ? n - col + 1 : s.tileCols;
-    const int tileRows = tooTall && n - row < s.tileRows ? n - row + 1 : s.tileRows;
+    const int tileCols = tooWide && n - col < layout.tileCols ? n - col + 1 : layout.tileCols;
+    const int tileRows = tooTall && n - row < layout.tileRows ? n - row + 1 : layout.tileRows;
 
-    const int right = s.pageX + s.cellWidth * tileCols;
-    const int bottom = s.pageY + kCellHeight * tileRows;
-    drawSquareFrame(s, surface, right, bottom);
+    const int right = left + cellWidth * tileCols;
+    const int bottom = top + kCellHeight * tileRows;
+    drawSquareFrame(cellWidth, surface, left, top, right, bottom);
 
-    int drawX = s.pageX + kTextInsetX;
-    int drawY = s.pageY + kTextInsetY;
+    int drawX = left + kTextInsetX;
+    int drawY = top + kTextInsetY;
     for (;;) {
       const std::size_t c = bufferIndex(col);
       const std::size_t r = bufferIndex(row);
-      const double puzzleCell = s.puzzleGrid.at(c).at(r);
-      const double shown = answerView ? s.answerGrid.at(c).at(r) : puzzleCell;
-      const bool highlighted =
-          s.printMode != PrintMode::Completed && answerView && isBlank(puzzleCell) && s.highlightAnswers;
+      const double puzzleCell = square.puzzle.at(c).at(r);
+      const double shown = answerView ? square.answers.at(c).at(r) : puzzleCell;
+      const bool highlighted = answerView && isBlank(puzzleCell) && square.highlightAnswers;
       const bool leftEmpty = !answerView && isBlank(puzzleCell);
-      drawCell(s, surface, drawX, drawY, highlighted, negatives && shown >= 0,
+      drawCell(cellWidth, surface, drawX, drawY, highlighted, negatives && shown >= 0,
                leftEmpty ? std::string() : numberText(shown));
 
-      drawX += s.cellWidth;
+      drawX += cellWidth;
       col += 1;
       if (drawX > right) {
-        drawX = s.pageX + kTextInsetX;
+        drawX = left + kTextInsetX;
         drawY += kCellHeight;
         if (drawY > bottom) break;
         col = firstCol;
@@ -162,10 +141,9 @@ void drawSquare(const VelmoraState& s, SquareView view, DrawingSurface& surface,
     }
 
     if (fits) return;
-    printPage();
     // The run lets events run between sheets: a stop taken there ends the
     // square, with no further tile drawn.
-    if (s.runState == RunState::Stop) return;
+    if (!printPage()) return;
     if (col == n + 1 && row == n) return;
     if (tooWide && col <= n) {
       tileColNo += 1;
@@ -184,54 +162,59 @@ void drawSquare(const VelmoraState& s, SquareView view, DrawingSurface& surface,
   }
 }
 
-void copyToPageBuffers(const VelmoraState& s, PageLayoutFields& page) {
-  const int n = s.squareSize;
+void copyToPageBuffers(const SquareLayout& layout, const DrawnSquare& square, const page::Place& at,
+                       PageLayoutFields& page) {
+  const int n = layout.order;
   for (int row = 1; row <= n; ++row) {
     for (int col = 1; col <= n; ++col) {
-      const std::size_t bc = bufferIndex(s.pageBufCol + col - 1);
-      const std::size_t br = bufferIndex(s.pageBufRow + row - 1);
-      page.pagePuzzles.at(bc).at(br) = s.puzzleGrid.at(bufferIndex(col)).at(bufferIndex(row));
-      page.pageAnswers.at(bc).at(br) = s.answerGrid.at(bufferIndex(col)).at(bufferIndex(row));
+      const std::size_t bc = bufferIndex(static_cast<int>(at.bufferCol) + col - 1);
+      const std::size_t br = bufferIndex(static_cast<int>(at.bufferRow) + row - 1);
+      page.pagePuzzles.at(bc).at(br) = square.puzzle.at(bufferIndex(col)).at(bufferIndex(row));
+      page.pageAnswers.at(bc).at(br) = square.answers.at(bufferIndex(col)).at(bufferIndex(row));
     }
   }
 }
 
-void drawAnswerPage(VelmoraState& e, PageLayoutFields& page, DrawingSurface& surface,
-                    const std::function<void()>& letEventsRun) {
-  const int n = e.squareSize;
+void drawAnswerPage(const SquareLayout& layout, bool holdsNegatives, bool highlightAnswers,
+                    page::Place& cursor, const PageLayoutFields& page, DrawingSurface& surface,
+                    const std::function<bool()>& goOn) {
+  const int n = layout.order;
+  const int cellWidth = layout.cellWidth;
   for (;;) {
-    letEventsRun();
-    if (e.runState == RunState::Stop) return;
+    if (!goOn()) return;
 
-    const int right = e.pageX + n * e.cellWidth;
-    const int bottom = e.pageY + kCellHeight * n;
-    drawSquareFrame(e, surface, right, bottom);
+    const int left = static_cast<int>(cursor.x);
+    const int top = static_cast<int>(cursor.y);
+    const int right = left + n * cellWidth;
+    const int bottom = top + kCellHeight * n;
+    drawSquareFrame(cellWidth, surface, left, top, right, bottom);
 
-    const bool negatives = squareHoldsNegatives(e);
-    int drawX = e.pageX + kTextInsetX;
-    int drawY = e.pageY + kTextInsetY;
-    int bufferCol = e.pageBufCol;
-    int bufferRow = e.pageBufRow;
+    int drawX = left + kTextInsetX;
+    int drawY = top + kTextInsetY;
+    int bufferCol = static_cast<int>(cursor.bufferCol);
+    int bufferRow = static_cast<int>(cursor.bufferRow);
     for (;;) {
       const std::size_t bc = bufferIndex(bufferCol);
       const std::size_t br = bufferIndex(bufferRow);
       const double answer = page.pageAnswers.at(bc).at(br);
-      const bool highlighted = isBlank(page.pagePuzzles.at(bc).at(br)) && e.highlightAnswers;
-      drawCell(e, surface, drawX, drawY, highlighted, negatives && answer >= 0, numberText(answer));
+      const bool highlighted = isBlank(page.pagePuzzles.at(bc).at(br)) && highlightAnswers;
+      drawCell(cellWidth, surface, drawX, drawY, highlighted, holdsNegatives && answer >= 0,
+               numberText(answer));
 
-      drawX += e.cellWidth;
+      drawX += cellWidth;
       bufferCol += 1;
       if (drawX > right) {
-        drawX = e.pageX + kTextInsetX;
+        drawX = left + kTextInsetX;
         drawY += kCellHeight;
-        bufferCol = e.pageBufCol;
+        bufferCol = static_cast<int>(cursor.bufferCol);
         bufferRow += 1;
         if (drawY > bottom) break;
       }
     }
 
-    advanceLayoutCursor(e);
-    if (pageFull(e) || e.pageY > page.lastPageY || (e.pageY >= page.lastPageY && e.pageX >= page.lastPageX)) {
+    cursor.advance(n, cellWidth);
+    if (cursor.pageFull(n) || cursor.y > page.lastPageY ||
+        (cursor.y >= page.lastPageY && cursor.x >= page.lastPageX)) {
       return;
     }
   }

@@ -2,8 +2,8 @@
 // number, the counting texts and the prime test and arrow steps of the size
 // box (the number and cell widths and the page fit are the layout's,
 // layout/number_widths.h and layout/page_geometry.h). Pure functions of
-// their arguments; the window's procedures feed them the shared fields and
-// write the results back into fields and labels.
+// their arguments; the window feeds them its settings and writes the results
+// into its labels.
 #pragma once
 
 #include <string>

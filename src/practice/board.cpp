@@ -23,21 +23,26 @@ constexpr int kBesideNegativesShift = 3;
 
 }  // namespace
 
+int PracticeRun::cellLeft(int col) const {
+  return static_cast<int>(boardPlace_.x) + (col - 1) * layout_.cellWidth;
+}
+
+int PracticeRun::cellTop(int row) const { return static_cast<int>(boardPlace_.y) + (row - 1) * kCellHeight; }
+
 void PracticeRun::boardPressed(double x, double y) {
-  VelmoraEngine& e = engine_;
-  if (!e.practiceActive) return;
+  if (!active_) return;
   previousCol_ = selectedCol_;
   const int previousRow = selectedRow_;
 
-  const int n = e.squareSize;
+  const int n = settings_.squareSize;
   int hitCol = 0;
   int hitRow = 0;
   for (int row = 1; row <= n && hitCol == 0; ++row) {
-    const int top = e.pageY + (row - 1) * kCellHeight;
-    const int bottom = e.pageY + row * kCellHeight;
+    const int top = cellTop(row);
+    const int bottom = cellTop(row + 1);
     for (int col = 1; col <= n; ++col) {
-      const int left = e.pageX + (col - 1) * e.cellWidth;
-      const int right = e.pageX + col * e.cellWidth;
+      const int left = cellLeft(col);
+      const int right = cellLeft(col + 1);
       if (x >= left && x < right && y >= top && y < bottom) {
         hitCol = col;
         hitRow = row;
@@ -52,15 +57,14 @@ void PracticeRun::boardPressed(double x, double y) {
   selectedRow_ = hitRow;
   // While a square is built, or once New Square or a stop has been asked
   // for, the board takes no answers.
-  const bool waitingForAnswers = phase_ == Phase::WaitingForAnswers && e.runState == RunState::Puzzle;
-  if (waitingForAnswers && isBlank(e.puzzleGrid[hitCol][hitRow])) openAnswerBox(hitCol, hitRow);
+  const bool waitingForAnswers = phase_ == Phase::WaitingForAnswers && window_.runState() == RunState::Puzzle;
+  if (waitingForAnswers && isBlank(engine_.puzzleGrid[hitCol][hitRow])) openAnswerBox(hitCol, hitRow);
 }
 
 void PracticeRun::openAnswerBox(int col, int row) {
   answerBoxCol_ = col;
   answerBoxRow_ = row;
-  window_.openAnswerBox(engine_.pageX + (col - 1) * engine_.cellWidth,
-                        engine_.pageY + (row - 1) * kCellHeight);
+  window_.openAnswerBox(cellLeft(col), cellTop(row));
 }
 
 void PracticeRun::answerEntered() {
@@ -100,10 +104,11 @@ void PracticeRun::answerEntered() {
 }
 
 void PracticeRun::drawAnswer(int col, int row, double answer) {
-  const VelmoraEngine& e = engine_;
-  int x = e.pageX + (col - 1) * e.cellWidth + kAnswerTextInsetX;
-  const int y = e.pageY + (row - 1) * kCellHeight + kAnswerTextInsetY;
-  if (layout::squareHoldsNegatives(e) && answer >= 0) x = x + kBesideNegativesShift;
+  int x = cellLeft(col) + kAnswerTextInsetX;
+  const int y = cellTop(row) + kAnswerTextInsetY;
+  const bool negatives =
+      layout::squareHoldsNegatives(settings_.squareSize, engine_.squareStart(), settings_.numberStep);
+  if (negatives && answer >= 0) x = x + kBesideNegativesShift;
   DrawingSurface& surface = window_.drawing();
   surface.fillBox(x, y, x, y, DrawColour::White);
   // The print form: a blank where a minus would stand, and one after.
@@ -113,15 +118,15 @@ void PracticeRun::drawAnswer(int col, int row, double answer) {
   surface.writeText(printForm);
 }
 
-void PracticeRun::newSquareChosen() { engine_.runState = RunState::NextSquare; }
+void PracticeRun::newSquareChosen() { window_.runState() = RunState::NextSquare; }
 
 void PracticeRun::startOverChosen() {
-  engine_.runState = RunState::NextSquare;
+  window_.runState() = RunState::NextSquare;
   correctCount_ = 0;
   incorrectCount_ = 0;
   squaresSolved_ = 0;
 }
 
-void PracticeRun::quitPlayingChosen() { engine_.runState = RunState::Stop; }
+void PracticeRun::quitPlayingChosen() { window_.runState() = RunState::Stop; }
 
 }  // namespace velmora

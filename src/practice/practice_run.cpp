@@ -7,6 +7,7 @@
 #include "layout/number_widths.h"
 #include "layout/page_geometry.h"
 #include "shared/number_text.h"
+#include "shared/progression.h"
 
 namespace velmora {
 
@@ -17,58 +18,64 @@ void PracticeRun::run() {
 }
 
 bool PracticeRun::prepare() {
-  VelmoraEngine& e = engine_;
-  e.practiceActive = true;
+  active_ = true;
   correctCount_ = 0;
   incorrectCount_ = 0;
   squaresSolved_ = 0;
-  window_.readRunInputs();
-  e.runState = RunState::Running;
+  settings_ = window_.readRunSettings();
+  window_.runState() = RunState::Running;
   window_.drawing().clearDrawing();
-  layout::computeNumberWidth(e, layout::WidthForm::Run, {e.randomStartTicked(), e.randomStartCountText()});
-  layout::computeCellWidth(e);
+  const RunSettings& s = settings_;
+  const RandomStartInputs randomStart = window_.randomStartInputs();
+  layout_ = layout::squareLayoutFor(
+      s.squareSize, layout::runCellWidth(s.squareSize, s.startNumber, s.numberStep, randomStart));
+  numberDigits_ = endsTextLength(s.squareSize, s.startNumber, s.numberStep);
   // A negative distance typed into the box can make the square fit while
   // the distance the run uses (1) does not; such a board would be drawn in
   // page tiles that the clicks cannot follow. Numbers from 1E+200 up would
   // pass for blank cells of the board, beyond the double range they are no
   // numbers at all, and numbers written alike would make blanks with more
   // than one right answer.
-  const bool fits = page::squareFitsPage(e.squareSize, e.cellWidth);
-  const char* refusal = fits ? runNumbersRefusal(e) : nullptr;
+  const bool fits = layout_.fitsPage();
+  const char* refusal = fits ? runNumbersRefusal(settings_, randomStart) : nullptr;
   if (!fits || refusal != nullptr) {
-    e.practiceActive = false;
+    active_ = false;
     window_.keepMainPage();
     if (refusal != nullptr) window_.tellUser(refusal);
     return false;
   }
-  window_.sizeAnswerBox(e.cellWidth + 1, page::kCellHeight, e.numberDigits);
-  layout::computeVisibleTile(e);
-  window_.readRunCounts();
+  window_.sizeAnswerBox(layout_.cellWidth + 1, page::kCellHeight, numberDigits_);
+  window_.readRunCounts(settings_);
+  engine_.useSettings(settings_);
   window_.showPracticeScreen();
   window_.maximiseWindow();
-  layout::resetLayoutCursor(e);
-  e.baseStartNumber = e.startNumber;
   endMessage_.clear();
   return true;
 }
 
 void PracticeRun::playSquares() {
   VelmoraEngine& e = engine_;
+  RunState& runState = window_.runState();
   for (;;) {
-    e.buildCompleteSquare([this] {
+    const bool built = e.buildCompleteSquare([this] {
       if (const char* refusal = squareNumbersRefusal(engine_)) {
         endMessage_ = refusal;
-        engine_.runState = RunState::Stop;
+        window_.runState() = RunState::Stop;
         return false;
       }
       window_.setCaption(creatingCaption());
       return true;
     });
-    if (e.constructionStopped || e.runState == RunState::Stop) return;
+    if (!built || runState == RunState::Stop) return;
     e.makePuzzleBlanks();
-    if (e.runState == RunState::Stop) return;
+    if (runState == RunState::Stop) return;
 
-    layout::drawSquare(e, layout::SquareView::Puzzle, window_.drawing(), [] {});
+    // The board fits the page: it is drawn whole, with no page to print.
+    const layout::DrawnSquare board{
+        e.answerGrid, e.puzzleGrid,
+        layout::squareHoldsNegatives(settings_.squareSize, e.squareStart(), settings_.numberStep), false};
+    layout::drawSquare(layout_, board, boardPlace_, layout::SquareView::Puzzle, window_.drawing(),
+                       [] { return true; });
     openBlanks_ = e.blanksMade();
     fitAnswerBoxToAnswers();
     // Clicks made while the square was built may have moved the selection; a
@@ -82,22 +89,21 @@ void PracticeRun::playSquares() {
     phase_ = Phase::WaitingForAnswers;
     waitForAnswers();
     phase_ = Phase::Building;
-    if (e.runState == RunState::Stop) return;
+    if (runState == RunState::Stop) return;
 
     window_.closeAnswerBox();
     window_.maximiseWindow();
     window_.drawing().clearDrawing();
-    layout::resetLayoutCursor(e);
-    if (e.runState != RunState::NextSquare) squaresSolved_ = squaresSolved_ + 1;
-    e.runState = RunState::Running;
+    if (runState != RunState::NextSquare) squaresSolved_ = squaresSolved_ + 1;
+    runState = RunState::Running;
     showScoreCaption();
     window_.refreshWindow();
   }
 }
 
 bool PracticeRun::answersWaitOver() const {
-  const VelmoraEngine& e = engine_;
-  return openBlanks_ == 0 || e.runState == RunState::Stop || e.runState == RunState::NextSquare;
+  const RunState runState = window_.runState();
+  return openBlanks_ == 0 || runState == RunState::Stop || runState == RunState::NextSquare;
 }
 
 void PracticeRun::waitForAnswers() {
@@ -107,7 +113,7 @@ void PracticeRun::waitForAnswers() {
   // time; every change that can end the wait is made by such an event.
   do {
     window_.waitForEvents(!answersWaitOver());
-    if (engine_.runState == RunState::Stop) return;
+    if (window_.runState() == RunState::Stop) return;
   } while (!answersWaitOver());
 }
 
@@ -115,10 +121,8 @@ void PracticeRun::leave() {
   // Clicks and keys made on the board since the last turn belong to it, not
   // to the main page's menus that come back below.
   window_.letPendingEventsRun();
-  VelmoraEngine& e = engine_;
-  e.startNumber = e.baseStartNumber;
   window_.closeAnswerBox();
-  e.practiceActive = false;
+  active_ = false;
   window_.restoreTitleCaption();
   window_.showMainPageAfterPractice();
   // A square refused on its random start: the user is told once the main
@@ -131,13 +135,12 @@ void PracticeRun::leave() {
 }
 
 std::string PracticeRun::creatingCaption() const {
-  const std::string n = numberText(engine_.squareSize);
+  const std::string n = numberText(settings_.squareSize);
   return "Creating (" + n + " by " + n + ") Complete Magic Square (with blanks)";
 }
 
 std::string PracticeRun::scoreCaption() const {
-  const VelmoraEngine& e = engine_;
-  const std::string n = numberText(e.squareSize);
+  const std::string n = numberText(settings_.squareSize);
   return "Number of (" + n + " by " + n + ") Complete Magic Square(s) solved: " + numberText(squaresSolved_) +
          " / Numbers correct: " + numberText(correctCount_) +
          " / Numbers incorrect: " + numberText(incorrectCount_);
@@ -148,12 +151,12 @@ void PracticeRun::showScoreCaption() { window_.setCaption(scoreCaption()); }
 void PracticeRun::fitAnswerBoxToAnswers() {
   const VelmoraEngine& e = engine_;
   std::size_t longest = 0;
-  for (int row = 1; row <= e.squareSize; ++row) {
-    for (int col = 1; col <= e.squareSize; ++col) {
+  for (int row = 1; row <= settings_.squareSize; ++row) {
+    for (int col = 1; col <= settings_.squareSize; ++col) {
       longest = std::max(longest, numberText(e.answerGrid[col][row]).size());
     }
   }
-  window_.setAnswerBoxMaxChars(std::max(e.numberDigits, static_cast<int>(longest)));
+  window_.setAnswerBoxMaxChars(std::max(numberDigits_, static_cast<int>(longest)));
 }
 
 }  // namespace velmora

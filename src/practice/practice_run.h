@@ -4,23 +4,22 @@
 // board's handlers: a click selects a cell and opens the answer box over a
 // blank one, Enter judges the typed number, the run menu asks for the next
 // square or the end. Free of any window toolkit: what the run needs of the
-// window is the interface below, and the event points of building a square
-// are the engine's own (VelmoraEngine::letEventsRun).
+// window is the interface below, which also gives the engine its event
+// points (EngineHost).
 #pragma once
 
 #include <string>
 
 #include "engine/engine.h"
 #include "layout/drawing_surface.h"
+#include "layout/page_geometry.h"
 #include "layout/square_drawing.h"
 
 namespace velmora {
 
-// What a practice run needs of the window.
-class PracticeWindow {
+// What a practice run needs of the window: the engine's host, and more.
+class PracticeWindow : public virtual EngineHost {
  public:
-  virtual ~PracticeWindow() = default;
-
   // Every pending event runs now, however often the event points let them.
   virtual void letPendingEventsRun() = 0;
   // One turn of the wait for answers: pending events run; when `sleep` is
@@ -28,17 +27,17 @@ class PracticeWindow {
   virtual void waitForEvents(bool sleep) = 0;
   virtual void setCaption(const std::string& caption) = 0;
   // The settings of the main page as a run reads them when it starts (see
-  // BatchRunWindow::readRunInputs), and the counts of the run.
-  virtual void readRunInputs() = 0;
-  virtual void readRunCounts() = 0;
+  // BatchRunWindow::readRunSettings), and the counts of the run.
+  virtual RunSettings readRunSettings() = 0;
+  virtual void readRunCounts(RunSettings& settings) = 0;
   // Practice cannot start: the main page stays, "Fill Page" shown again and
   // its figures those of the corrected inputs.
   virtual void keepMainPage() = 0;
   // The main page gives way to the board, whose menu offers "New Square",
   // "Start Over" and "Quit playing"; the window takes the keyboard for Q.
   virtual void showPracticeScreen() = 0;
-  // The title caption back, the layout cursor at the margin and the drawing
-  // cleared; then the main page and its menus.
+  // The title caption back and the drawing cleared; then the main page and
+  // its menus.
   virtual void restoreTitleCaption() = 0;
   virtual void showMainPageAfterPractice() = 0;
   virtual void maximiseWindow() = 0;
@@ -64,6 +63,11 @@ class PracticeRun {
 
   // The whole practice run; returns when it has ended.
   void run();
+  // Between the start of a run that was not refused and its end.
+  bool active() const { return active_; }
+  // The settings the run reads when it starts, and the layout of its board.
+  const RunSettings& settings() const { return settings_; }
+  const layout::SquareLayout& squareLayout() const { return layout_; }
 
   // The board's handlers, while the run lets events run. A press of a mouse
   // button at (x, y) of the window's drawing; Enter in the answer box; the
@@ -111,9 +115,20 @@ class PracticeRun {
   void openAnswerBox(int col, int row);
   // Writes a right answer into its cell of the board.
   void drawAnswer(int col, int row, double answer);
+  // The board's cell at (col, row): its top left corner.
+  int cellLeft(int col) const;
+  int cellTop(int row) const;
 
   VelmoraEngine& engine_;
   PracticeWindow& window_;
+  bool active_ = false;
+  RunSettings settings_;
+  layout::SquareLayout layout_;
+  // The characters of the square's first and last number, which the answer
+  // box holds at least.
+  int numberDigits_ = 0;
+  // The board stands at the top left margin.
+  page::Place boardPlace_;
   // A square is built (its board takes no answers), or its board waits for
   // answers.
   enum class Phase { Building, WaitingForAnswers };

@@ -273,4 +273,9 @@ const char* progressionRefusal(int n, double s, double d) {
   return nullptr;
 }
 
+int endsTextLength(double n, double s, double d) {
+  const auto length = [](double x) { return static_cast<int>(numberText(x).size()); };
+  return std::max(length(progressionNumber(s, d, n * n)), length(s));
+}
+
 }  // namespace velmora

@@ -9,6 +9,10 @@ namespace velmora {
 // so that a check of the progression sees the very numbers the cells get.
 inline double progressionNumber(double s, double d, double rank) { return s + d * (rank - 1); }
 
+// The characters of the longer of the texts of the first and the last number
+// of the n × n square: the width that bounds a run's random starts.
+int endsTextLength(double n, double s, double d);
+
 // True when no two of the n² numbers of the progression have the same
 // numberText, so that every cell of a square, and every answer of a puzzle,
 // reads as a number of its own. Exact, and fast enough to run for every

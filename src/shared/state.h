@@ -1,6 +1,4 @@
-// The window's shared fields: every piece of state that more than one group of
-// procedures reads or writes. Procedures take no arguments; they talk through
-// these fields, so a field here is part of the program's one data model.
+// The grids, rules and enumerations that every layer shares.
 #pragma once
 
 #include <array>
@@ -143,80 +141,5 @@ std::ostream& operator<<(std::ostream& os, RunState state);
 std::ostream& operator<<(std::ostream& os, PrintMode mode);
 std::ostream& operator<<(std::ostream& os, DifficultyLevel level);
 std::ostream& operator<<(std::ostream& os, PropertyLevel level);
-
-struct VelmoraState {
-  // --- grids and lists ---
-  Grid answerGrid{};
-  Grid puzzleGrid{};
-  std::array<int, kQueueLength> queueCol{};
-  std::array<int, kQueueLength> queueRow{};
-  std::array<BlankRule, kQueueLength> queueRule{};
-  // By rule code 1 … 24, for the candidate cell being evaluated.
-  std::array<bool, kRuleCount + 1> ruleFeasible{};
-  std::array<int, kRuleCount + 1> ruleBlankCount{};
-  std::array<bool, kRuleCount + 1> ruleFailed{};
-
-  // --- settings read by the runs ---
-  int squareSize = 0;
-  double startNumber = 0;
-  double numberStep = 0;
-  double baseStartNumber = 0;
-  // "Choose Random Starting Number" and the number of starting numbers it
-  // allows are controls; the engine reads them through hooks, see
-  // VelmoraEngine.
-  // The squares to print: the box's number, whose whole part a run prints.
-  double printTotal = 0;
-  // Blanks wanted; a fraction (2.5) is never reached, so the phase blanks
-  // what it can.
-  double blankCount = 0;
-  PrintMode printMode = PrintMode::Completed;
-  bool highlightAnswers = false;
-  DifficultyLevel difficultyLevel{};
-  bool mainLinesProperty = false;
-  bool allDiagonalsProperty = false;
-  PropertyLevel crossDiagonalsProperty = PropertyLevel::Off;
-  PropertyLevel scatteredCrossDiagonalsProperty = PropertyLevel::Off;
-  PropertyLevel crossLinesProperty = PropertyLevel::Off;
-  PropertyLevel scatteredCrossLinesProperty = PropertyLevel::Off;
-
-  // --- run control, layout and practice ---
-  RunState runState = RunState::Running;
-  bool practiceActive = false;
-  bool createWasDisabled = false;
-  int pageX = 0;
-  int pageY = 0;
-  int numberWidth = 0;
-  int numberDigits = 0;
-  int cellWidth = 0;
-  int tileCols = 0;
-  int tileRows = 0;
-  int pageBufCol = 0;
-  int pageBufRow = 0;
-
-  // --- engine cursors and working fields ---
-  int baseCol = 0;
-  int baseRow = 0;
-  int prevCol = 0;
-  int prevRow = 0;
-  // The blank phase: the cells it has accepted (the seed, then every blank),
-  // and the random attempts since its last first-fit scan.
-  int acceptedCells = 0;
-  int attemptsSinceScan = 0;
-  BlankRule ruleCode = BlankRule::None;
-  bool blankOk = false;
-  int refCol = 0;
-  int refRow = 0;
-  BlankRule refRule = BlankRule::None;
-  int lineBlankCount = 0;
-  int bestBlankCount = 0;
-  BlankRule drawnRule = BlankRule::None;
-  bool shapeRuleApplied = false;
-  int queueTail = 0;
-
-  // --- fields of the construction ---
-
-  // Fields that only one group of procedures uses are declared with that
-  // group (engine, window, printing, practice), below or in its own class.
-};
 
 }  // namespace velmora

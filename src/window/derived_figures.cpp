@@ -15,16 +15,16 @@
 namespace velmora {
 
 void Velmora::showMagicTotalAndLastNumber() {
-  const double n = squareSize;
+  const double n = settings_.squareSize;
   // A total or last number beyond the double range (a typed start or
   // distance near it) has no number to show: it is very large too, not
   // "Infinity" or "NaN".
-  const double total = figures::magicTotal(n, startNumber, numberStep);
+  const double total = figures::magicTotal(n, settings_.startNumber, settings_.numberStep);
   const std::string totalText = numberText(total);
   writeText(magicTotalLabel, std::isfinite(total) && totalText.size() <= 11
                                  ? "Magic Total = " + totalText
                                  : std::string("Magic Total is {very large!}"));
-  const double lastValue = figures::lastNumber(n, startNumber, numberStep);
+  const double lastValue = figures::lastNumber(n, settings_.startNumber, settings_.numberStep);
   const std::string last = numberText(lastValue);
   writeText(lastNumberLabel, std::isfinite(lastValue) && last.size() <= 7
                                  ? "Last number equals: " + last
@@ -32,7 +32,7 @@ void Velmora::showMagicTotalAndLastNumber() {
 }
 
 void Velmora::applyPageFitTest(FitForm form) {
-  if (page::squareFitsPage(squareSize, cellWidth)) {
+  if (page::squareFitsPage(settings_.squareSize, cellWidth_)) {
     practiceButton->setEnabled(true);
     largerThanPageLabel->setVisible(false);
     return;
@@ -46,7 +46,7 @@ void Velmora::applyPageFitTest(FitForm form) {
 void Velmora::countSquaresPerPage() {
   // The count walks the places of a page on a cursor of its own: the run's
   // layout cursor is set afresh when a run starts.
-  pageCapacity = page::countSquaresOnPage(squareSize, cellWidth).capacity;
+  pageCapacity = page::countSquaresOnPage(settings_.squareSize, cellWidth_).capacity;
 }
 
 void Velmora::syncPrintCount(SyncForm form) {
@@ -70,7 +70,7 @@ void Velmora::syncPrintCount(SyncForm form) {
 }
 
 void Velmora::showCountingTexts() {
-  const figures::CountingTexts t = figures::countingTexts(squareSize);
+  const figures::CountingTexts t = figures::countingTexts(settings_.squareSize);
   writeText(countingQuestionLabel, t.question);
   writeText(fundamentalSquaresLabel, t.fundamentalSquares);
   writeText(shiftedSquaresLabel, t.shiftedSquares);
@@ -78,9 +78,12 @@ void Velmora::showCountingTexts() {
   writeText(completeSquaresCountLabel, t.completeSquares);
 }
 
+int Velmora::mainPageCellWidth() const {
+  return layout::mainPageCellWidth(settings_.squareSize, settings_.startNumber, settings_.numberStep);
+}
+
 void Velmora::layoutUpdate(FitForm form) {
-  layout::computeNumberWidth(*this);
-  layout::computeCellWidth(*this);
+  cellWidth_ = mainPageCellWidth();
   applyPageFitTest(form);
   countSquaresPerPage();
   syncPrintCount(SyncForm::SizeStartDistance);

@@ -3,7 +3,6 @@
 // starts.
 #include <QCheckBox>
 
-#include "layout/number_widths.h"
 #include "main_page/box_texts.h"
 #include "window/velmora.h"
 #include "window/window_text.h"
@@ -17,7 +16,7 @@ void rewriteAsNumber(QLineEdit* box) { writeText(box, rewrittenNumberText(box->t
 }  // namespace
 
 void Velmora::startNumberKeyReleased(Qt::Key /*key*/, Qt::KeyboardModifiers /*modifiers*/) {
-  startNumber = valueOf(startNumberBox);
+  settings_.startNumber = valueOf(startNumberBox);
   showMagicTotalAndLastNumber();
   layoutUpdate();
 }
@@ -26,22 +25,20 @@ void Velmora::distanceKeyReleased(Qt::Key /*key*/, Qt::KeyboardModifiers /*modif
   // A distance of 0 (also an empty box or a lone minus) cannot make a square;
   // the distance in force stays until a run corrects the box.
   const double d = valueOf(distanceBox);
-  if (d != 0) numberStep = d;
+  if (d != 0) settings_.numberStep = d;
   showMagicTotalAndLastNumber();
   layoutUpdate();
 }
 
 void Velmora::printCountChanged() {
-  layout::computeNumberWidth(*this);
-  layout::computeCellWidth(*this);
+  cellWidth_ = mainPageCellWidth();
   countSquaresPerPage();
   syncPrintCount(SyncForm::TypedCount);
 }
 
 void Velmora::fillPageBoxClicked() {
   if (!fillPageBox->isChecked()) return;
-  layout::computeNumberWidth(*this);
-  layout::computeCellWidth(*this);
+  cellWidth_ = mainPageCellWidth();
   countSquaresPerPage();
   syncPrintCount(SyncForm::FillPage);
 }
@@ -52,21 +49,21 @@ void Velmora::clampRandomStartCount() {
 
 void Velmora::normaliseInputBoxes() {
   // The print count first: its change handler cuts it to the page capacity
-  // with the widths of the fields as they stand.
+  // of the settings as they stand, before the boxes below correct them.
   rewriteAsNumber(printCountBox);
-  writeNumber(sizeBox, squareSize);
+  writeNumber(sizeBox, settings_.squareSize);
   RunBoxTexts boxes{blankCountBox->text().toStdString(), startNumberBox->text().toStdString(),
                     distanceBox->text().toStdString()};
-  normaliseRunBoxes(boxes, startNumber, numberStep);
+  normaliseRunBoxes(boxes, settings_.startNumber, settings_.numberStep);
   writeText(blankCountBox, boxes.blanks);
   writeText(startNumberBox, boxes.start);
   writeText(distanceBox, boxes.distance);
 }
 
-void Velmora::readRunCounts() {
+void Velmora::readRunCounts(RunSettings& settings) {
   if (valueOf(blankCountBox) < 1) writeText(blankCountBox, "1");
-  blankCount = valueOf(blankCountBox);
-  printTotal = valueOf(printCountBox);
+  settings.blankCount = valueOf(blankCountBox);
+  settings.printTotal = valueOf(printCountBox);
 }
 
 }  // namespace velmora

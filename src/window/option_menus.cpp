@@ -15,23 +15,25 @@
 
 namespace velmora {
 
-namespace {
-
 // One column of the 5 × 5 properties: the Only-Main box (level 1), the All
 // box (level 2) and the field of their shape.
-struct ShapePair {
+struct Velmora::ShapePair {
   CheckBox* onlyMain;
   CheckBox* all;
   PropertyLevel* level;
 };
 
-std::array<ShapePair, 4> shapePairs(Velmora& w) {
-  return {{{w.onlyMainCrossDiagonalsBox, w.allCrossDiagonalsBox, &w.crossDiagonalsProperty},
-           {w.onlyMainCrossLinesBox, w.allCrossLinesBox, &w.crossLinesProperty},
+std::array<Velmora::ShapePair, 4> Velmora::shapePairs(Velmora& w) {
+  RunSettings& settings = w.settings_;
+  return {{{w.onlyMainCrossDiagonalsBox, w.allCrossDiagonalsBox, &settings.crossDiagonalsProperty},
+           {w.onlyMainCrossLinesBox, w.allCrossLinesBox, &settings.crossLinesProperty},
            {w.onlyMainScatteredCrossDiagonalsBox, w.allScatteredCrossDiagonalsBox,
-            &w.scatteredCrossDiagonalsProperty},
-           {w.onlyMainScatteredCrossLinesBox, w.allScatteredCrossLinesBox, &w.scatteredCrossLinesProperty}}};
+            &settings.scatteredCrossDiagonalsProperty},
+           {w.onlyMainScatteredCrossLinesBox, w.allScatteredCrossLinesBox,
+            &settings.scatteredCrossLinesProperty}}};
 }
+
+namespace {
 
 // The click of one box of a pair: ticking it unticks its partner and sets its
 // level; unticking it sets the level to 0. The level is written after the
@@ -46,19 +48,19 @@ void pairClicked(CheckBox* box, CheckBox* partner, PropertyLevel* level, Propert
 
 }  // namespace
 
-void Velmora::printCompletedChosen() { printMode = PrintMode::Completed; }
+void Velmora::printCompletedChosen() { settings_.printMode = PrintMode::Completed; }
 
-void Velmora::printPuzzlesChosen() { printMode = PrintMode::Puzzles; }
+void Velmora::printPuzzlesChosen() { settings_.printMode = PrintMode::Puzzles; }
 
-void Velmora::printBothChosen() { printMode = PrintMode::Both; }
+void Velmora::printBothChosen() { settings_.printMode = PrintMode::Both; }
 
-void Velmora::highlightYesChosen() { highlightAnswers = true; }
+void Velmora::highlightYesChosen() { settings_.highlightAnswers = true; }
 
-void Velmora::highlightNoChosen() { highlightAnswers = false; }
+void Velmora::highlightNoChosen() { settings_.highlightAnswers = false; }
 
-void Velmora::easyChosen() { difficultyLevel = DifficultyLevel::Easy; }
+void Velmora::easyChosen() { settings_.difficultyLevel = DifficultyLevel::Easy; }
 
-void Velmora::challengingChosen() { difficultyLevel = DifficultyLevel::Challenging; }
+void Velmora::challengingChosen() { settings_.difficultyLevel = DifficultyLevel::Challenging; }
 
 void Velmora::choosePropertiesChosen() {
   hideMainPage(MainPageForm::SidePage);
@@ -70,44 +72,46 @@ void Velmora::propertiesDoneClicked() {
   // boxes unticked, the rows, columns and main diagonals are taken again.
   if (!mainLinesBox->isChecked() && !allDiagonalsBox->isChecked()) {
     mainLinesBox->setChecked(true);
-    mainLinesProperty = true;
+    settings_.mainLinesProperty = true;
   }
   hidePropertiesPage();
   showMainPage(MainPageForm::Return);
 }
 
-void Velmora::mainLinesBoxClicked() { mainLinesProperty = mainLinesBox->isChecked(); }
+void Velmora::mainLinesBoxClicked() { settings_.mainLinesProperty = mainLinesBox->isChecked(); }
 
-void Velmora::allDiagonalsBoxClicked() { allDiagonalsProperty = allDiagonalsBox->isChecked(); }
+void Velmora::allDiagonalsBoxClicked() { settings_.allDiagonalsProperty = allDiagonalsBox->isChecked(); }
 
 void Velmora::onlyMainCrossDiagonalsBoxClicked() {
-  pairClicked(onlyMainCrossDiagonalsBox, allCrossDiagonalsBox, &crossDiagonalsProperty,
+  pairClicked(onlyMainCrossDiagonalsBox, allCrossDiagonalsBox, &settings_.crossDiagonalsProperty,
               PropertyLevel::OnlyMain);
 }
 void Velmora::allCrossDiagonalsBoxClicked() {
-  pairClicked(allCrossDiagonalsBox, onlyMainCrossDiagonalsBox, &crossDiagonalsProperty, PropertyLevel::All);
+  pairClicked(allCrossDiagonalsBox, onlyMainCrossDiagonalsBox, &settings_.crossDiagonalsProperty,
+              PropertyLevel::All);
 }
 void Velmora::onlyMainCrossLinesBoxClicked() {
-  pairClicked(onlyMainCrossLinesBox, allCrossLinesBox, &crossLinesProperty, PropertyLevel::OnlyMain);
+  pairClicked(onlyMainCrossLinesBox, allCrossLinesBox, &settings_.crossLinesProperty,
+              PropertyLevel::OnlyMain);
 }
 void Velmora::allCrossLinesBoxClicked() {
-  pairClicked(allCrossLinesBox, onlyMainCrossLinesBox, &crossLinesProperty, PropertyLevel::All);
+  pairClicked(allCrossLinesBox, onlyMainCrossLinesBox, &settings_.crossLinesProperty, PropertyLevel::All);
 }
 void Velmora::onlyMainScatteredCrossDiagonalsBoxClicked() {
   pairClicked(onlyMainScatteredCrossDiagonalsBox, allScatteredCrossDiagonalsBox,
-              &scatteredCrossDiagonalsProperty, PropertyLevel::OnlyMain);
+              &settings_.scatteredCrossDiagonalsProperty, PropertyLevel::OnlyMain);
 }
 void Velmora::allScatteredCrossDiagonalsBoxClicked() {
   pairClicked(allScatteredCrossDiagonalsBox, onlyMainScatteredCrossDiagonalsBox,
-              &scatteredCrossDiagonalsProperty, PropertyLevel::All);
+              &settings_.scatteredCrossDiagonalsProperty, PropertyLevel::All);
 }
 void Velmora::onlyMainScatteredCrossLinesBoxClicked() {
-  pairClicked(onlyMainScatteredCrossLinesBox, allScatteredCrossLinesBox, &scatteredCrossLinesProperty,
-              PropertyLevel::OnlyMain);
+  pairClicked(onlyMainScatteredCrossLinesBox, allScatteredCrossLinesBox,
+              &settings_.scatteredCrossLinesProperty, PropertyLevel::OnlyMain);
 }
 void Velmora::allScatteredCrossLinesBoxClicked() {
-  pairClicked(allScatteredCrossLinesBox, onlyMainScatteredCrossLinesBox, &scatteredCrossLinesProperty,
-              PropertyLevel::All);
+  pairClicked(allScatteredCrossLinesBox, onlyMainScatteredCrossLinesBox,
+              &settings_.scatteredCrossLinesProperty, PropertyLevel::All);
 }
 
 void Velmora::readShapeOptions() {
@@ -115,7 +119,7 @@ void Velmora::readShapeOptions() {
   for (const ShapePair& pair : pairs) *pair.level = PropertyLevel::Off;
   // The shapes are five-cell figures of the 5 × 5 square only; for any other
   // order the boxes keep their ticks for a later run of order 5.
-  if (squareSize != 5) return;
+  if (settings_.squareSize != 5) return;
   for (const ShapePair& pair : pairs) {
     *pair.level = PropertyLevel::Off;
     if (pair.onlyMain->isChecked()) {

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QMenu>
 
-#include "layout/number_widths.h"
 #include "window/velmora.h"
 
 namespace velmora {
@@ -29,7 +28,7 @@ void Velmora::hideMainPage(MainPageForm form) {
   if (form == MainPageForm::SidePage) choosePropertiesItem->setEnabled(false);
   // Read before the page disables the button.
   if (form == MainPageForm::Practice || form == MainPageForm::SidePage) {
-    createWasDisabled = !createButton->isEnabled();
+    createWasDisabled_ = !createButton->isEnabled();
   }
   setPageShown(Page::Main, false);
   showMenu(optionsMenu, false);
@@ -60,11 +59,10 @@ void Velmora::showMainPage(MainPageForm form) {
   createButton->setEnabled(createEnabled);
   practiceButton->setEnabled(practiceEnabled);
   showMenu(optionsMenu, true);
-  if (form == MainPageForm::BatchRun || !createWasDisabled) createButton->setEnabled(true);
+  if (form == MainPageForm::BatchRun || !createWasDisabled_) createButton->setEnabled(true);
   if (form == MainPageForm::Practice) practiceButton->setEnabled(true);
   if (form == MainPageForm::Return || form == MainPageForm::BatchRun) {
-    layout::computeNumberWidth(*this);
-    layout::computeCellWidth(*this);
+    cellWidth_ = mainPageCellWidth();
     applyPageFitTest();
   }
   // After a run the keyboard goes back to the button that started it, so
@@ -124,8 +122,6 @@ void Velmora::handKeyboardBackTo(QWidget* control) {
 void Velmora::focusRunScreen() { setFocus(Qt::OtherFocusReason); }
 
 void Velmora::restoreTitleCaption() {
-  pageX = page::kMargin;
-  pageY = page::kMargin;
   clearDrawing();
   setWindowTitle(QStringLiteral("Velmora"));
 }

@@ -11,14 +11,14 @@ void Velmora::practiceClicked() { practice_.run(); }
 
 // Q stops a run in either case (the key is the same; Shift is not looked at).
 void Velmora::windowKeyPressed(Qt::Key key, Qt::KeyboardModifiers /*modifiers*/) {
-  if (key == Qt::Key_Q) runState = RunState::Stop;
+  if (key == Qt::Key_Q) runState_ = RunState::Stop;
 }
 
 void Velmora::createButtonKeyPressed(Qt::Key key, Qt::KeyboardModifiers /*modifiers*/) {
-  if (key == Qt::Key_Q) runState = RunState::Stop;
+  if (key == Qt::Key_Q) runState_ = RunState::Stop;
 }
 
-void Velmora::abortPrintingChosen() { runState = RunState::Stop; }
+void Velmora::abortPrintingChosen() { runState_ = RunState::Stop; }
 
 void Velmora::windowMousePressed(int /*button*/, Qt::KeyboardModifiers /*modifiers*/, double x, double y) {
   practice_.boardPressed(x, y);

@@ -20,12 +20,13 @@ void Velmora::waitForEvents(bool sleep) {
 
 void Velmora::setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
-void Velmora::readRunInputs() {
+RunSettings Velmora::readRunSettings() {
   fillPageBox->setVisible(false);
   readShapeOptions();
   clampRandomStartCount();
   normaliseInputBoxes();
   showMagicTotalAndLastNumber();
+  return settings_;
 }
 
 void Velmora::showRunScreen() {
@@ -73,7 +74,7 @@ SheetPrinter::WaitPoint Velmora::printerWaitPoint() {
   return [this] {
     // The print system's answer wakes the loop; until then it sleeps.
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return runState == RunState::Stop;
+    return runState_ == RunState::Stop;
   };
 }
 

@@ -20,8 +20,8 @@ void Velmora::sizeKeyReleased(Qt::Key key, Qt::KeyboardModifiers /*modifiers*/) 
 
   const double typed = valueOf(sizeBox);
   if (typed != 0 && figures::isPrimeSize(typed)) {
-    squareSize = static_cast<int>(typed);
-    createButton->setEnabled(squareSize <= kMaxOrder);
+    settings_.squareSize = static_cast<int>(typed);
+    createButton->setEnabled(settings_.squareSize <= kMaxOrder);
     showMagicTotalAndLastNumber();
     showCountingTexts();
     tickSizeMenu();
@@ -32,7 +32,7 @@ void Velmora::sizeKeyReleased(Qt::Key key, Qt::KeyboardModifiers /*modifiers*/) 
 
 void Velmora::chooseSizeFromMenu(int order) {
   createButton->setEnabled(true);
-  squareSize = order;
+  settings_.squareSize = order;
   showMagicTotalAndLastNumber();
   writeNumber(sizeBox, order);
   showCountingTexts();
@@ -53,8 +53,8 @@ void Velmora::tickSizeMenu() {
   const std::pair<QAction*, int> entries[] = {{size5Item, 5},   {size7Item, 7},   {size11Item, 11},
                                               {size13Item, 13}, {size17Item, 17}, {size19Item, 19},
                                               {size23Item, 23}, {size29Item, 29}};
-  for (const auto& [entry, order] : entries) entry->setChecked(squareSize == order);
-  largerSizeItem->setChecked(squareSize > entries[std::size(entries) - 1].second);
+  for (const auto& [entry, order] : entries) entry->setChecked(settings_.squareSize == order);
+  largerSizeItem->setChecked(settings_.squareSize > entries[std::size(entries) - 1].second);
 }
 
 }  // namespace velmora

@@ -91,29 +91,26 @@ bool Velmora::focusNextPrevChild(bool next) {
   // A run's screen has no control to move to: the open answer box keeps the
   // keyboard, and otherwise the window keeps it for the Q key. The boxes that
   // belong to no page would swallow the keys unseen.
-  if (batchRun_.active() || practiceActive) return true;
+  if (batchRun_.active() || practice_.active()) return true;
   return QMainWindow::focusNextPrevChild(next);
 }
 
 void Velmora::applyStartUpValues() {
-  difficultyLevel = DifficultyLevel::Challenging;
-  mainLinesProperty = true;
-  allDiagonalsProperty = false;
-  crossDiagonalsProperty = PropertyLevel::Off;
-  crossLinesProperty = PropertyLevel::Off;
-  scatteredCrossDiagonalsProperty = PropertyLevel::Off;
-  scatteredCrossLinesProperty = PropertyLevel::Off;
-  practiceActive = false;
-  highlightAnswers = true;
+  settings_.difficultyLevel = DifficultyLevel::Challenging;
+  settings_.mainLinesProperty = true;
+  settings_.allDiagonalsProperty = false;
+  settings_.crossDiagonalsProperty = PropertyLevel::Off;
+  settings_.crossLinesProperty = PropertyLevel::Off;
+  settings_.scatteredCrossDiagonalsProperty = PropertyLevel::Off;
+  settings_.scatteredCrossLinesProperty = PropertyLevel::Off;
+  settings_.highlightAnswers = true;
   runMenu->menuAction()->setVisible(false);
   maximiseWindow();
-  squareSize = 5;
-  startNumber = 1;
-  numberStep = 1;
-  printTotal = 20;
-  seedRandom(timeOfDaySeed());
-  printMode = PrintMode::Both;
-  blankCount = 100;
+  settings_.squareSize = 5;
+  settings_.startNumber = 1;
+  settings_.numberStep = 1;
+  engine_.seedRandom(timeOfDaySeed());
+  settings_.printMode = PrintMode::Both;
 }
 
 void Velmora::maximiseWindow() {
@@ -140,8 +137,8 @@ void Velmora::letEventsRun() {
   if (eventSlice.due()) QCoreApplication::processEvents();
 }
 
-bool Velmora::randomStartTicked() const { return randomStartBox->isChecked(); }
-
-std::string Velmora::randomStartCountText() const { return randomStartCountBox->text().toStdString(); }
+RandomStartInputs Velmora::randomStartInputs() const {
+  return {randomStartBox->isChecked(), randomStartCountBox->text().toStdString()};
+}
 
 }  // namespace velmora

@@ -1,10 +1,9 @@
-// The Velmora window: one QMainWindow, built from the window description on
-// top of the square engine, whose shared fields are the window's state. It
-// routes the events of its controls and menus to the settings (derived
-// figures, input boxes, size selection, option menus, pages) and to the two
-// runs, and gives the runs what they need of a window (BatchRunWindow,
-// PracticeWindow). Each group of procedures keeps its declarations together
-// below; the definitions live in the source file named for the group.
+// The Velmora window: one QMainWindow, built from the window description. It
+// keeps the main page's settings, routes the events of its controls and menus
+// to them (derived figures, input boxes, size selection, option menus, pages)
+// and to the two runs, and owns the square engine and the runs, giving them
+// what they need of a window (EngineHost, BatchRunWindow, PracticeWindow). Each group of procedures keeps its
+// declarations together below; the definitions live in the source file named for the group.
 #pragma once
 
 #include <QFont>
@@ -14,6 +13,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,12 +34,20 @@ class QPainter;
 
 namespace velmora {
 
-class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow, private PracticeWindow {
+class Velmora : public QMainWindow, private BatchRunWindow, private PracticeWindow {
   Q_OBJECT
 
  public:
   explicit Velmora(QWidget* parent = nullptr);
   ~Velmora() override;
+
+ private:
+  // The controls and menus are the window's own, so that only its handlers
+  // change them. Each row of its table names the one it builds, so the two
+  // functions that hold the table are friends; code outside finds a control
+  // by its object name (the table's name column).
+  friend std::span<const ControlDescription> windowControls();
+  friend std::span<const MenuDescription> windowMenus();
 
   // --- the controls of the window description (built in window_description.cpp) ---
   ClientArea* clientArea = nullptr;
@@ -82,6 +90,7 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
           *size13Item = nullptr, *size17Item = nullptr, *size19Item = nullptr, *size23Item = nullptr,
           *size29Item = nullptr, *largerSizeItem = nullptr;
 
+ public:
   // --- the controls' font: the program's one face (program_face.h) at 8.25
   // pt; the drawing uses it at 9.75 pt (drawingFont(), printing/drawing_font.h) ---
   QFont controlFont;
@@ -98,13 +107,23 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
   virtual void endProgram();
   bool activated = false;  // applyStartUpValues has run
 
-  // The engine's hooks: its event points, and the random-start boxes it
-  // reads at every square.
+  // What the engine and the runs need of the window: its event points, the
+  // run state that its handlers change there, and the random-start boxes,
+  // read at every square.
   void letEventsRun() override;
-  bool randomStartTicked() const override;
-  std::string randomStartCountText() const override;
+  RunState& runState() override { return runState_; }
+  RandomStartInputs randomStartInputs() const override;
   // How often the event points really process pending events.
   EventSlice eventSlice;
+
+  // The settings as the main page shows them; a run reads its own copy when
+  // it starts.
+  const RunSettings& settings() const { return settings_; }
+  // The cell width of the square the main page describes, which its fit
+  // test and page capacity follow.
+  int cellWidth() const { return cellWidth_; }
+  VelmoraEngine& engine() { return engine_; }
+  const VelmoraEngine& engine() const { return engine_; }
 
   // --- derived figures (derived_figures.cpp) ---
   enum class FitForm { Plain, Menu };
@@ -121,6 +140,7 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
   // The page capacity just counted by countSquaresPerPage, read by the
   // print-count synchronisation right after.
   int pageCapacity = 0;
+  int mainPageCellWidth() const;
 
   // --- input boxes (input_boxes.cpp) ---
   void startNumberKeyReleased(Qt::Key key, Qt::KeyboardModifiers modifiers);
@@ -129,7 +149,7 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
   void fillPageBoxClicked();
   void clampRandomStartCount();
   void normaliseInputBoxes();
-  void readRunCounts() override;
+  void readRunCounts(RunSettings& settings) override;
 
   // --- size selection (size_selection.cpp) ---
   void sizeKeyReleased(Qt::Key key, Qt::KeyboardModifiers modifiers);
@@ -212,6 +232,7 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
   void startOverChosen();
   void quitPlayingChosen();
   BatchRun& batchRun() { return batchRun_; }
+  const BatchRun& batchRun() const { return batchRun_; }
   PracticeRun& practice() { return practice_; }
   const PracticeRun& practice() const { return practice_; }
 
@@ -242,6 +263,10 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
   void buildControls();
   void buildMenus();
   void loadFonts();
+  // The four columns of the 5 × 5 properties, each with its two boxes and
+  // the field of its shape (option_menus.cpp).
+  struct ShapePair;
+  static std::array<ShapePair, 4> shapePairs(Velmora& w);
   // Key handlers by control, filled from the window description.
   QHash<QObject*, void (Velmora::*)(Qt::Key, Qt::KeyboardModifiers)> keyUpHandlers_;
   QHash<QObject*, void (Velmora::*)(Qt::Key, Qt::KeyboardModifiers)> keyDownHandlers_;
@@ -250,7 +275,7 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
   void letPendingEventsRun() override;
   void waitForEvents(bool sleep) override;
   void setCaption(const std::string& caption) override;
-  void readRunInputs() override;
+  RunSettings readRunSettings() override;
   void showRunScreen() override;
   void showMainPageAfterRun() override;
   void keepMainPage() override;
@@ -274,8 +299,17 @@ class Velmora : public QMainWindow, public VelmoraEngine, private BatchRunWindow
   QPointer<QMessageBox> messageBox_;
   SheetPrinter* sheetPrinter_ = nullptr;
   std::unique_ptr<SystemSheetPrinter> systemPrinter_;
-  BatchRun batchRun_{*this, *this};
-  PracticeRun practice_{*this, *this};
+  RunState runState_ = RunState::Running;
+  int cellWidth_ = 0;
+  // The Create button was disabled when the main page gave way to practice
+  // or a side page.
+  bool createWasDisabled_ = false;
+  VelmoraEngine engine_{*this};
+  BatchRun batchRun_{engine_, *this};
+  PracticeRun practice_{engine_, *this};
+
+ protected:
+  RunSettings settings_;
 };
 
 }  // namespace velmora

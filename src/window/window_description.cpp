@@ -90,8 +90,13 @@ constexpr int None = kNoColour;
 
 using V = Velmora;
 
+}  // namespace
+
+// The tables live in the two functions that hand them out: the window keeps
+// its controls and menus private and lets only these two name them.
 // clang-format off
-constexpr ControlDescription kControls[] = {
+std::span<const ControlDescription> windowControls() {
+  static constexpr ControlDescription kControls[] = {
   // Main page.
   label(&V::randomStartCountLabel, "Label20", "Allow how many random starting numbers?", {48, 24, 209, 17}, 0xFF8000, None, M, true),
   textBox(&V::randomStartCountBox, "Text7", "10", {256, 24, 33, 19}, 9, M, 16, true, true, nullptr, nullptr, nullptr),
@@ -153,9 +158,12 @@ constexpr ControlDescription kControls[] = {
   textBox(&V::answerBox, "Text6", "", {208, 8, 25, 19}, 3, O, 9, false, false, nullptr, nullptr, &V::answerBoxKeyPressed),
   textBox(&V::firstSpareBox, "Text34", "", {824, 8, 25, 19}, 0, O, 1, true, true, nullptr, nullptr, nullptr),
   textBox(&V::secondSpareBox, "Text35", "", {848, 8, 25, 19}, 0, O, 2, true, true, nullptr, nullptr, nullptr),
-};
+  };
+  return kControls;
+}
 
-constexpr MenuDescription kMenus[] = {
+std::span<const MenuDescription> windowMenus() {
+  static constexpr MenuDescription kMenus[] = {
   {&V::optionsMenu, nullptr, "options2", "Options", MenuMark::None, false, nullptr},
   {&V::quitItem, &V::optionsMenu, "quit", "Quit", MenuMark::None, false, &V::quitChosen},
   {&V::runMenu, nullptr, "options1", "Options", MenuMark::None, false, nullptr},
@@ -185,9 +193,13 @@ constexpr MenuDescription kMenus[] = {
   {&V::size23Item, &V::sizeMenu, "sqr23", "23 by 23", MenuMark::Tick, false, &V::size23Chosen},
   {&V::size29Item, &V::sizeMenu, "sqr29", "29 by 29", MenuMark::Tick, false, &V::size29Chosen},
   {&V::largerSizeItem, &V::sizeMenu, "larger", "Larger Size", MenuMark::Tick, false, nullptr},
-};
+  };
+  return kMenus;
+}
 
 // clang-format on
+
+namespace {
 
 QColor colourOf(int rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
@@ -212,11 +224,9 @@ void applyColours(QWidget* w, const ControlDescription& d) {
 
 }  // namespace
 
-std::span<const ControlDescription> windowControls() { return kControls; }
-std::span<const MenuDescription> windowMenus() { return kMenus; }
 std::vector<const ControlDescription*> windowTabOrder() {
   std::vector<const ControlDescription*> order;
-  for (const ControlDescription& d : kControls) {
+  for (const ControlDescription& d : windowControls()) {
     if (d.tabStop > 0) order.push_back(&d);
   }
   std::sort(order.begin(), order.end(),
@@ -229,7 +239,7 @@ QWidget* Velmora::controlOf(const ControlDescription& row) const {
 }
 
 void Velmora::buildControls() {
-  for (const ControlDescription& d : kControls) {
+  for (const ControlDescription& d : windowControls()) {
     const QString name = QString::fromLatin1(d.name);
     const QString text = QString::fromUtf8(d.text);
     QWidget* widget = nullptr;
@@ -296,7 +306,7 @@ void Velmora::buildControls() {
 void Velmora::buildMenus() {
   QHash<QMenu*, QActionGroup*> radioGroups;
   // A parent comes before its items, so it is built when they are.
-  for (const MenuDescription& d : kMenus) {
+  for (const MenuDescription& d : windowMenus()) {
     const QString name = QString::fromLatin1(d.name);
     const QString text = QString::fromUtf8(d.text);
     QMenu* parent = d.parent != nullptr ? this->*d.parent : nullptr;

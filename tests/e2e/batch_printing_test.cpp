@@ -114,7 +114,7 @@ TEST_F(PrintedBatch, DefaultRunPrintsTwentyFivePuzzlesThenTheirAnswers) {
   const QStringList before = test::pdfSheets(job);
   QElapsedTimer clock;
   clock.start();
-  QTest::mouseClick(w().createButton, Qt::LeftButton);
+  QTest::mouseClick(createButton(), Qt::LeftButton);
   const qint64 runMs = clock.elapsed();
   ASSERT_TRUE(test::waitForPrintedSheets(job, 2, before));
   std::printf("default batch run: %lld ms in the window, %lld ms until both PDF files were written\n",

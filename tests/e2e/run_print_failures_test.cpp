@@ -63,9 +63,9 @@ TEST_P(RunAgainstOwnPrintSystem, EndsTheRunThenSaysWhatIsWrongAndLeavesNoJobForA
     mainPageBackWhenTold = static_cast<bool>(mainPageIsBack(w()));
   };
   // One 37 × 37 square in print mode 2: four puzzle tiles, four answer tiles.
-  retype(w().sizeBox, QStringLiteral("37"));
-  retype(w().printCountBox, QStringLiteral("1"));
-  QTest::mouseClick(w().createButton, Qt::LeftButton);
+  retype(sizeBox(), QStringLiteral("37"));
+  retype(printCountBox(), QStringLiteral("1"));
+  QTest::mouseClick(createButton(), Qt::LeftButton);
 
   ASSERT_EQ(messages.size(), 1);
   const std::string told = messages.front().toStdString();
@@ -78,7 +78,7 @@ TEST_P(RunAgainstOwnPrintSystem, EndsTheRunThenSaysWhatIsWrongAndLeavesNoJobForA
     EXPECT_TRUE(messages.front().contains(QStringLiteral("so it was not printed"))) << told;
   }
   EXPECT_TRUE(mainPageBackWhenTold) << "the run ends first, then the user is told";
-  EXPECT_EQ(w().runState, RunState::Stop);
+  EXPECT_EQ(w().runState(), RunState::Stop);
   EXPECT_EQ(printer.sheets(), c.stopAfterSheet == 0 ? 0 : c.stopAfterSheet + 1)
       << "no sheet after the failed one";
 

@@ -41,9 +41,9 @@ class RunPrinter : public WindowTest {
 
   // One 37 × 37 square in print mode 2: four puzzle tiles, four answer tiles.
   void startRun() {
-    retype(w().sizeBox, QStringLiteral("37"));
-    retype(w().printCountBox, QStringLiteral("1"));
-    QTest::mouseClick(w().createButton, Qt::LeftButton);
+    retype(sizeBox(), QStringLiteral("37"));
+    retype(printCountBox(), QStringLiteral("1"));
+    QTest::mouseClick(createButton(), Qt::LeftButton);
   }
 
   QStringList messages;
@@ -83,7 +83,7 @@ TEST_P(StopWhileThePrintSystemDoesNotAnswer, EndsTheRunAndLeavesNoJobForTheWaiti
     if (sheet == c.pauseAfterSheet) actSoon();
   });
   w().setSheetPrinter(&printer);
-  w().onEndProgram = [&] { w().runState = RunState::Stop; };
+  w().onEndProgram = [&] { w().runState() = RunState::Stop; };
   if (c.pauseAfterSheet == 0) actSoon();
   startRun();
   ASSERT_TRUE(acted.isValid()) << "the run ended before the stop";
@@ -91,7 +91,7 @@ TEST_P(StopWhileThePrintSystemDoesNotAnswer, EndsTheRunAndLeavesNoJobForTheWaiti
               static_cast<long long>(acted.elapsed()));
   EXPECT_TRUE(mainPageIsBack(w()));
   EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
-  EXPECT_EQ(w().runState, RunState::Stop);
+  EXPECT_EQ(w().runState(), RunState::Stop);
   EXPECT_EQ(printer.sheets(), c.pauseAfterSheet == 0 ? 0 : c.pauseAfterSheet + 1);
 
   cups.resume();
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  static_cast<StopWhileThePrintSystemDoesNotAnswer&>(f).pressQ();
                                }},
                       StopCase{"abort_printing_during_sheet_4", 3,
-                               [](RunPrinter&, TestWindow& v) { v.abortPrintingItem->trigger(); }},
+                               [](RunPrinter& f, TestWindow&) { f.abortPrintingItem()->trigger(); }},
                       StopCase{"closing_the_window_during_sheet_4", 3,
                                [](RunPrinter&, TestWindow& v) {
                                  v.close();

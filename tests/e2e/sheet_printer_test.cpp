@@ -30,27 +30,32 @@ TEST(SystemSheetPrinter, SendsEachSheetAsOnePageWithItsNumbersAsText) {
   QString problem;
   ASSERT_EQ(printer.chooseRunPrinter({}, &problem), PrintOutcome::Done) << problem.toStdString();
 
-  auto s = std::make_unique<VelmoraState>();
-  s->squareSize = 7;
-  s->cellWidth = 24;
-  s->startNumber = 1;
-  s->numberStep = 1;
+  struct Grids {
+    Grid answers{};
+    Grid puzzle{};
+  };
+  auto grids = std::make_unique<Grids>();
   for (int r = 1; r <= 7; ++r) {
-    for (int c = 1; c <= 7; ++c) s->answerGrid[c][r] = (r - 1) * 7 + c;
+    for (int c = 1; c <= 7; ++c) grids->answers[c][r] = (r - 1) * 7 + c;
   }
-  s->puzzleGrid = s->answerGrid;
-  layout::computeVisibleTile(*s);
-  layout::resetLayoutCursor(*s);
+  grids->puzzle = grids->answers;
+  const layout::SquareLayout squareLayout = layout::squareLayoutFor(7, 24);
   Drawing first;
-  layout::drawSquare(*s, layout::SquareView::Puzzle, first, [] {});
+  layout::drawSquare(
+      squareLayout,
+      layout::DrawnSquare{grids->answers, grids->puzzle, layout::squareHoldsNegatives(7, 1, 1), false},
+      page::Place{}, layout::SquareView::Puzzle, first, [] { return true; });
   Drawing second;
-  s->pageX = 584;
-  s->pageY = 296;  // the last place of a page of 7 × 7 squares
-  s->startNumber = 101;
+  page::Place lastPlace;
+  lastPlace.x = 584;
+  lastPlace.y = 296;  // the last place of a page of 7 × 7 squares
   for (int r = 1; r <= 7; ++r) {
-    for (int c = 1; c <= 7; ++c) s->puzzleGrid[c][r] += 100;
+    for (int c = 1; c <= 7; ++c) grids->puzzle[c][r] += 100;
   }
-  layout::drawSquare(*s, layout::SquareView::Puzzle, second, [] {});
+  layout::drawSquare(
+      squareLayout,
+      layout::DrawnSquare{grids->answers, grids->puzzle, layout::squareHoldsNegatives(7, 101, 1), false},
+      lastPlace, layout::SquareView::Puzzle, second, [] { return true; });
 
   const QStringList before = test::pdfSheets(job);
   ASSERT_EQ(printer.printSheet(first, nullptr, {}, &problem), PrintOutcome::Done) << problem.toStdString();

@@ -7,6 +7,7 @@
 #include "case_names.h"
 #include "core/propagation_solver.h"
 #include "core/scripted_random.h"
+#include "core/windowless_engine.h"
 #include "engine/engine.h"
 #include "engine/phase_support.h"
 
@@ -66,9 +67,9 @@ void checkPuzzle(const VelmoraEngine& e, const PhaseSettings& s) {
     }
   }
   EXPECT_EQ(blanks, e.acceptedCells - 1);
-  EXPECT_LE(e.acceptedCells - 1, e.blankCount);
+  EXPECT_LE(e.acceptedCells - 1, e.settings().blankCount);
   // Either the count was met, or a scan found no cell (and reset the counter).
-  EXPECT_TRUE(e.acceptedCells == e.blankCount + 1 || e.attemptsSinceScan == 0);
+  EXPECT_TRUE(e.acceptedCells == e.settings().blankCount + 1 || e.attemptsSinceScan == 0);
   // The seed shows its number and its line or figure holds no blank.
   const int refCol = e.refCol;
   const int refRow = e.refRow;
@@ -83,17 +84,17 @@ void checkPuzzle(const VelmoraEngine& e, const PhaseSettings& s) {
 
 // An event hook that records what the phase looks like at each event point
 // and can ask for a stop or a next square there.
-class HookedEngine : public VelmoraEngine {
+class HookedEngine : public WindowlessEngine {
  public:
   void letEventsRun() override {
     if (!recording) return;  // the square's construction has event points too
     ++calls;
-    states.push_back(runState);
+    states.push_back(runStateValue);
     counters.push_back(attemptsSinceScan);
     flags.push_back(ruleFailed);
-    if (calls == stopAt) runState = RunState::Stop;
-    if (calls == nextSquareAt) runState = RunState::NextSquare;
-    if (clearRunState && calls != stopAt && calls != nextSquareAt) runState = RunState::Running;
+    if (calls == stopAt) runStateValue = RunState::Stop;
+    if (calls == nextSquareAt) runStateValue = RunState::NextSquare;
+    if (clearRunState && calls != stopAt && calls != nextSquareAt) runStateValue = RunState::Running;
   }
   bool recording = false;
   int calls = 0;
@@ -191,7 +192,7 @@ TEST_F(BlankPhase, ACountThatIsNotWholeIsNeverMet) {
   // makes the very puzzle that 100000 wanted makes.
   settings.blanks = 2.5;
   const int blanks = makePuzzle(*e, settings, 9);
-  auto manyWanted = std::make_unique<VelmoraEngine>();
+  auto manyWanted = std::make_unique<WindowlessEngine>();
   settings.blanks = 100000;
   EXPECT_GT(blanks, 2.5);
   EXPECT_EQ(makePuzzle(*manyWanted, settings, 9), blanks);
@@ -204,7 +205,7 @@ TEST_F(BlankPhase, AStopRequestedAtAnEventPointEndsThePhaseThere) {
   e->stopAt = 5;
   recordPhase(3);
   EXPECT_EQ(e->calls, 5);
-  EXPECT_EQ(e->runState, RunState::Stop);
+  EXPECT_EQ(e->runStateValue, RunState::Stop);
   EXPECT_EQ(e->attemptsSinceScan, 4);  // four passes ran, the fifth did not start
   EXPECT_LE(e->acceptedCells, 4);
   EXPECT_GE(e->acceptedCells, 1);
@@ -215,7 +216,7 @@ TEST_F(BlankPhase, AStopDuringTheScanPassIsSeenAtTheNextPass) {
   recordPhase(3);
   EXPECT_EQ(e->calls, 27);
   EXPECT_EQ(e->counters[26], 0);  // the scan ran and finished before the stop was seen
-  EXPECT_EQ(e->runState, RunState::Stop);
+  EXPECT_EQ(e->runStateValue, RunState::Stop);
 }
 
 TEST_F(BlankPhase, EveryRandomAttemptSetsRunStateAndScansDoNot) {
@@ -282,12 +283,12 @@ class Scan : public ::testing::TestWithParam<ScanCase> {};
 
 TEST_P(Scan, BlanksTheFirstCellThatCanBeBlankedFromItsRandomStart) {
   const ScanCase& c = GetParam();
-  VelmoraEngine e;
-  e.squareSize = 5;
+  WindowlessEngine e;
   testsupport::readGrid(c.grid, e.puzzleGrid);
-  e.mainLinesProperty = true;
-  e.allDiagonalsProperty = false;
-  e.crossLinesProperty = c.rule == 0 ? PropertyLevel::Off : PropertyLevel::All;
+  e.useSettings({.squareSize = 5,
+                 .mainLinesProperty = true,
+                 .allDiagonalsProperty = false,
+                 .crossLinesProperty = c.rule == 0 ? PropertyLevel::Off : PropertyLevel::All});
   // Seed at (1, 1), its row kept whole.
   e.refCol = 1;
   e.refRow = 1;

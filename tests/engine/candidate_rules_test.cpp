@@ -7,24 +7,31 @@
 #include "case_names.h"
 #include "core/propagation_solver.h"
 #include "core/scripted_random.h"
+#include "core/windowless_engine.h"
 #include "engine/literal_engine.h"
 
 namespace velmora {
 namespace {
 
 using testing::LiteralEngine;
+using testing::WindowlessEngine;
+
+// Rows, columns and the main diagonals at Challenging, as at start-up.
+RunSettings startUpRules(int n) {
+  return {.squareSize = n,
+          .difficultyLevel = DifficultyLevel::Challenging,
+          .mainLinesProperty = true,
+          .allDiagonalsProperty = false};
+}
 
 // A 5 × 5 engine with a puzzle grid written as five rows.
 void setUp(VelmoraEngine& e, const std::vector<std::string>& grid) {
-  e.squareSize = static_cast<int>(grid.size());
+  e.useSettings(startUpRules(static_cast<int>(grid.size())));
   testsupport::readGrid(grid, e.puzzleGrid);
-  e.mainLinesProperty = true;
-  e.allDiagonalsProperty = false;
-  e.difficultyLevel = DifficultyLevel::Challenging;
 }
 
 TEST(CandidateEvaluation, ARowWithItsOwnMarkCannotSolveASecondBlank) {
-  VelmoraEngine e;
+  WindowlessEngine e;
   setUp(e, {".....", ".....", "1...2", ".....", "....."});
   e.baseCol = 2;
   e.baseRow = 3;
@@ -39,7 +46,7 @@ TEST(CandidateEvaluation, ARowWithItsOwnMarkCannotSolveASecondBlank) {
 }
 
 TEST(CandidateEvaluation, BlanksOfOtherCodesOnALineAreCounted) {
-  VelmoraEngine e;
+  WindowlessEngine e;
   setUp(e, {".3...", ".....", "2.4.b", ".....", "....."});
   e.baseCol = 2;
   e.baseRow = 3;
@@ -65,7 +72,7 @@ class DiagonalFlags : public ::testing::TestWithParam<DiagonalFlagCase> {};
 TEST_P(DiagonalFlags, FollowWhichDiagonalRuleApplies) {
   const DiagonalFlagCase& c = GetParam();
   for (double preset : {0.0, 1.0}) {
-    VelmoraEngine e;
+    WindowlessEngine e;
     setUp(e, {".....", ".....", ".....", ".....", "....."});
     e.ruleFailed[3] = preset;
     e.ruleFailed[4] = preset;
@@ -89,10 +96,12 @@ INSTANTIATE_TEST_SUITE_P(AllDiagonalsOff, DiagonalFlags, ::testing::Values(
 // clang-format on
 
 TEST(CandidateEvaluation, RowsAndColumnsOffLeaveTheirFlags) {
-  VelmoraEngine e;
+  WindowlessEngine e;
   setUp(e, {"1....", ".....", ".....", ".....", "....."});
-  e.mainLinesProperty = false;
-  e.allDiagonalsProperty = true;
+  RunSettings diagonalsOnly = e.settings();
+  diagonalsOnly.mainLinesProperty = false;
+  diagonalsOnly.allDiagonalsProperty = true;
+  e.useSettings(diagonalsOnly);
   e.ruleFailed[1] = 0;
   e.ruleFailed[2] = 1;
   e.baseCol = 3;
@@ -123,14 +132,14 @@ class RuleDraw : public ::testing::TestWithParam<DrawCase> {};
 // the drawn code follows the table of values and second draws.
 TEST_P(RuleDraw, TurnsTheDrawsIntoTheRuleOfTheTable) {
   const DrawCase& c = GetParam();
-  VelmoraEngine e;
+  WindowlessEngine e;
   ScriptedRandom random(c.draws);
   e.setRandomSource(&random);
-  e.crossDiagonalsProperty = static_cast<PropertyLevel>(c.levels[0]);
-  e.scatteredCrossDiagonalsProperty = static_cast<PropertyLevel>(c.levels[1]);
-  e.crossLinesProperty = static_cast<PropertyLevel>(c.levels[2]);
-  e.scatteredCrossLinesProperty = static_cast<PropertyLevel>(c.levels[3]);
-  e.difficultyLevel = DifficultyLevel::Challenging;
+  e.useSettings({.difficultyLevel = DifficultyLevel::Challenging,
+                 .crossDiagonalsProperty = static_cast<PropertyLevel>(c.levels[0]),
+                 .scatteredCrossDiagonalsProperty = static_cast<PropertyLevel>(c.levels[1]),
+                 .crossLinesProperty = static_cast<PropertyLevel>(c.levels[2]),
+                 .scatteredCrossLinesProperty = static_cast<PropertyLevel>(c.levels[3])});
   for (int k = 1; k <= 24; ++k) e.ruleFeasible[k] = true;
   e.drawBlankRule();
   EXPECT_EQ(codeOf(e.drawnRule), c.rule);
@@ -156,11 +165,10 @@ INSTANTIATE_TEST_SUITE_P(Table, RuleDraw, ::testing::Values(
 TEST(RuleDraw, ValuesOfFamiliesThatAreOffOnlyCostATrial) {
   // Only the cross-lines on: range 10. Value 6 leads to a cross-diagonal
   // code, never usable; the next trial draws afresh and takes rule 2.
-  VelmoraEngine e;
+  WindowlessEngine e;
   ScriptedRandom random({0.1, pick(6, 10), pick(3, 5), 0.1, pick(2, 10)});
   e.setRandomSource(&random);
-  e.crossLinesProperty = PropertyLevel::All;
-  e.difficultyLevel = DifficultyLevel::Easy;
+  e.useSettings({.difficultyLevel = DifficultyLevel::Easy, .crossLinesProperty = PropertyLevel::All});
   for (int k : {1, 2, 3, 4, 15, 16, 17, 18, 19}) e.ruleFeasible[k] = true;
   e.drawBlankRule();
   EXPECT_EQ(e.drawnRule, BlankRule::Column);
@@ -169,7 +177,7 @@ TEST(RuleDraw, ValuesOfFamiliesThatAreOffOnlyCostATrial) {
 
 TEST(RuleDraw, ChallengingTakesOnlyARuleWithTheHighestCount) {
   // Row with three blanks, column with one; nothing else usable.
-  VelmoraEngine e;
+  WindowlessEngine e;
   setUp(e, {".3...", ".....", "2.4.b", ".....", "....."});
   e.baseCol = 2;
   e.baseRow = 3;
@@ -180,15 +188,17 @@ TEST(RuleDraw, ChallengingTakesOnlyARuleWithTheHighestCount) {
   EXPECT_EQ(codeOf(e.drawnRule), 1);
   EXPECT_EQ(random.taken(), 5u);
   // At Easy the column is taken at once.
-  e.difficultyLevel = DifficultyLevel::Easy;
-  ScriptedRandom easy({pick(2, 4)});
-  e.setRandomSource(&easy);
+  RunSettings easy = e.settings();
+  easy.difficultyLevel = DifficultyLevel::Easy;
+  e.useSettings(easy);
+  ScriptedRandom easyDraws({pick(2, 4)});
+  e.setRandomSource(&easyDraws);
   e.drawBlankRule();
   EXPECT_EQ(codeOf(e.drawnRule), 2);
 }
 
 TEST(RuleDraw, ChallengingTakesEitherOfTwoEqualHighestCounts) {
-  VelmoraEngine e;
+  WindowlessEngine e;
   setUp(e, {".4...", ".....", "2....", ".....", "....."});
   e.baseCol = 2;
   e.baseRow = 3;
@@ -207,8 +217,8 @@ TEST(RuleDraw, ChallengingTakesEitherOfTwoEqualHighestCounts) {
 
 TEST(SeedLine, AnswersAsTheStepByStepWalk) {
   for (int n : {5, 7}) {
-    VelmoraEngine fast;
-    fast.squareSize = n;
+    WindowlessEngine fast;
+    fast.useSettings({.squareSize = n});
     testing::PhaseSettings settings;
     settings.n = n;
     ScriptedRandom noDraws({});
@@ -239,7 +249,7 @@ TEST(SeedLine, AnswersAsTheStepByStepWalk) {
 
 TEST(CheckBlankDependencies, RefusesACandidateOnTheSeedLineWhateverTheRule) {
   for (int rule = 1; rule <= 24; ++rule) {
-    VelmoraEngine e;
+    WindowlessEngine e;
     setUp(e, {".....", ".....", ".....", ".....", "....."});
     e.refRule = BlankRule::BrokenMainDiagonal;  // (2, 1), (3, 2), (4, 3), (5, 4), (1, 5)
     e.refCol = 2;
@@ -255,7 +265,7 @@ TEST(CheckBlankDependencies, RefusesACandidateOnTheSeedLineWhateverTheRule) {
 }
 
 TEST(CheckBlankDependencies, PassesALineWithoutBlanksAndKeepsTheCandidate) {
-  VelmoraEngine e;
+  WindowlessEngine e;
   setUp(e, {"..1..", ".....", ".....", "..2..", "....."});
   e.refRule = BlankRule::Row;
   e.refCol = 1;

@@ -11,10 +11,14 @@
 
 #include "case_names.h"
 #include "core/scripted_random.h"
+#include "core/windowless_engine.h"
 #include "engine/engine.h"
+#include "shared/progression.h"
 
 namespace velmora {
 namespace {
+
+using testing::WindowlessEngine;
 
 std::vector<int> primeOrders() {
   std::vector<int> primes;
@@ -28,24 +32,21 @@ std::vector<int> primeOrders() {
 
 void prepare(VelmoraEngine& e, int n, double s, double d, std::uint64_t seed) {
   e.seedRandom(seed);
-  e.squareSize = n;
-  e.startNumber = s;
-  e.numberStep = d;
+  e.useSettings({.squareSize = n, .startNumber = s, .numberStep = d});
 }
 
-std::unique_ptr<VelmoraEngine> engineFor(int n, double s, double d, std::uint64_t seed) {
-  auto e = std::make_unique<VelmoraEngine>();
+std::unique_ptr<WindowlessEngine> engineFor(int n, double s, double d, std::uint64_t seed) {
+  auto e = std::make_unique<WindowlessEngine>();
   prepare(*e, n, s, d, seed);
   return e;
 }
 
-// An engine with "Choose Random Starting Number" ticked: the entered start,
-// the width of the numbers and the count typed into the box.
-std::unique_ptr<VelmoraEngine> randomStartEngine(int n, double s, double d, std::int16_t digits,
-                                                 const char* count, std::uint64_t seed) {
+// An engine with "Choose Random Starting Number" ticked: the entered start
+// and the count typed into the box. The room of the starts lies under the
+// power of ten above the run's first and last number.
+std::unique_ptr<WindowlessEngine> randomStartEngine(int n, double s, double d, const char* count,
+                                                    std::uint64_t seed) {
   auto e = engineFor(n, s, d, seed);
-  e->baseStartNumber = s;
-  e->numberDigits = digits;
   e->randomStartTickedValue = true;
   e->randomStartCountTextValue = count;
   return e;
@@ -65,7 +66,7 @@ struct GeneratorLines {
 };
 
 GeneratorLines generatorLinesOf(const VelmoraEngine& e, double s, double d) {
-  const int n = e.squareSize;
+  const int n = e.settings().squareSize;
   auto rankAt = [&](int col, int row) { return std::llround((e.answerGrid[col][row] - s) / d) + 1; };
   GeneratorLines lines;
   for (int col = 1; col <= n; ++col) {
@@ -97,7 +98,7 @@ GeneratorLines generatorLinesOf(const VelmoraEngine& e, double s, double d) {
 }
 
 void expectCompleteSquare(const VelmoraEngine& e, std::int64_t s, std::int64_t d) {
-  const int n = e.squareSize;
+  const int n = e.settings().squareSize;
   const std::int64_t total = n * s + d * n * (static_cast<std::int64_t>(n) * n - 1) / 2;
   std::vector<std::int64_t> values;
   for (int c = 1; c <= n; ++c) {
@@ -139,8 +140,7 @@ TEST_P(BuildCompleteSquare, GivesACompleteSquareOfItsProgression) {
     const Progression p = progressions[k % 4];
     const std::uint64_t seed = 100 * static_cast<std::uint64_t>(n) + static_cast<std::uint64_t>(k);
     auto e = engineFor(n, static_cast<double>(p.s), static_cast<double>(p.d), seed);
-    e->buildCompleteSquare();
-    ASSERT_FALSE(e->constructionStopped);
+    ASSERT_TRUE(e->buildCompleteSquare());
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
     expectCompleteSquare(*e, p.s, p.d);
     // Both generator lines run through the origin, which holds the starting
@@ -230,11 +230,11 @@ TEST(BuildCompleteSquare, ScriptedDrawsPlaceTheOriginAndTheLinesInDrawOrder) {
 }
 
 // Requests a stop at the k-th event point.
-class StoppingEngine : public VelmoraEngine {
+class StoppingEngine : public WindowlessEngine {
  public:
   explicit StoppingEngine(int stopAt) : stopAt_(stopAt) {}
   void letEventsRun() override {
-    if (++calls == stopAt_) runState = RunState::Stop;
+    if (++calls == stopAt_) runStateValue = RunState::Stop;
   }
   int calls = 0;
 
@@ -249,8 +249,7 @@ TEST(BuildCompleteSquare, StopAtAnEventPointEndsAtOnceAndLeavesThePuzzleAlone) {
     StoppingEngine e(stopAt);
     prepare(e, 11, 1, 1, 5);
     e.puzzleGrid[4][4] = 777;
-    e.buildCompleteSquare();
-    EXPECT_TRUE(e.constructionStopped) << stopAt;
+    EXPECT_FALSE(e.buildCompleteSquare()) << stopAt;
     EXPECT_EQ(e.calls, stopAt) << "the construction went on after the stop";
     EXPECT_EQ(e.puzzleGrid[4][4], 777);
     int empty = 0;
@@ -264,10 +263,9 @@ TEST(BuildCompleteSquare, StopAtAnEventPointEndsAtOnceAndLeavesThePuzzleAlone) {
 TEST(BuildCompleteSquare, EventPointsAreTheDigitDrawsAndTheFillPasses) {
   StoppingEngine e(-1);
   prepare(e, 13, 1, 1, 8);
-  e.buildCompleteSquare();
+  EXPECT_TRUE(e.buildCompleteSquare());
   // At least one draw per digit (2·(n − 1)), plus the n² − n passes.
   EXPECT_GE(e.calls, 2 * 12 + 13 * 12);
-  EXPECT_FALSE(e.constructionStopped);
 }
 
 // --- random starting numbers ---
@@ -288,14 +286,24 @@ class RandomStart : public ::testing::TestWithParam<RandomStartCase> {};
 
 TEST_P(RandomStart, DrawsWithinTheRoomOfTheNumberWidth) {
   const RandomStartCase& c = GetParam();
-  auto e = randomStartEngine(c.n, c.s, c.d, c.digits, c.count, 3);
+  // The width whose room the case's bounds were worked out for.
+  ASSERT_EQ(endsTextLength(c.n, c.s, c.d), c.digits);
+  auto e = randomStartEngine(c.n, c.s, c.d, c.count, 3);
   std::set<double> starts;
   for (int k = 0; k < 400; ++k) {
     e->buildCompleteSquare();
-    starts.insert(e->startNumber);
-    ASSERT_GE(e->startNumber, c.low);
-    ASSERT_LE(e->startNumber, c.high);
-    ASSERT_EQ(e->startNumber, static_cast<double>(static_cast<std::int64_t>(e->startNumber)));
+    const double start = e->squareStart();
+    starts.insert(start);
+    ASSERT_GE(start, c.low);
+    ASSERT_LE(start, c.high);
+    ASSERT_EQ(start, static_cast<double>(static_cast<std::int64_t>(start)));
+    // The square's numbers follow its own start; the entered one stays.
+    ASSERT_EQ(e->settings().startNumber, c.s);
+    double lowest = e->answerGrid[1][1];
+    for (int col = 1; col <= c.n; ++col) {
+      for (int row = 1; row <= c.n; ++row) lowest = std::min(lowest, e->answerGrid[col][row]);
+    }
+    ASSERT_EQ(lowest, start);
   }
   EXPECT_EQ(*starts.begin(), c.low);
   if (c.highSeen) {
@@ -314,20 +322,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, RandomStart, ::testing::Values(
 // clang-format on
 
 TEST(RandomStart, LastNumberStaysBelowTheLimit) {
-  auto e = randomStartEngine(5, 1, 1, 2, "100", 4);
+  auto e = randomStartEngine(5, 1, 1, "100", 4);
   for (int k = 0; k < 300; ++k) {
     e->buildCompleteSquare();
-    EXPECT_LE(e->startNumber + 24, 97);
+    EXPECT_LE(e->squareStart() + 24, 97);
   }
 }
 
+// The box is read at every square: once it is unticked, the next square
+// starts at the entered number again, whatever start the square before it
+// drew, and takes no draw for it.
 TEST(RandomStart, UntickedBoxLeavesTheStartAlone) {
-  auto e = engineFor(5, 42, 1, 6);
-  e->baseStartNumber = 1;
-  e->numberDigits = 2;
+  auto e = randomStartEngine(5, 42, 1, "10", 6);
+  ScriptedRandom draws({0.5, 0.5});
+  e->setRandomSource(&draws);
+  e->chooseRandomStartNumber();
+  ASSERT_EQ(e->squareStart(), 47) << "42 + floor(0.5 × 10)";
+  e->setRandomSource(nullptr);
   e->randomStartTickedValue = false;
-  e->buildCompleteSquare();
-  EXPECT_EQ(e->startNumber, 42);
+  ScriptedRandom noStartDraws({});
+  e->setRandomSource(&noStartDraws);
+  e->chooseRandomStartNumber();
+  EXPECT_EQ(noStartDraws.taken(), 0u);
+  EXPECT_EQ(e->squareStart(), 42);
+  e->setRandomSource(nullptr);
+  ASSERT_TRUE(e->buildCompleteSquare());
+  EXPECT_EQ(e->squareStart(), 42);
+  expectCompleteSquare(*e, 42, 1);
 }
 
 // The second draw, among the first `count` starting numbers, is taken only
@@ -344,11 +365,11 @@ TEST(RandomStart, CountIsUsedOnlyBelowTheRoom) {
       {"75", 73, 1},
   };
   for (const auto& row : table) {
-    auto e = randomStartEngine(5, 1, 1, 2, row.count, 1);
+    auto e = randomStartEngine(5, 1, 1, row.count, 1);
     ScriptedRandom draws({0.999, 0.5});
     e->setRandomSource(&draws);
     e->chooseRandomStartNumber();
-    EXPECT_EQ(e->startNumber, row.start) << "count " << row.count;
+    EXPECT_EQ(e->squareStart(), row.start) << "count " << row.count;
     EXPECT_EQ(draws.taken(), row.draws) << "count " << row.count;
     e->setRandomSource(nullptr);
   }
@@ -360,24 +381,24 @@ TEST(RandomStart, CountIsUsedOnlyBelowTheRoom) {
 TEST(RandomStart, ExponentFormsAndLongFractionsStartAtOrAboveTheEnteredNumber) {
   const struct {
     double s, d;
-    std::int16_t digits;
   } table[] = {
       // clang-format off
-      {1e20,              1e18,  7},
-      {1.5e20,            1,     7},
-      {-2e16,             1e14,  6},
-      {1e300,             1e298, 6},
-      {0.123456789012345, 0.1,   17},
-      {1.7e308,           1e300, 8},
+      {1e20,              1e18},
+      {1.5e20,            1},
+      {-2e16,             1e14},
+      {1e300,             1e298},
+      {0.123456789012345, 0.1},
+      {1.7e308,           1e300},
       // clang-format on
   };
   for (const auto& row : table) {
-    auto e = randomStartEngine(5, row.s, row.d, row.digits, "10", 4);
+    auto e = randomStartEngine(5, row.s, row.d, "10", 4);
     for (int k = 0; k < 50; ++k) {
       e->buildCompleteSquare();
-      ASSERT_TRUE(std::isfinite(e->startNumber)) << row.s;
-      ASSERT_GE(e->startNumber, row.s);
-      ASSERT_LE(e->startNumber, row.s + 9);
+      const double start = e->squareStart();
+      ASSERT_TRUE(std::isfinite(start)) << row.s;
+      ASSERT_GE(start, row.s);
+      ASSERT_LE(start, row.s + 9);
     }
   }
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/windowless_engine.h"
 #include "engine/literal_engine.h"
 #include "engine/phase_support.h"
 
@@ -54,7 +55,7 @@ class BlankDiff {
 };
 
 // The engine as it is built today, its event hook recorded.
-class EngineUnderTest : public VelmoraEngine {
+class EngineUnderTest : public WindowlessEngine {
  public:
   std::function<void()> onEventPoint;
   void letEventsRun() override {
@@ -95,6 +96,7 @@ Grid squareFor(const PhaseSettings& settings, std::uint64_t seed) {
   EngineUnderTest& e = *sharedEngine();
   static const auto fresh = std::make_unique<VelmoraState>();
   static_cast<VelmoraState&>(e) = *fresh;
+  e.runStateValue = RunState::Running;
   e.onEventPoint = nullptr;
   applySettings(e, settings);
   e.setRandomSource(nullptr);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "shared/run_settings.h"
 
 namespace velmora::testing {
 
@@ -34,19 +35,24 @@ struct PhaseSettings {
   double blanks = 100;
 };
 
-inline void applySettings(VelmoraState& e, const PhaseSettings& s) {
-  e.squareSize = s.n;
-  e.mainLinesProperty = s.mainLines;
-  e.allDiagonalsProperty = s.allDiagonals;
-  e.difficultyLevel = s.difficulty;
-  e.crossDiagonalsProperty = s.levels[0];
-  e.scatteredCrossDiagonalsProperty = s.levels[1];
-  e.crossLinesProperty = s.levels[2];
-  e.scatteredCrossLinesProperty = s.levels[3];
-  e.blankCount = s.blanks;
-  e.startNumber = 1;
-  e.numberStep = 1;
+// The settings of a run with the phase's rules, on the progression 1, 2, 3, …
+inline RunSettings runSettingsOf(const PhaseSettings& s) {
+  RunSettings settings;
+  settings.squareSize = s.n;
+  settings.startNumber = 1;
+  settings.numberStep = 1;
+  settings.blankCount = s.blanks;
+  settings.difficultyLevel = s.difficulty;
+  settings.mainLinesProperty = s.mainLines;
+  settings.allDiagonalsProperty = s.allDiagonals;
+  settings.crossDiagonalsProperty = s.levels[0];
+  settings.scatteredCrossDiagonalsProperty = s.levels[1];
+  settings.crossLinesProperty = s.levels[2];
+  settings.scatteredCrossLinesProperty = s.levels[3];
+  return settings;
 }
+
+inline void applySettings(VelmoraEngine& e, const PhaseSettings& s) { e.useSettings(runSettingsOf(s)); }
 
 inline std::string describe(const PhaseSettings& s, std::uint64_t seed) {
   std::ostringstream out;

@@ -6,6 +6,7 @@
 
 #include "case_names.h"
 #include "core/propagation_solver.h"
+#include "core/windowless_engine.h"
 #include "engine/engine.h"
 
 namespace velmora {
@@ -13,8 +14,13 @@ namespace {
 
 const std::vector<std::string> kEmpty = {".....", ".....", ".....", ".....", "....."};
 
-void setUp(VelmoraEngine& e, const std::vector<std::string>& grid, int col, int row) {
-  e.squareSize = static_cast<int>(grid.size());
+using testing::WindowlessEngine;
+
+// The engine on a puzzle grid written as rows, its candidate at (col, row),
+// with the shape levels of `levels` and no line rules.
+void setUp(VelmoraEngine& e, const std::vector<std::string>& grid, int col, int row, RunSettings levels) {
+  levels.squareSize = static_cast<int>(grid.size());
+  e.useSettings(levels);
   testsupport::readGrid(grid, e.puzzleGrid);
   e.baseCol = col;
   e.baseRow = row;
@@ -23,12 +29,12 @@ void setUp(VelmoraEngine& e, const std::vector<std::string>& grid, int col, int 
 // --- first fit ---
 
 TEST(FirstFitShapes, OnlyFittingPlacementsAreTriedAtLevelOne) {
-  VelmoraEngine e;
-  setUp(e, kEmpty, 1, 1);
-  e.crossDiagonalsProperty = PropertyLevel::OnlyMain;
-  e.scatteredCrossDiagonalsProperty = PropertyLevel::OnlyMain;
-  e.crossLinesProperty = PropertyLevel::OnlyMain;
-  e.scatteredCrossLinesProperty = PropertyLevel::OnlyMain;
+  WindowlessEngine e;
+  setUp(e, kEmpty, 1, 1,
+        {.crossDiagonalsProperty = PropertyLevel::OnlyMain,
+         .scatteredCrossDiagonalsProperty = PropertyLevel::OnlyMain,
+         .crossLinesProperty = PropertyLevel::OnlyMain,
+         .scatteredCrossLinesProperty = PropertyLevel::OnlyMain});
   e.fitCrossLine();
   e.fitScatteredCrossLine();
   EXPECT_FALSE(isBlank(e.puzzleGrid[1][1]));
@@ -43,10 +49,9 @@ TEST(FirstFitShapes, OnlyFittingPlacementsAreTriedAtLevelOne) {
 }
 
 TEST(FirstFitShapes, ALaterShapeMarksTheCellAgain) {
-  VelmoraEngine e;
-  setUp(e, kEmpty, 3, 3);
-  e.scatteredCrossDiagonalsProperty = PropertyLevel::All;
-  e.crossLinesProperty = PropertyLevel::All;
+  WindowlessEngine e;
+  setUp(e, kEmpty, 3, 3,
+        {.scatteredCrossDiagonalsProperty = PropertyLevel::All, .crossLinesProperty = PropertyLevel::All});
   e.fitScatteredCrossDiagonal();
   EXPECT_EQ(e.puzzleGrid[3][3], blankMark(ruleOfCode(10)));
   e.puzzleGrid[3][3] = blankMark(ruleOfCode(10));
@@ -72,9 +77,8 @@ class FirstFitCrossDiagonals : public ::testing::TestWithParam<FirstFitCase> {};
 
 TEST_P(FirstFitCrossDiagonals, BlankTheCarrierByTheFirstUsablePlacement) {
   const FirstFitCase& c = GetParam();
-  VelmoraEngine e;
-  setUp(e, c.grid, c.col, c.row);
-  e.crossDiagonalsProperty = c.level;
+  WindowlessEngine e;
+  setUp(e, c.grid, c.col, c.row, {.crossDiagonalsProperty = c.level});
   Grid expected = e.puzzleGrid;
   if (c.code != 0) expected[c.col][c.row] = blankMark(ruleOfCode(c.code));
   e.fitCrossDiagonal();
@@ -113,10 +117,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FirstFitCrossDiagonals, ::testing::Values(
 // --- evaluate all ---
 
 TEST(EvaluateAllShapes, LevelOneAtACornerMeasuresOnlyTheFittingPlacement) {
-  VelmoraEngine e;
-  setUp(e, kEmpty, 1, 1);
-  e.crossDiagonalsProperty = PropertyLevel::OnlyMain;
-  e.scatteredCrossLinesProperty = PropertyLevel::OnlyMain;
+  WindowlessEngine e;
+  setUp(e, kEmpty, 1, 1,
+        {.crossDiagonalsProperty = PropertyLevel::OnlyMain,
+         .scatteredCrossLinesProperty = PropertyLevel::OnlyMain});
   e.measureCrossDiagonals();
   EXPECT_EQ(e.ruleFeasible[6], 1);
   for (int k : {5, 7, 8}) {
@@ -148,9 +152,8 @@ class MeasureCrossDiagonals : public ::testing::TestWithParam<MeasureCase> {};
 
 TEST_P(MeasureCrossDiagonals, CountTheBlanksOfEveryPlacement) {
   const MeasureCase& c = GetParam();
-  VelmoraEngine e;
-  setUp(e, c.grid, c.col, c.row);
-  e.crossDiagonalsProperty = PropertyLevel::All;
+  WindowlessEngine e;
+  setUp(e, c.grid, c.col, c.row, {.crossDiagonalsProperty = PropertyLevel::All});
   e.measureCrossDiagonals();
   for (int k = 5; k <= 9; ++k) {
     EXPECT_TRUE(e.ruleFeasible[k]) << k;
@@ -172,18 +175,18 @@ INSTANTIATE_TEST_SUITE_P(LevelTwo, MeasureCrossDiagonals, ::testing::Values(
 // clang-format on
 
 TEST(EvaluateAllShapes, AnOwnMarkMakesAPlacementUnusable) {
-  VelmoraEngine e;
-  setUp(e, {".....", "...e.", ".....", ".....", "....."}, 3, 3);  // (4, 2) code 5
-  e.crossDiagonalsProperty = PropertyLevel::All;
+  WindowlessEngine e;
+  setUp(e, {".....", "...e.", ".....", ".....", "....."}, 3, 3,  // (4, 2) code 5
+        {.crossDiagonalsProperty = PropertyLevel::All});
   e.measureCrossDiagonals();
   EXPECT_EQ(e.ruleFeasible[5], 0);
   EXPECT_EQ(e.ruleBlankCount[5], 0);
   EXPECT_EQ(e.ruleFailed[5], 1);
   EXPECT_EQ(e.ruleFeasible[6], 1);
 
-  VelmoraEngine f;
-  setUp(f, {"i....", ".....", ".....", ".....", "....."}, 3, 3);  // (1, 1) code 9
-  f.crossDiagonalsProperty = PropertyLevel::All;
+  WindowlessEngine f;
+  setUp(f, {"i....", ".....", ".....", ".....", "....."}, 3, 3,  // (1, 1) code 9
+        {.crossDiagonalsProperty = PropertyLevel::All});
   f.measureCrossDiagonals();
   EXPECT_EQ(f.ruleFeasible[9], 0);
   EXPECT_EQ(f.ruleFailed[9], 1);
@@ -191,9 +194,9 @@ TEST(EvaluateAllShapes, AnOwnMarkMakesAPlacementUnusable) {
 
 TEST(EvaluateAllShapes, TheBestCountCarriedInFromTheLineRulesHolds) {
   // Three blanks on the code 5 placement of (3, 3), fewer on the others.
-  VelmoraEngine e;
-  setUp(e, {".....", ".a.a.", ".....", ".a...", "....."}, 3, 3);
-  e.crossDiagonalsProperty = PropertyLevel::All;
+  WindowlessEngine e;
+  setUp(e, {".....", ".a.a.", ".....", ".a...", "....."}, 3, 3,
+        {.crossDiagonalsProperty = PropertyLevel::All});
   e.bestBlankCount = 3;
   e.measureCrossDiagonals();
   EXPECT_EQ(e.ruleBlankCount[5], 3);
@@ -209,10 +212,9 @@ TEST(EvaluateAllShapes, TheBestCountCarriedInFromTheLineRulesHolds) {
 TEST(EvaluateAllShapes, EachShapeCountsFromZero) {
   // (4, 3) lies on the cross-line placements 15 … 19 of (3, 3) that hold
   // it, and on none of the scattered ones.
-  VelmoraEngine e;
-  setUp(e, {".....", ".....", "...a.", ".....", "....."}, 3, 3);
-  e.crossLinesProperty = PropertyLevel::All;
-  e.scatteredCrossLinesProperty = PropertyLevel::All;
+  WindowlessEngine e;
+  setUp(e, {".....", ".....", "...a.", ".....", "....."}, 3, 3,
+        {.crossLinesProperty = PropertyLevel::All, .scatteredCrossLinesProperty = PropertyLevel::All});
   e.measureCrossLines();
   e.measureScatteredCrossLines();
   EXPECT_EQ(e.ruleBlankCount[15], 1);

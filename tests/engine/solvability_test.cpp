@@ -6,6 +6,7 @@
 
 #include "core/propagation_solver.h"
 #include "core/scripted_random.h"
+#include "core/windowless_engine.h"
 #include "engine/literal_engine.h"
 
 namespace velmora {
@@ -13,6 +14,7 @@ namespace {
 
 using testing::LiteralEngine;
 using testing::PhaseSettings;
+using testing::WindowlessEngine;
 using Entry = std::tuple<int, int, int>;  // column, row, rule
 
 struct DependencyCase {
@@ -33,9 +35,9 @@ class DependencyTest : public ::testing::TestWithParam<std::tuple<DependencyCase
 // The engine's form, which must also leave its cursors and queue as the
 // step-by-step walk does.
 void testIndexedForm(const DependencyCase& c) {
-  VelmoraEngine e;
+  WindowlessEngine e;
   const int n = static_cast<int>(c.grid.size());
-  e.squareSize = n;
+  e.useSettings({.squareSize = n});
   testsupport::readGrid(c.grid, e.puzzleGrid);
   const Grid before = e.puzzleGrid;
   // Leftovers of an earlier search must not matter.
@@ -124,9 +126,9 @@ INSTANTIATE_TEST_SUITE_P(FiveByFive, DependencyTest,
 // blanks are queued and the entry after them is still free. (The reference
 // form looks every blank up among all queued ones: too slow to run here.)
 TEST(FullSquareTest, QueuesEveryOtherCellAndAccepts) {
-  VelmoraEngine e;
+  WindowlessEngine e;
   const int n = 101;
-  e.squareSize = n;
+  e.useSettings({.squareSize = n});
   for (int col = 1; col <= n; ++col) {
     for (int row = 1; row <= n; ++row)
       e.puzzleGrid[col][row] = blankMark(col == 51 ? BlankRule::Row : BlankRule::Column);
@@ -151,8 +153,8 @@ TEST(DependencyTest, AValueAboveTheMarksWithoutARuleEndsTheTest) {
   Grid grid{};
   testsupport::readGrid({".....", ".....", "...1.", ".....", "....."}, grid);
   grid[3][3] = 5e200;
-  VelmoraEngine e;
-  e.squareSize = 5;
+  WindowlessEngine e;
+  e.useSettings({.squareSize = 5});
   e.puzzleGrid = grid;
   e.baseCol = 2;
   e.baseRow = 3;
@@ -177,7 +179,7 @@ namespace {
 
 // A phase's own view: blanks made one by one inside one session of the
 // engine, as the blank phase makes them.
-class SessionEngine : public VelmoraEngine {
+class SessionEngine : public testing::WindowlessEngine {
  public:
   template <class Steps>
   void inSession(Steps steps) {
@@ -196,7 +198,7 @@ class SessionEngine : public VelmoraEngine {
 
 TEST(DependencyTestInAPhase, AChainBrokenByANewRuleNoLongerRejects) {
   SessionEngine e;
-  e.squareSize = 5;
+  e.useSettings({.squareSize = 5});
   for (int col = 1; col <= 5; ++col) {
     for (int row = 1; row <= 5; ++row) e.puzzleGrid[col][row] = col * 10 + row;
   }

@@ -9,6 +9,7 @@
 #include "case_names.h"
 #include "drawing_reading.h"
 #include "layout/drawing_surface.h"
+#include "layout/page_geometry.h"
 #include "layout/square_drawing.h"
 #include "shared/number_text.h"
 
@@ -30,23 +31,26 @@ double cellValue(int n, int c, int r, double start, double step) {
   return start + step * ((r - 1) * n + (c - 1));
 }
 
+// The two grids of a square, on the heap: each is over 80 kB.
+struct SquareGrids {
+  Grid answers{};
+  Grid puzzle{};
+};
+
 class SquareDrawing : public ::testing::Test {
  protected:
+  // The square of order n in cells of cellWidth, laid out as a run lays it
+  // out, at the top left margin, highlighting on.
   void setSquare(int n, int cellWidth, double start = 1, double step = 1) {
-    s->squareSize = n;
-    s->cellWidth = cellWidth;
-    s->pageX = 8;
-    s->pageY = 8;
-    s->startNumber = start;
-    s->numberStep = step;
-    s->printMode = PrintMode::Both;
-    s->highlightAnswers = true;
+    squareLayout = layout::squareLayoutFor(n, cellWidth);
+    at = page::Place{};
+    holdsNegatives = layout::squareHoldsNegatives(n, start, step);
+    highlight = true;
     view = layout::SquareView::Puzzle;
     for (int r = 1; r <= n; ++r) {
-      for (int c = 1; c <= n; ++c) s->answerGrid[c][r] = cellValue(n, c, r, start, step);
+      for (int c = 1; c <= n; ++c) grids->answers[c][r] = cellValue(n, c, r, start, step);
     }
-    s->puzzleGrid = s->answerGrid;
-    layout::computeVisibleTile(*s);
+    grids->puzzle = grids->answers;
   }
 
   // Blanks the cells marked '.' in a picture of the square, one line per row.
@@ -59,21 +63,30 @@ class SquareDrawing : public ::testing::Test {
         ++r;
         continue;
       }
-      if (ch == '.') s->puzzleGrid[c][r] = blankMark(ruleOfCode(1));
+      if (ch == '.') grids->puzzle[c][r] = blankMark(ruleOfCode(1));
       ++c;
     }
   }
 
-  void draw() { layout::drawSquare(*s, view, drawing, printPage); }
+  void draw() {
+    layout::drawSquare(squareLayout, {grids->answers, grids->puzzle, holdsNegatives, highlight}, at, view,
+                       drawing, printPage);
+  }
 
-  std::unique_ptr<VelmoraState> s = std::make_unique<VelmoraState>();
+  std::unique_ptr<SquareGrids> grids = std::make_unique<SquareGrids>();
+  layout::SquareLayout squareLayout;
+  page::Place at;
+  bool holdsNegatives = false;
+  bool highlight = true;
   layout::SquareView view = layout::SquareView::Puzzle;
-  PageLayoutFields page;
   Drawing drawing;
   std::vector<Drawing> sheets;
-  std::function<void()> printPage = [this] {
+  // The sheet goes to the printer; false when the run was stopped there.
+  int stopAtSheet = 0;  // 0: never
+  std::function<bool()> printPage = [this] {
     sheets.push_back(drawing);
     drawing.clearDrawing();
+    return static_cast<int>(sheets.size()) != stopAtSheet;
   };
 };
 
@@ -103,16 +116,15 @@ TEST_F(SquareDrawing, FiveByFiveAtTheMarginIsAreaGridThenEveryCellPointAndNumber
   }
   EXPECT_EQ(drawing.primitives(), expected);
   EXPECT_TRUE(sheets.empty());
-  EXPECT_EQ(s->pageX, 8);
-  EXPECT_EQ(s->pageY, 8);
-  EXPECT_EQ(s->tileCols, 5);
-  EXPECT_EQ(s->tileRows, 5);
+  EXPECT_TRUE(squareLayout.fitsPage());
+  EXPECT_EQ(squareLayout.tileCols, 5);
+  EXPECT_EQ(squareLayout.tileRows, 5);
 }
 
 TEST_F(SquareDrawing, ASquareElsewhereOnThePageIsDrawnAtTheCursor) {
   setSquare(7, 24);
-  s->pageX = 200;
-  s->pageY = 152;
+  at.x = 200;
+  at.y = 152;
   draw();
   ASSERT_FALSE(drawing.empty());
   EXPECT_EQ(drawing.primitives().front(), box(200, 152, 200 + 7 * 24, 152 + 7 * 18, W));
@@ -167,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Starts, NumberShift, ::testing::Values(
 struct ViewCase {
   const char* name;
   bool showAnswers;
-  PrintMode printMode;
+  // A puzzle, or a square that the blank phase never touched.
+  bool withBlanks;
   bool highlight;
   bool grey;
 };
@@ -179,10 +192,9 @@ class PuzzleAndAnswerView : public SquareDrawing, public ::testing::WithParamInt
 TEST_P(PuzzleAndAnswerView, BlanksStayEmptyInThePuzzleAndShadeOnlyInAHighlightedAnswer) {
   const ViewCase& v = GetParam();
   setSquare(5, 24);
-  blank(kPuzzle5);
+  if (v.withBlanks) blank(kPuzzle5);
   view = v.showAnswers ? layout::SquareView::Answers : layout::SquareView::Puzzle;
-  s->printMode = v.printMode;
-  s->highlightAnswers = v.highlight;
+  highlight = v.highlight;
   draw();
 
   std::vector<DrawnPrimitive> expectedGrey;
@@ -191,7 +203,7 @@ TEST_P(PuzzleAndAnswerView, BlanksStayEmptyInThePuzzleAndShadeOnlyInAHighlighted
     for (int c = 1; c <= 5; ++c) {
       const int x = 10 + 24 * (c - 1);
       const int y = 11 + 18 * (r - 1);
-      const bool blankCell = isBlank(s->puzzleGrid[c][r]);
+      const bool blankCell = isBlank(grids->puzzle[c][r]);
       if (blankCell && v.grey) {
         expectedGrey.push_back(box(x - 1, y - 2, x + 21, y + 14, G));
         expectedGrey.push_back(box(x, y, x, y, G));
@@ -208,11 +220,10 @@ TEST_P(PuzzleAndAnswerView, BlanksStayEmptyInThePuzzleAndShadeOnlyInAHighlighted
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Views, PuzzleAndAnswerView, ::testing::Values(
-    ViewCase{"puzzle",                            false, PrintMode::Both,      true,  false},
-    ViewCase{"highlighted_answer",                true,  PrintMode::Both,      true,  true},
-    ViewCase{"highlighted_answer_in_puzzle_mode", true,  PrintMode::Puzzles,   true,  true},
-    ViewCase{"answer_not_highlighted",            true,  PrintMode::Both,      false, false},
-    ViewCase{"completed_square",                  true,  PrintMode::Completed, true,  false}),
+    ViewCase{"puzzle",                 false, true,  true,  false},
+    ViewCase{"highlighted_answer",     true,  true,  true,  true},
+    ViewCase{"answer_not_highlighted", true,  true,  false, false},
+    ViewCase{"completed_square",       true,  false, true,  false}),
     test::CaseName());
 // clang-format on
 
@@ -238,8 +249,9 @@ class Tiling : public SquareDrawing, public ::testing::WithParamInterface<Tiling
 TEST_P(Tiling, ALargerSquareGoesOutAsLabelledTilesInBandOrder) {
   const TilingCase& t = GetParam();
   setSquare(t.n, t.cellWidth, t.start);
-  ASSERT_EQ(s->tileCols, t.tileCols);
-  ASSERT_EQ(s->tileRows, t.tileRows);
+  ASSERT_FALSE(squareLayout.fitsPage());
+  ASSERT_EQ(squareLayout.tileCols, t.tileCols);
+  ASSERT_EQ(squareLayout.tileRows, t.tileRows);
   draw();
 
   ASSERT_EQ(sheets.size(), t.tiles.size());
@@ -265,10 +277,6 @@ TEST_P(Tiling, ALargerSquareGoesOutAsLabelledTilesInBandOrder) {
     EXPECT_EQ(test::boxesOf(sheets[k], B).size(), static_cast<std::size_t>(cols + 1 + rows + 1));
   }
   EXPECT_TRUE(drawing.empty()) << "a tiled square leaves the drawing cleared";
-  EXPECT_EQ(s->tileCols, t.tileCols);
-  EXPECT_EQ(s->tileRows, t.tileRows);
-  EXPECT_EQ(s->pageX, 8);
-  EXPECT_EQ(s->pageY, 8);
 }
 
 // clang-format off
@@ -279,9 +287,24 @@ INSTANTIATE_TEST_SUITE_P(Squares, Tiling, ::testing::Values(
     test::CaseName());
 // clang-format on
 
+// A stop taken while a tile's sheet was sent ends the square: no further
+// tile is drawn or sent.
+TEST_F(SquareDrawing, AStopAtATileSheetDrawsNoFurtherTile) {
+  for (const int stopAt : {1, 3}) {
+    SCOPED_TRACE(stopAt);
+    sheets.clear();
+    setSquare(37, 32);
+    stopAtSheet = stopAt;
+    draw();
+    ASSERT_EQ(static_cast<int>(sheets.size()), stopAt);
+    EXPECT_TRUE(drawing.empty());
+    EXPECT_EQ(textsOf(sheets.back()).front().text, stopAt == 1 ? "1,1" : "1,2");
+  }
+}
+
 TEST_F(SquareDrawing, AnswerTilesShadeTheCellsThatWereBlank) {
   setSquare(31, 24);
-  s->puzzleGrid[3][30] = blankMark(ruleOfCode(2));
+  grids->puzzle[3][30] = blankMark(ruleOfCode(2));
   view = layout::SquareView::Answers;
   draw();
   ASSERT_EQ(sheets.size(), 2u);
@@ -301,12 +324,11 @@ struct VisibleTileCase {
 class VisibleTile : public ::testing::TestWithParam<VisibleTileCase> {};
 
 TEST_P(VisibleTile, CountsTheWholeCellsThatFitOneSheet) {
-  auto s = std::make_unique<VelmoraState>();
-  s->squareSize = GetParam().n;
-  s->cellWidth = GetParam().cellWidth;
-  layout::computeVisibleTile(*s);
-  EXPECT_EQ(s->tileCols, GetParam().tileCols);
-  EXPECT_EQ(s->tileRows, GetParam().tileRows);
+  const layout::SquareLayout squareLayout = layout::squareLayoutFor(GetParam().n, GetParam().cellWidth);
+  EXPECT_EQ(squareLayout.order, GetParam().n);
+  EXPECT_EQ(squareLayout.cellWidth, GetParam().cellWidth);
+  EXPECT_EQ(squareLayout.tileCols, GetParam().tileCols);
+  EXPECT_EQ(squareLayout.tileRows, GetParam().tileRows);
 }
 
 // clang-format off
@@ -333,16 +355,14 @@ struct PlacesCase {
 class PagePlaces : public ::testing::TestWithParam<PlacesCase> {};
 
 TEST_P(PagePlaces, SquaresFillRowsFromTheMarginUntilNoRowFits) {
-  auto s = std::make_unique<VelmoraState>();
-  s->squareSize = GetParam().n;
-  s->cellWidth = 24;
-  layout::resetLayoutCursor(*s);
+  const int n = GetParam().n;
+  page::Place cursor;
   std::vector<std::pair<int, int>> places;
   std::vector<std::pair<int, int>> buffers;
-  while (!layout::pageFull(*s)) {
-    places.emplace_back(s->pageX, s->pageY);
-    buffers.emplace_back(s->pageBufCol, s->pageBufRow);
-    layout::advanceLayoutCursor(*s);
+  while (!cursor.pageFull(n)) {
+    places.emplace_back(static_cast<int>(cursor.x), static_cast<int>(cursor.y));
+    buffers.emplace_back(static_cast<int>(cursor.bufferCol), static_cast<int>(cursor.bufferRow));
+    cursor.advance(n, 24);
   }
   std::vector<std::pair<int, int>> expected;
   std::vector<std::pair<int, int>> expectedBuffers;
@@ -365,38 +385,19 @@ INSTANTIATE_TEST_SUITE_P(Orders, PagePlaces, ::testing::Values(
     [](const auto& p) { return "order_" + std::to_string(p.param.n); });
 // clang-format on
 
-// The fields of a run whose event point can ask for a stop at its k-th call.
-class StoppingRun : public VelmoraState {
- public:
-  void letEventsRun() {
-    ++eventPoints;
-    if (eventPoints == stopAt) runState = RunState::Stop;
-  }
-  std::function<void()> eventPoint() {
-    return [this] { letEventsRun(); };
-  }
-  int eventPoints = 0;
-  int stopAt = 0;
-};
-
 class AnswerSheet : public ::testing::Test {
  protected:
   // Lays out `count` puzzles of order n as the batch run does, each with its
   // own numbers (square i starts at 1 + n²·i), and keeps the puzzle sheet.
   void layOutPage(int n, int count, std::string_view blanks, double firstStart = 1) {
-    e->squareSize = n;
-    e->cellWidth = 24;
-    e->printMode = PrintMode::Both;
-    e->highlightAnswers = 1;
-    e->numberStep = 1;
-    layout::computeVisibleTile(*e);
-    layout::resetLayoutCursor(*e);
+    squareLayout = layout::squareLayoutFor(n, 24);
+    page::Place cursor;
     for (int i = 0; i < count; ++i) {
-      e->startNumber = firstStart + n * n * i;
+      const double start = firstStart + n * n * i;
       for (int r = 1; r <= n; ++r) {
-        for (int c = 1; c <= n; ++c) e->answerGrid[c][r] = cellValue(n, c, r, e->startNumber, 1);
+        for (int c = 1; c <= n; ++c) grids->answers[c][r] = cellValue(n, c, r, start, 1);
       }
-      e->puzzleGrid = e->answerGrid;
+      grids->puzzle = grids->answers;
       int c = 1, r = 1;
       for (char ch : blanks) {
         if (ch == '\n') {
@@ -404,36 +405,58 @@ class AnswerSheet : public ::testing::Test {
           ++r;
           continue;
         }
-        if (ch == '.') e->puzzleGrid[c][r] = blankMark(ruleOfCode(2));
+        if (ch == '.') grids->puzzle[c][r] = blankMark(ruleOfCode(2));
         ++c;
       }
-      layout::drawSquare(*e, layout::SquareView::Puzzle, drawing, [] {});
-      layout::copyToPageBuffers(*e, page);
-      places.emplace_back(e->pageX, e->pageY);
-      layout::advanceLayoutCursor(*e);
+      lastSquareHoldsNegatives = layout::squareHoldsNegatives(n, start, 1);
+      const layout::DrawnSquare square{grids->answers, grids->puzzle, lastSquareHoldsNegatives, true};
+      layout::drawSquare(squareLayout, square, cursor, layout::SquareView::Puzzle, drawing,
+                         [] { return true; });
+      layout::copyToPageBuffers(squareLayout, square, cursor, page);
+      places.emplace_back(static_cast<int>(cursor.x), static_cast<int>(cursor.y));
+      cursor.advance(n, 24);
     }
     puzzleSheet = drawing;
     drawing.clearDrawing();
-    page.lastPageX = e->pageX;
-    page.lastPageY = e->pageY;
-    layout::resetLayoutCursor(*e);
+    page.lastPageX = static_cast<int>(cursor.x);
+    page.lastPageY = static_cast<int>(cursor.y);
   }
 
-  std::unique_ptr<StoppingRun> e = std::make_unique<StoppingRun>();
+  // The answer sheet from the margin; an event point before every square,
+  // whose stopAt-th call asks for a stop.
+  void drawAnswers(bool holdsNegatives, bool highlight) {
+    answerCursor = page::Place{};
+    layout::drawAnswerPage(squareLayout, holdsNegatives, highlight, answerCursor, page, drawing, [this] {
+      ++eventPoints;
+      if (eventPoints == stopAt) stopped = true;
+      return !stopped;
+    });
+  }
+
+  std::unique_ptr<SquareGrids> grids = std::make_unique<SquareGrids>();
+  layout::SquareLayout squareLayout;
+  bool lastSquareHoldsNegatives = false;
   PageLayoutFields page;
   Drawing drawing;
   Drawing puzzleSheet;
   std::vector<std::pair<int, int>> places;
+  page::Place answerCursor;
+  int eventPoints = 0;
+  int stopAt = 0;
+  bool stopped = false;
 };
 
 TEST_F(AnswerSheet, HoldsEveryAnswerAtThePlaceOfItsPuzzle) {
   for (int count : {25, 7, 1}) {
     SCOPED_TRACE(count);
-    e = std::make_unique<StoppingRun>();
     places.clear();
+    eventPoints = 0;
     layOutPage(5, count, kPuzzle5);
-    layout::drawAnswerPage(*e, page, drawing, e->eventPoint());
-    EXPECT_EQ(e->eventPoints, count) << "one event point before every square";
+    drawAnswers(lastSquareHoldsNegatives, true);
+    EXPECT_EQ(eventPoints, count) << "one event point before every square";
+    // The cursor walked the places of the puzzles to where their walk ended.
+    EXPECT_EQ(answerCursor.x, page.lastPageX);
+    EXPECT_EQ(answerCursor.y, page.lastPageY);
 
     const std::vector<DrawnPrimitive> areas = test::boxesOf(drawing, W);
     std::vector<std::pair<int, int>> drawnAt;
@@ -461,9 +484,9 @@ TEST_F(AnswerSheet, HoldsEveryAnswerAtThePlaceOfItsPuzzle) {
 
 TEST_F(AnswerSheet, HighlightOffLeavesNoGreyAndNegativeSquaresShift) {
   layOutPage(5, 2, kPuzzle5, -12);
-  e->startNumber = -12;  // the shift follows the last square built: make it one with negatives
-  e->highlightAnswers = 0;
-  layout::drawAnswerPage(*e, page, drawing, e->eventPoint());
+  // The run gives the shift of the last square it built; here that of the
+  // first square, which holds negatives.
+  drawAnswers(layout::squareHoldsNegatives(5, -12, 1), false);
   EXPECT_TRUE(test::boxesOf(drawing, G).empty());
   const std::vector<PlacedText> texts = textsOf(drawing);
   ASSERT_EQ(texts.size(), 50u);
@@ -474,18 +497,21 @@ TEST_F(AnswerSheet, HighlightOffLeavesNoGreyAndNegativeSquaresShift) {
 
 TEST_F(AnswerSheet, AStopBeforeASquareEndsTheSheetThere) {
   layOutPage(5, 25, kPuzzle5);
-  e->stopAt = 3;
-  layout::drawAnswerPage(*e, page, drawing, e->eventPoint());
-  EXPECT_EQ(e->eventPoints, 3);
+  stopAt = 3;
+  drawAnswers(false, true);
+  EXPECT_EQ(eventPoints, 3);
   std::size_t areas = 0;
   for (const DrawnPrimitive& p : test::boxesOf(drawing, W)) areas += p.x2 - p.x1 == 120 ? 1 : 0;
   EXPECT_EQ(areas, 2u);
+  // The cursor stands at the square that was not drawn.
+  EXPECT_EQ(answerCursor.x, places[2].first);
+  EXPECT_EQ(answerCursor.y, places[2].second);
 }
 
 TEST_F(AnswerSheet, OneSquareOfTwentyNineUsesTheWholeBuffer) {
   layOutPage(29, 1, "");
-  layout::drawAnswerPage(*e, page, drawing, e->eventPoint());
-  EXPECT_EQ(e->eventPoints, 1);
+  drawAnswers(false, true);
+  EXPECT_EQ(eventPoints, 1);
   const std::vector<std::string> answers = test::squareTexts(drawing, 8, 8, 29, 29, 24);
   EXPECT_EQ(answers.front(), "1");
   EXPECT_EQ(answers.back(), "841");

@@ -42,12 +42,12 @@ class KnownPuzzle : public PracticeTest {
  protected:
   void SetUp() override {
     PracticeTest::SetUp();
-    retype(w().startNumberBox, QStringLiteral("6"));
-    retype(w().blankCountBox, QStringLiteral("1"));
-    w().setRandomSource(&draws_);
+    retype(startNumberBox(), QStringLiteral("6"));
+    retype(blankCountBox(), QStringLiteral("1"));
+    w().engine().setRandomSource(&draws_);
   }
   void TearDown() override {
-    w().setRandomSource(nullptr);
+    w().engine().setRandomSource(nullptr);
     PracticeTest::TearDown();
   }
   ScriptedRandom draws_{knownPuzzleDraws()};
@@ -56,10 +56,15 @@ class KnownPuzzle : public PracticeTest {
 TEST_F(KnownPuzzle, RightAnswerIsDrawnInPrintFormThreeUnitsLeftOfTheCellsNumber) {
   whenWaiting([this] {
     ASSERT_EQ(blankCells(), (std::vector<Cell>{{2, 3}}));
-    ASSERT_EQ(w().answerGrid[2][3], 7);
+    ASSERT_EQ(w().engine().answerGrid[2][3], 7);
     // The square's own numbers stand at (cell left + 2, cell top + 3).
-    const DrawnPrimitive firstNumber{DrawnPrimitive::Kind::Text,      10, 11, 10, 11, DrawColour::Black,
-                                     numberText(w().answerGrid[1][1])};
+    const DrawnPrimitive firstNumber{DrawnPrimitive::Kind::Text,
+                                     10,
+                                     11,
+                                     10,
+                                     11,
+                                     DrawColour::Black,
+                                     numberText(w().engine().answerGrid[1][1])};
     EXPECT_NE(std::find(drawn().begin(), drawn().end(), firstNumber), drawn().end());
     const std::size_t before = drawn().size();
     clickCell({2, 3});
@@ -72,8 +77,8 @@ TEST_F(KnownPuzzle, RightAnswerIsDrawnInPrintFormThreeUnitsLeftOfTheCellsNumber)
     EXPECT_EQ(drawn()[before + 1].x1, 31);
     EXPECT_EQ(drawn()[before + 1].y1, 47);
     EXPECT_EQ(drawn()[before + 1].text, " 7 ");
-    EXPECT_EQ(w().puzzleGrid[2][3], 7);
-    EXPECT_FALSE(w().answerBox->isVisible());
+    EXPECT_EQ(w().engine().puzzleGrid[2][3], 7);
+    EXPECT_FALSE(answerBox()->isVisible());
     EXPECT_EQ(w().practice().openBlanks(), 0);
   });
   // The last blank answered ends the square: the next one is built and
@@ -81,7 +86,7 @@ TEST_F(KnownPuzzle, RightAnswerIsDrawnInPrintFormThreeUnitsLeftOfTheCellsNumber)
   whenWaiting([this] {
     EXPECT_EQ(w().windowTitle(), scoreCaption(1, 1, 0));
     EXPECT_EQ(blankCells(), (std::vector<Cell>{{2, 3}}));
-    w().quitPlayingItem->trigger();
+    quitPlayingItem()->trigger();
   });
   practise();
   const QStringList expected = {creatingCaption(),        scoreCaption(0, 0, 0), scoreCaption(0, 1, 0),
@@ -94,21 +99,21 @@ class SeededBoard : public PracticeTest {
  protected:
   void SetUp() override {
     PracticeTest::SetUp();
-    w().seedRandom(20261218);
+    w().engine().seedRandom(20261218);
   }
   std::vector<int> engineCursors() {
-    const Velmora& v = w();
-    return {v.baseCol, v.baseRow, v.prevCol,          v.prevRow,           v.acceptedCells,
-            v.pageX,   v.pageY,   codeOf(v.ruleCode), codeOf(v.drawnRule), v.attemptsSinceScan};
+    const VelmoraEngine& v = w().engine();
+    return {v.baseCol,       v.baseRow,          v.prevCol,           v.prevRow,
+            v.acceptedCells, codeOf(v.ruleCode), codeOf(v.drawnRule), v.attemptsSinceScan};
   }
 };
 
 TEST_F(SeededBoard, AnswerBoxIsSizedForTheCellsAndTheNumbers) {
   whenWaiting([this] {
     // Numbers 1 … 25: two characters, cells of 24.
-    EXPECT_EQ(w().answerBox->maxChars(), 2);
-    EXPECT_EQ(w().answerBox->size(), QSize(25, 18));
-    w().quitPlayingItem->trigger();
+    EXPECT_EQ(answerBox()->maxChars(), 2);
+    EXPECT_EQ(answerBox()->size(), QSize(25, 18));
+    quitPlayingItem()->trigger();
   });
   practise();
 }
@@ -128,8 +133,8 @@ TEST_F(SeededBoard, ClicksBesideTheBoardChangeNothing) {
       EXPECT_EQ(w().practice().selectedCol(), open.col) << p.x() << "," << p.y();
       EXPECT_EQ(w().practice().selectedRow(), open.row) << p.x() << "," << p.y();
       EXPECT_TRUE(boxOpenAt(open)) << p.x() << "," << p.y();
-      EXPECT_TRUE(w().answerBox->hasFocus()) << p.x() << "," << p.y();
-      EXPECT_EQ(w().answerBox->text(), QStringLiteral("1"));
+      EXPECT_TRUE(answerBox()->hasFocus()) << p.x() << "," << p.y();
+      EXPECT_EQ(answerBox()->text(), QStringLiteral("1"));
     }
     // The edges themselves belong to the board.
     clickAt({8, 8});
@@ -138,7 +143,7 @@ TEST_F(SeededBoard, ClicksBesideTheBoardChangeNothing) {
     clickAt({127, 97});
     EXPECT_EQ(w().practice().selectedCol(), 5);
     EXPECT_EQ(w().practice().selectedRow(), 5);
-    w().quitPlayingItem->trigger();
+    quitPlayingItem()->trigger();
   });
   practise();
 }
@@ -151,14 +156,14 @@ TEST_F(SeededBoard, ClickOnTheOpenCellKeepsTheTextAndAnotherBlankMovesAndEmpties
     typeIntoFocus(QStringLiteral("9"));
     clickCell(blanks[0]);
     EXPECT_TRUE(boxOpenAt(blanks[0]));
-    EXPECT_TRUE(w().answerBox->hasFocus());
-    EXPECT_EQ(w().answerBox->text(), QStringLiteral("9"));
+    EXPECT_TRUE(answerBox()->hasFocus());
+    EXPECT_EQ(answerBox()->text(), QStringLiteral("9"));
     clickCell(blanks[1]);
     EXPECT_TRUE(boxOpenAt(blanks[1]));
-    EXPECT_EQ(w().answerBox->text(), QString());
-    EXPECT_TRUE(w().answerBox->hasFocus());
+    EXPECT_EQ(answerBox()->text(), QString());
+    EXPECT_TRUE(answerBox()->hasFocus());
     EXPECT_EQ(w().practice().incorrectCount(), 0);
-    w().quitPlayingItem->trigger();
+    quitPlayingItem()->trigger();
   });
   practise();
 }
@@ -170,7 +175,7 @@ TEST_F(SeededBoard, ClickOnTheSelectedCellBesideTheOpenBoxKeepsTheEntry) {
   whenWaiting([this] {
     const Cell blank = blankCells().at(0);
     Cell filled{1, 1};
-    while (isBlank(w().puzzleGrid[filled.col][filled.row])) ++filled.col;
+    while (isBlank(w().engine().puzzleGrid[filled.col][filled.row])) ++filled.col;
     clickCell(blank);
     clickCell(filled);
     typeIntoFocus(QStringLiteral("9"));
@@ -178,9 +183,9 @@ TEST_F(SeededBoard, ClickOnTheSelectedCellBesideTheOpenBoxKeepsTheEntry) {
     EXPECT_EQ(w().practice().selectedCol(), filled.col);
     EXPECT_EQ(w().practice().selectedRow(), filled.row);
     EXPECT_TRUE(boxOpenAt(blank));
-    EXPECT_TRUE(w().answerBox->hasFocus());
-    EXPECT_EQ(w().answerBox->text(), QStringLiteral("9"));
-    w().quitPlayingItem->trigger();
+    EXPECT_TRUE(answerBox()->hasFocus());
+    EXPECT_EQ(answerBox()->text(), QStringLiteral("9"));
+    quitPlayingItem()->trigger();
   });
   practise();
 }
@@ -189,18 +194,18 @@ TEST_F(SeededBoard, EntryAnswersTheBlankUnderTheBoxAfterAClickOnAFilledCell) {
   whenWaiting([this] {
     const Cell blank = blankCells().at(0);
     Cell filled{1, 1};
-    while (isBlank(w().puzzleGrid[filled.col][filled.row])) ++filled.col;
+    while (isBlank(w().engine().puzzleGrid[filled.col][filled.row])) ++filled.col;
     clickCell(blank);
     clickCell(filled);
     EXPECT_EQ(w().practice().selectedCol(), filled.col);
     EXPECT_TRUE(boxOpenAt(blank));
-    EXPECT_TRUE(w().answerBox->hasFocus());
+    EXPECT_TRUE(answerBox()->hasFocus());
     const std::size_t blanksBefore = blankCells().size();
-    enter(QString::fromStdString(numberText(w().answerGrid[blank.col][blank.row])));
-    EXPECT_EQ(w().puzzleGrid[blank.col][blank.row], w().answerGrid[blank.col][blank.row]);
+    enter(QString::fromStdString(numberText(w().engine().answerGrid[blank.col][blank.row])));
+    EXPECT_EQ(w().engine().puzzleGrid[blank.col][blank.row], w().engine().answerGrid[blank.col][blank.row]);
     EXPECT_EQ(blankCells().size(), blanksBefore - 1);
     EXPECT_EQ(w().practice().correctCount(), 1);
-    w().quitPlayingItem->trigger();
+    quitPlayingItem()->trigger();
   });
   practise();
 }
@@ -210,7 +215,7 @@ TEST_F(SeededBoard, ClicksWhileASquareIsBuiltNeverOpenTheBox) {
   // At the blank phase's event points: the run already stands at 2 and
   // blanks exist, but the square is still being built.
   then([this, &clicks] {
-    if (!building() || w().runState != RunState::Puzzle || blankCells().empty()) return false;
+    if (!building() || w().runState() != RunState::Puzzle || blankCells().empty()) return false;
     // Every cell, the blank ones included.
     for (int row = 1; row <= 5; ++row) {
       for (int col = 1; col <= 5; ++col) {
@@ -219,7 +224,7 @@ TEST_F(SeededBoard, ClicksWhileASquareIsBuiltNeverOpenTheBox) {
         ++clicks;
         EXPECT_EQ(w().practice().selectedCol(), col);
         EXPECT_EQ(w().practice().selectedRow(), row);
-        EXPECT_FALSE(w().answerBox->isVisible());
+        EXPECT_FALSE(answerBox()->isVisible());
         // The build goes on from its cursors after this event point.
         EXPECT_EQ(engineCursors(), before);
       }
@@ -227,13 +232,13 @@ TEST_F(SeededBoard, ClicksWhileASquareIsBuiltNeverOpenTheBox) {
     return true;
   });
   whenWaiting([this] {
-    EXPECT_FALSE(w().answerBox->isVisible());
+    EXPECT_FALSE(answerBox()->isVisible());
     // The selection was cleared when the board was drawn, so a first click
     // on any blank opens the box.
     const Cell c = blankCells().at(0);
     clickCell(c);
     EXPECT_TRUE(boxOpenAt(c));
-    w().quitPlayingItem->trigger();
+    quitPlayingItem()->trigger();
   });
   practise();
   EXPECT_GT(clicks, 0);
@@ -246,21 +251,21 @@ TEST_F(SeededBoard, KeysTypedAfterAClickBesideTheBoardOrOnAFilledCellAreJudged) 
     std::vector<Cell> blanks = blankCells();
     ASSERT_GE(blanks.size(), 2U);
     Cell filled{1, 1};
-    while (isBlank(w().puzzleGrid[filled.col][filled.row])) ++filled.col;
+    while (isBlank(w().engine().puzzleGrid[filled.col][filled.row])) ++filled.col;
     const QPoint elsewhere[] = {{300, 200}, cellCentre(filled)};
     for (std::size_t k = 0; k < std::size(elsewhere); ++k) {
       const Cell c = blanks[k];
       clickCell(c);
       ASSERT_TRUE(boxOpenAt(c));
       clickAt(elsewhere[k]);
-      EXPECT_TRUE(w().answerBox->hasFocus())
+      EXPECT_TRUE(answerBox()->hasFocus())
           << "after a click at " << elsewhere[k].x() << "," << elsewhere[k].y();
-      enter(QString::fromStdString(numberText(w().answerGrid[c.col][c.row])));
-      EXPECT_EQ(w().puzzleGrid[c.col][c.row], w().answerGrid[c.col][c.row]);
+      enter(QString::fromStdString(numberText(w().engine().answerGrid[c.col][c.row])));
+      EXPECT_EQ(w().engine().puzzleGrid[c.col][c.row], w().engine().answerGrid[c.col][c.row]);
       EXPECT_EQ(w().practice().correctCount(), static_cast<int>(k + 1));
     }
-    EXPECT_EQ(w().practiceActive, 1) << "a typed key ended practice";
-    w().quitPlayingItem->trigger();
+    EXPECT_TRUE(w().practice().active()) << "a typed key ended practice";
+    quitPlayingItem()->trigger();
   });
   practise();
 }
@@ -274,13 +279,13 @@ TEST_F(SeededBoard, TabKeepsTheFocusInTheOpenBoxAndQAfterwardsEndsPractice) {
     clickCell(c);
     typeIntoFocus(QStringLiteral("1"));
     keyIntoFocus(Qt::Key_Tab);
-    EXPECT_TRUE(w().answerBox->hasFocus());
+    EXPECT_TRUE(answerBox()->hasFocus());
     keyIntoFocus(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_TRUE(w().answerBox->hasFocus());
-    EXPECT_EQ(w().answerBox->text(), QStringLiteral("1"));
-    w().answerBox->clear();
-    enter(QString::fromStdString(numberText(w().answerGrid[c.col][c.row])));
-    EXPECT_FALSE(w().answerBox->isVisible());
+    EXPECT_TRUE(answerBox()->hasFocus());
+    EXPECT_EQ(answerBox()->text(), QStringLiteral("1"));
+    answerBox()->clear();
+    enter(QString::fromStdString(numberText(w().engine().answerGrid[c.col][c.row])));
+    EXPECT_FALSE(answerBox()->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), &w());
     keyIntoFocus(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), &w()) << "Tab left the board for a control of no page";
@@ -304,13 +309,13 @@ class Entries : public SeededBoard, public ::testing::WithParamInterface<EntryCa
 
 TEST_P(Entries, AreJudgedAndCounted) {
   const EntryCase e = GetParam();
-  retype(w().startNumberBox, QStringLiteral("-12"));
+  retype(startNumberBox(), QStringLiteral("-12"));
   bool judged = false;
   then([this, e, &judged] {
     if (!waiting()) return false;
     const Cell c = blankWithAnswer(e.answer);
     if (c == Cell{}) {
-      w().newSquareItem->trigger();  // not blank on this board: the next one
+      newSquareItem()->trigger();  // not blank on this board: the next one
       return false;
     }
     clickCell(c);
@@ -320,10 +325,10 @@ TEST_P(Entries, AreJudgedAndCounted) {
     EXPECT_EQ(w().practice().correctCount(), e.right ? 1 : 0);
     EXPECT_EQ(w().practice().incorrectCount(), e.counted ? 1 : 0);
     EXPECT_EQ(w().windowTitle(), scoreCaption(0, e.right ? 1 : 0, e.counted ? 1 : 0));
-    EXPECT_EQ(w().answerBox->text(), QString());
+    EXPECT_EQ(answerBox()->text(), QString());
     if (e.right) {
-      EXPECT_FALSE(w().answerBox->isVisible());
-      EXPECT_EQ(w().puzzleGrid[c.col][c.row], e.answer);
+      EXPECT_FALSE(answerBox()->isVisible());
+      EXPECT_EQ(w().engine().puzzleGrid[c.col][c.row], e.answer);
       EXPECT_EQ(drawn().size(), before.size() + 2);
       // The numbers from 0 up stand 3 units right of the negative ones.
       const QPoint corner = cellCorner(c);
@@ -334,10 +339,10 @@ TEST_P(Entries, AreJudgedAndCounted) {
       EXPECT_EQ(drawn().back().text, (e.answer >= 0 ? " " + text : text) + " ");
     } else {
       EXPECT_TRUE(boxOpenAt(c));
-      EXPECT_TRUE(isBlank(w().puzzleGrid[c.col][c.row]));
+      EXPECT_TRUE(isBlank(w().engine().puzzleGrid[c.col][c.row]));
       EXPECT_EQ(drawn(), before);
     }
-    w().quitPlayingItem->trigger();
+    quitPlayingItem()->trigger();
     return true;
   });
   practise();
@@ -356,21 +361,21 @@ INSTANTIATE_TEST_SUITE_P(Practice, Entries,
                          CaseName());
 
 TEST_F(SeededBoard, EnterOnAnEmptyBoxIsNotJudged) {
-  retype(w().startNumberBox, QStringLiteral("-12"));
+  retype(startNumberBox(), QStringLiteral("-12"));
   then([this] {
     if (!waiting()) return false;
     const Cell c = blankWithAnswer(0);
     if (c == Cell{}) {
-      w().newSquareItem->trigger();
+      newSquareItem()->trigger();
       return false;
     }
     clickCell(c);
     keyIntoFocus(Qt::Key_Return);
     EXPECT_TRUE(boxOpenAt(c));
-    EXPECT_TRUE(isBlank(w().puzzleGrid[c.col][c.row]));
+    EXPECT_TRUE(isBlank(w().engine().puzzleGrid[c.col][c.row]));
     EXPECT_EQ(w().practice().correctCount(), 0);
     EXPECT_EQ(w().practice().incorrectCount(), 0);
-    w().quitPlayingItem->trigger();
+    quitPlayingItem()->trigger();
     return true;
   });
   practise();
@@ -379,24 +384,24 @@ TEST_F(SeededBoard, EnterOnAnEmptyBoxIsNotJudged) {
 TEST_F(SeededBoard, FractionalNumberIsAnsweredAsTheCellShowsIt) {
   // 0.1 + k × 0.1 is not always the double nearest to the number its text
   // shows; 0.1 + 2 × 0.1 is 0.30000000000000004.
-  retype(w().startNumberBox, QStringLiteral("0.1"));
-  retype(w().distanceBox, QStringLiteral("0.1"));
+  retype(startNumberBox(), QStringLiteral("0.1"));
+  retype(distanceBox(), QStringLiteral("0.1"));
   then([this] {
     if (!waiting()) return false;
     Cell inexact{};
     for (const Cell c : blankCells()) {
-      const double a = w().answerGrid[c.col][c.row];
+      const double a = w().engine().answerGrid[c.col][c.row];
       if (numberValue(numberText(a)) != a) inexact = c;
     }
     if (inexact == Cell{}) {
-      w().newSquareItem->trigger();
+      newSquareItem()->trigger();
       return false;
     }
     clickCell(inexact);
-    enter(QString::fromStdString(numberText(w().answerGrid[inexact.col][inexact.row])));
+    enter(QString::fromStdString(numberText(w().engine().answerGrid[inexact.col][inexact.row])));
     EXPECT_EQ(w().practice().correctCount(), 1);
-    EXPECT_FALSE(isBlank(w().puzzleGrid[inexact.col][inexact.row]));
-    w().quitPlayingItem->trigger();
+    EXPECT_FALSE(isBlank(w().engine().puzzleGrid[inexact.col][inexact.row]));
+    quitPlayingItem()->trigger();
     return true;
   });
   practise();
@@ -405,23 +410,24 @@ TEST_F(SeededBoard, FractionalNumberIsAnsweredAsTheCellShowsIt) {
 TEST_F(SeededBoard, AnswerBoxTakesTheLongestAnswerOfTheSquare) {
   // 0.5 in steps of 0.25 runs up to 6.5 with answers such as 6.25: four
   // characters against three for the first and last number.
-  retype(w().startNumberBox, QStringLiteral("0.5"));
-  retype(w().distanceBox, QStringLiteral("0.25"));
+  retype(startNumberBox(), QStringLiteral("0.5"));
+  retype(distanceBox(), QStringLiteral("0.25"));
   then([this] {
     if (!waiting()) return false;
-    EXPECT_EQ(w().numberDigits, 3);
-    EXPECT_EQ(w().answerBox->maxChars(), 4);
-    EXPECT_EQ(w().answerBox->width(), static_cast<int>(w().cellWidth) + 1);
-    EXPECT_EQ(w().answerBox->height(), 18);
+    // The first and the last number, 0.5 and 6.5, are shorter.
+    EXPECT_EQ(numberText(w().engine().squareStart()).size(), 3U);
+    EXPECT_EQ(answerBox()->maxChars(), 4);
+    EXPECT_EQ(answerBox()->width(), static_cast<int>(w().practice().squareLayout().cellWidth) + 1);
+    EXPECT_EQ(answerBox()->height(), 18);
     const Cell c = blankWithAnswer(6.25);
     if (c == Cell{}) {
-      w().newSquareItem->trigger();
+      newSquareItem()->trigger();
       return false;
     }
     clickCell(c);
     enter(QStringLiteral("6.25"));
     EXPECT_EQ(w().practice().correctCount(), 1);
-    w().quitPlayingItem->trigger();
+    quitPlayingItem()->trigger();
     return true;
   });
   practise();

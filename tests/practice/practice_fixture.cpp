@@ -26,7 +26,7 @@ void PracticeTest::whenWaiting(std::function<void()> act) {
 }
 
 void PracticeTest::practise(int timeLimitMs) {
-  practise([this] { QTest::mouseClick(w().practiceButton, Qt::LeftButton); }, timeLimitMs);
+  practise([this] { QTest::mouseClick(practiceButton(), Qt::LeftButton); }, timeLimitMs);
 }
 
 void PracticeTest::practise(const std::function<void()>& start, int timeLimitMs) {
@@ -39,7 +39,7 @@ void PracticeTest::practise(const std::function<void()>& start, int timeLimitMs)
     if (clock.elapsed() > timeLimitMs) {
       timedOut = true;
       steps_.clear();
-      w().runState = RunState::Stop;
+      w().runState() = RunState::Stop;
       return;
     }
     if (steps_.empty()) return;
@@ -54,17 +54,17 @@ void PracticeTest::practise(const std::function<void()>& start, int timeLimitMs)
   driver.stop();
   EXPECT_FALSE(timedOut) << "the practice run was still going after " << timeLimitMs << " ms";
   EXPECT_TRUE(steps_.empty()) << steps_.size() << " steps were never done";
-  EXPECT_EQ(w().practiceActive, 0);
+  EXPECT_FALSE(w().practice().active());
   steps_.clear();
 }
 
 QString PracticeTest::creatingCaption() {
-  const QString n = QString::fromStdString(numberText(w().squareSize));
+  const QString n = QString::fromStdString(numberText(w().settings().squareSize));
   return QStringLiteral("Creating (%1 by %1) Complete Magic Square (with blanks)").arg(n);
 }
 
 QString PracticeTest::scoreCaption(int solved, int correct, int incorrect) {
-  const QString n = QString::fromStdString(numberText(w().squareSize));
+  const QString n = QString::fromStdString(numberText(w().settings().squareSize));
   return QStringLiteral(
              "Number of (%1 by %1) Complete Magic Square(s) solved: %2 / Numbers correct: %3 / "
              "Numbers incorrect: %4")
@@ -75,18 +75,18 @@ QString PracticeTest::scoreCaption(int solved, int correct, int incorrect) {
 }
 
 bool PracticeTest::waiting() {
-  return w().practiceActive == 1 && w().runState == RunState::Puzzle &&
+  return w().practice().active() && w().runState() == RunState::Puzzle &&
          w().windowTitle() != creatingCaption();
 }
 
-bool PracticeTest::building() { return w().practiceActive == 1 && w().windowTitle() == creatingCaption(); }
+bool PracticeTest::building() { return w().practice().active() && w().windowTitle() == creatingCaption(); }
 
 std::vector<Cell> PracticeTest::blankCells() {
   std::vector<Cell> cells;
-  const int n = w().squareSize;
+  const int n = w().practice().settings().squareSize;
   for (int row = 1; row <= n; ++row) {
     for (int col = 1; col <= n; ++col) {
-      if (isBlank(w().puzzleGrid[col][row])) cells.push_back({col, row});
+      if (isBlank(w().engine().puzzleGrid[col][row])) cells.push_back({col, row});
     }
   }
   return cells;
@@ -94,18 +94,18 @@ std::vector<Cell> PracticeTest::blankCells() {
 
 Cell PracticeTest::blankWithAnswer(double answer) {
   for (const Cell c : blankCells()) {
-    if (w().answerGrid[c.col][c.row] == answer) return c;
+    if (w().engine().answerGrid[c.col][c.row] == answer) return c;
   }
   return {};
 }
 
 QPoint PracticeTest::cellCorner(Cell c) {
-  return {static_cast<int>(w().pageX + (c.col - 1) * w().cellWidth),
-          static_cast<int>(w().pageY + (c.row - 1) * 18)};
+  return {static_cast<int>(page::kMargin + (c.col - 1) * w().practice().squareLayout().cellWidth),
+          static_cast<int>(page::kMargin + (c.row - 1) * 18)};
 }
 
 QPoint PracticeTest::cellCentre(Cell c) {
-  return cellCorner(c) + QPoint(static_cast<int>(w().cellWidth) / 2, 9);
+  return cellCorner(c) + QPoint(static_cast<int>(w().practice().squareLayout().cellWidth) / 2, 9);
 }
 
 void PracticeTest::clickAt(QPoint p) { clickClientAt(p); }
@@ -118,12 +118,12 @@ void PracticeTest::enter(const QString& text) {
 void PracticeTest::answerEveryBlank() {
   for (const Cell c : blankCells()) {
     clickCell(c);
-    enter(QString::fromStdString(numberText(w().answerGrid[c.col][c.row])));
+    enter(QString::fromStdString(numberText(w().engine().answerGrid[c.col][c.row])));
   }
 }
 
 bool PracticeTest::boxOpenAt(Cell c) {
-  return w().answerBox->isVisible() && w().answerBox->isEnabled() && w().answerBox->pos() == cellCorner(c);
+  return answerBox()->isVisible() && answerBox()->isEnabled() && answerBox()->pos() == cellCorner(c);
 }
 
 const std::vector<DrawnPrimitive>& PracticeTest::drawn() { return w().clientDrawing.drawing().primitives(); }

@@ -29,7 +29,7 @@ class PracticeRun : public PracticeTest {
  protected:
   void SetUp() override {
     PracticeTest::SetUp();
-    w().seedRandom(7);
+    w().engine().seedRandom(7);
   }
 };
 
@@ -37,7 +37,7 @@ TEST_F(PracticeRun, CaptionsCountRightAndWrongEntries) {
   whenWaiting([this] {
     EXPECT_EQ(w().windowTitle(), scoreCaption(0, 0, 0));
     const Cell c = blankCells().at(0);
-    const double answer = w().answerGrid[c.col][c.row];
+    const double answer = w().engine().answerGrid[c.col][c.row];
     clickCell(c);
     enter(QString::fromStdString(numberText(answer + 1)));
     EXPECT_EQ(w().windowTitle(), scoreCaption(0, 0, 1));
@@ -45,7 +45,7 @@ TEST_F(PracticeRun, CaptionsCountRightAndWrongEntries) {
     EXPECT_EQ(w().windowTitle(), scoreCaption(0, 0, 2));
     enter(QString::fromStdString(numberText(answer)));
     EXPECT_EQ(w().windowTitle(), scoreCaption(0, 1, 2));
-    w().quitPlayingItem->trigger();
+    quitPlayingItem()->trigger();
   });
   practise();
   ASSERT_FALSE(captions.isEmpty());
@@ -58,18 +58,18 @@ TEST_F(PracticeRun, NewSquareDropsTheSquareUncountedAndKeepsTheCounts) {
   whenWaiting([this] {
     const Cell c = blankCells().at(0);
     clickCell(c);
-    enter(QString::fromStdString(numberText(w().answerGrid[c.col][c.row] + 1)));
+    enter(QString::fromStdString(numberText(w().engine().answerGrid[c.col][c.row] + 1)));
     const Cell d = blankCells().at(1);
     clickCell(d);
-    enter(QString::fromStdString(numberText(w().answerGrid[d.col][d.row])));
-    w().newSquareItem->trigger();
+    enter(QString::fromStdString(numberText(w().engine().answerGrid[d.col][d.row])));
+    newSquareItem()->trigger();
   });
   whenWaiting([this] {
     // A fresh board: nothing answered on it, nothing solved.
     EXPECT_EQ(w().windowTitle(), scoreCaption(0, 1, 1));
     EXPECT_EQ(w().practice().openBlanks(), static_cast<int>(blankCells().size()));
-    EXPECT_FALSE(w().answerBox->isVisible());
-    w().quitPlayingItem->trigger();
+    EXPECT_FALSE(answerBox()->isVisible());
+    quitPlayingItem()->trigger();
   });
   practise();
   EXPECT_EQ(captions.count(creatingCaption()), 2);
@@ -81,13 +81,13 @@ TEST_F(PracticeRun, StartOverZeroesTheThreeCountsAndBuildsANewSquare) {
     EXPECT_EQ(w().practice().squaresSolved(), 1);
     const Cell c = blankCells().at(0);
     clickCell(c);
-    enter(QString::fromStdString(numberText(w().answerGrid[c.col][c.row] + 1)));
+    enter(QString::fromStdString(numberText(w().engine().answerGrid[c.col][c.row] + 1)));
     EXPECT_EQ(w().practice().incorrectCount(), 1);
-    w().startOverItem->trigger();
+    startOverItem()->trigger();
   });
   whenWaiting([this] {
     EXPECT_EQ(w().windowTitle(), scoreCaption(0, 0, 0));
-    w().quitPlayingItem->trigger();
+    quitPlayingItem()->trigger();
   });
   practise();
   EXPECT_EQ(captions.count(creatingCaption()), 3);
@@ -96,7 +96,7 @@ TEST_F(PracticeRun, StartOverZeroesTheThreeCountsAndBuildsANewSquare) {
 TEST_F(PracticeRun, QuitWhileASquareIsBuiltEndsBeforeThePuzzleIsDrawn) {
   then([this] {
     if (!building()) return false;
-    w().quitPlayingItem->trigger();
+    quitPlayingItem()->trigger();
     return true;
   });
   practise();
@@ -104,18 +104,18 @@ TEST_F(PracticeRun, QuitWhileASquareIsBuiltEndsBeforeThePuzzleIsDrawn) {
   const QStringList expected = {creatingCaption(), QStringLiteral("Velmora")};
   EXPECT_EQ(captions, expected);
   EXPECT_TRUE(drawn().empty());
-  EXPECT_TRUE(w().practiceButton->isVisible());
+  EXPECT_TRUE(practiceButton()->isVisible());
 }
 
 TEST_F(PracticeRun, NewSquareWhileASquareIsBuiltHasNoEffectOnThatSquare) {
   then([this] {
-    if (!building() || w().runState != RunState::Puzzle) return false;
-    w().newSquareItem->trigger();
+    if (!building() || w().runState() != RunState::Puzzle) return false;
+    newSquareItem()->trigger();
     return true;
   });
   whenWaiting([this] {
     EXPECT_EQ(captions.count(creatingCaption()), 1);
-    w().quitPlayingItem->trigger();
+    quitPlayingItem()->trigger();
   });
   practise();
 }
@@ -125,41 +125,41 @@ class PrintModes : public PracticeRun, public ::testing::WithParamInterface<Prin
 TEST_P(PrintModes, PracticeShowsPuzzlesPrintsNothingAndRestoresModeAndStart) {
   KeptSheets sheets;
   w().setSheetPrinter(&sheets);
-  w().printMode = GetParam();
-  w().randomStartBox->setChecked(true);
-  retype(w().startNumberBox, QStringLiteral("3"));
-  retype(w().randomStartCountBox, QStringLiteral("1000"));
+  w().mainPageSettings().printMode = GetParam();
+  randomStartBox()->setChecked(true);
+  retype(startNumberBox(), QStringLiteral("3"));
+  retype(randomStartCountBox(), QStringLiteral("1000"));
   std::vector<double> starts;
   auto look = [this, &starts] {
     // The board shows a puzzle whatever the menu's print mode, which stays.
-    EXPECT_EQ(w().printMode, GetParam());
+    EXPECT_EQ(w().settings().printMode, GetParam());
     EXPECT_FALSE(blankCells().empty());
-    EXPECT_EQ(w().baseStartNumber, 3);
-    starts.push_back(w().startNumber);
+    EXPECT_EQ(w().practice().settings().startNumber, 3);
+    starts.push_back(w().engine().squareStart());
     // The board holds the numbers from the square's own start.
-    double smallest = w().answerGrid[1][1];
+    double smallest = w().engine().answerGrid[1][1];
     for (int row = 1; row <= 5; ++row) {
-      for (int col = 1; col <= 5; ++col) smallest = std::min(smallest, w().answerGrid[col][row]);
+      for (int col = 1; col <= 5; ++col) smallest = std::min(smallest, w().engine().answerGrid[col][row]);
     }
-    EXPECT_EQ(smallest, w().startNumber);
+    EXPECT_EQ(smallest, w().engine().squareStart());
   };
   whenWaiting([&] {
     look();
-    w().newSquareItem->trigger();
+    newSquareItem()->trigger();
   });
   whenWaiting([&] {
     look();
-    w().quitPlayingItem->trigger();
+    quitPlayingItem()->trigger();
   });
   practise();
   w().setSheetPrinter(nullptr);
   EXPECT_TRUE(sheets.sheets.empty());
-  EXPECT_EQ(w().printMode, GetParam());
-  EXPECT_EQ(w().startNumber, 3);
+  EXPECT_EQ(w().settings().printMode, GetParam());
+  EXPECT_EQ(w().settings().startNumber, 3);
   // What the user sees next: the figures of the entered start, 3 … 27.
-  retype(w().distanceBox, QStringLiteral("1"));
-  EXPECT_EQ(textOf(w().magicTotalLabel), "Magic Total = 75");
-  EXPECT_EQ(textOf(w().lastNumberLabel), "Last number equals: 27");
+  retype(distanceBox(), QStringLiteral("1"));
+  EXPECT_EQ(textOf(magicTotalLabel()), "Magic Total = 75");
+  EXPECT_EQ(textOf(lastNumberLabel()), "Last number equals: 27");
   ASSERT_EQ(starts.size(), 2U);
   for (const double s : starts) EXPECT_GE(s, 3);
   // Drawn from 1000 starts: two squares with the same start are unlikely
@@ -180,7 +180,7 @@ TEST_F(PracticeRun, QKeyOnTheWindowEndsPractice) {
   });
   practise();
   EXPECT_EQ(w().windowTitle(), QStringLiteral("Velmora"));
-  EXPECT_TRUE(w().practiceButton->isVisible());
+  EXPECT_TRUE(practiceButton()->isVisible());
 }
 
 // Practice left with Q gives the keyboard back to "Practice Solving
@@ -191,7 +191,7 @@ TEST_F(PracticeRun, KeyboardIsBackOnThePracticeButtonWhereSpaceStartsPracticeAga
   w().setSheetPrinter(&printer);
   whenWaiting([this] { keyIntoFocus(Qt::Key_Q); });
   practise();
-  EXPECT_TRUE(keyboardFocusShownOn(w().practiceButton));
+  EXPECT_TRUE(keyboardFocusShownOn(practiceButton()));
   bool practisedAgain = false;
   whenWaiting([this, &practisedAgain] {
     practisedAgain = true;
@@ -200,7 +200,7 @@ TEST_F(PracticeRun, KeyboardIsBackOnThePracticeButtonWhereSpaceStartsPracticeAga
   practise([this] { keyIntoFocus(Qt::Key_Space); });
   EXPECT_TRUE(practisedAgain);
   EXPECT_EQ(printer.attempts, 0) << "Space started a batch run";
-  EXPECT_TRUE(keyboardFocusShownOn(w().practiceButton));
+  EXPECT_TRUE(keyboardFocusShownOn(practiceButton()));
 }
 
 struct ButtonsCase {
@@ -210,29 +210,29 @@ struct ButtonsCase {
 class ButtonsAfterPractice : public PracticeRun, public ::testing::WithParamInterface<ButtonsCase> {};
 
 TEST_P(ButtonsAfterPractice, CreateKeepsItsStateAndPracticeIsEnabled) {
-  w().createButton->setEnabled(GetParam().createEnabledBefore);
+  createButton()->setEnabled(GetParam().createEnabledBefore);
   whenWaiting([this] {
-    EXPECT_FALSE(w().createButton->isVisible());
-    EXPECT_FALSE(w().practiceButton->isVisible());
-    EXPECT_TRUE(w().newSquareItem->isVisible());
-    EXPECT_TRUE(w().startOverItem->isVisible());
-    EXPECT_TRUE(w().quitPlayingItem->isVisible());
-    EXPECT_FALSE(w().abortPrintingItem->isVisible());
-    EXPECT_TRUE(w().runMenu->menuAction()->isVisible());
-    EXPECT_FALSE(w().sizeMenu->menuAction()->isVisible());
-    w().quitPlayingItem->trigger();
+    EXPECT_FALSE(createButton()->isVisible());
+    EXPECT_FALSE(practiceButton()->isVisible());
+    EXPECT_TRUE(newSquareItem()->isVisible());
+    EXPECT_TRUE(startOverItem()->isVisible());
+    EXPECT_TRUE(quitPlayingItem()->isVisible());
+    EXPECT_FALSE(abortPrintingItem()->isVisible());
+    EXPECT_TRUE(runMenu()->menuAction()->isVisible());
+    EXPECT_FALSE(sizeMenu()->menuAction()->isVisible());
+    quitPlayingItem()->trigger();
   });
   practise();
-  EXPECT_TRUE(w().createButton->isVisible());
-  EXPECT_EQ(w().createButton->isEnabled(), GetParam().createEnabledBefore);
-  EXPECT_TRUE(w().practiceButton->isVisible());
-  EXPECT_TRUE(w().practiceButton->isEnabled());
-  EXPECT_FALSE(w().largerThanPageLabel->isVisible());
-  EXPECT_TRUE(w().fillPageBox->isVisible());
-  EXPECT_FALSE(w().runMenu->menuAction()->isVisible());
-  EXPECT_TRUE(w().sizeMenu->menuAction()->isVisible());
-  EXPECT_FALSE(w().answerBox->isVisible());
-  EXPECT_FALSE(w().answerBox->isEnabled());
+  EXPECT_TRUE(createButton()->isVisible());
+  EXPECT_EQ(createButton()->isEnabled(), GetParam().createEnabledBefore);
+  EXPECT_TRUE(practiceButton()->isVisible());
+  EXPECT_TRUE(practiceButton()->isEnabled());
+  EXPECT_FALSE(largerThanPageLabel()->isVisible());
+  EXPECT_TRUE(fillPageBox()->isVisible());
+  EXPECT_FALSE(runMenu()->menuAction()->isVisible());
+  EXPECT_TRUE(sizeMenu()->menuAction()->isVisible());
+  EXPECT_FALSE(answerBox()->isVisible());
+  EXPECT_FALSE(answerBox()->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Practice, ButtonsAfterPractice,
@@ -245,33 +245,33 @@ INSTANTIATE_TEST_SUITE_P(Practice, ButtonsAfterPractice,
 TEST_F(PracticeRun, SquareThatStopsFittingOnceTheDistanceIsCorrectedIsNotPractised) {
   // 841 down to 1 in steps of −1 fits in cells of 24; the run's distance 1
   // gives 841 … 1681, cells of 32, 936 units wide.
-  w().size29Item->trigger();
-  retype(w().startNumberBox, QStringLiteral("841"));
-  retype(w().distanceBox, QStringLiteral("-1"));
-  ASSERT_TRUE(w().practiceButton->isEnabled());
-  const PrintMode printMode = w().printMode;
-  QTest::mouseClick(w().practiceButton, Qt::LeftButton);
-  EXPECT_EQ(w().practiceActive, 0);
-  EXPECT_EQ(w().printMode, printMode);
-  EXPECT_EQ(w().distanceBox->text(), QStringLiteral("1"));
-  EXPECT_EQ(w().numberStep, 1);
-  EXPECT_FALSE(w().practiceButton->isEnabled());
-  EXPECT_TRUE(w().largerThanPageLabel->isVisible());
-  EXPECT_TRUE(w().createButton->isVisible());
-  EXPECT_TRUE(w().fillPageBox->isVisible());
+  size29Item()->trigger();
+  retype(startNumberBox(), QStringLiteral("841"));
+  retype(distanceBox(), QStringLiteral("-1"));
+  ASSERT_TRUE(practiceButton()->isEnabled());
+  const PrintMode printMode = w().settings().printMode;
+  QTest::mouseClick(practiceButton(), Qt::LeftButton);
+  EXPECT_FALSE(w().practice().active());
+  EXPECT_EQ(w().settings().printMode, printMode);
+  EXPECT_EQ(distanceBox()->text(), QStringLiteral("1"));
+  EXPECT_EQ(w().settings().numberStep, 1);
+  EXPECT_FALSE(practiceButton()->isEnabled());
+  EXPECT_TRUE(largerThanPageLabel()->isVisible());
+  EXPECT_TRUE(createButton()->isVisible());
+  EXPECT_TRUE(fillPageBox()->isVisible());
   EXPECT_EQ(w().windowTitle(), QStringLiteral("Velmora"));
   EXPECT_TRUE(captions.isEmpty());
 }
 
 TEST_F(PracticeRun, LargestSquareThatFitsIsPractised) {
-  w().size29Item->trigger();
+  size29Item()->trigger();
   whenWaiting([this] {
-    EXPECT_EQ(w().squareSize, 29);
-    EXPECT_EQ(w().cellWidth, 24);
+    EXPECT_EQ(w().practice().settings().squareSize, 29);
+    EXPECT_EQ(w().practice().squareLayout().cellWidth, 24);
     const Cell c = blankCells().at(0);
     clickCell(c);
     EXPECT_TRUE(boxOpenAt(c));
-    w().quitPlayingItem->trigger();
+    quitPlayingItem()->trigger();
   });
   practise(60000);
 }
@@ -300,11 +300,11 @@ TEST_F(PracticeRun, IdleWaitSleepsUntilTheNextEvent) {
     QTimer::singleShot(1000, [&] {
       cpuSpent = processCpuSeconds() - cpuStart;
       wallSpent = wall.elapsed();
-      w().quitPlayingItem->trigger();
+      quitPlayingItem()->trigger();
     });
   };
   QTimer::singleShot(50, look);
-  QTest::mouseClick(w().practiceButton, Qt::LeftButton);
+  QTest::mouseClick(practiceButton(), Qt::LeftButton);
   ASSERT_GE(cpuSpent, 0) << "the board never waited";
   RecordProperty("idle_cpu_ms", static_cast<int>(cpuSpent * 1000));
   std::fprintf(stderr, "idle wait: %.1f ms of processor time in %lld ms\n", cpuSpent * 1000,
@@ -322,7 +322,7 @@ void closeWhileWaiting() {
   if (!QTest::qWaitForWindowActive(&window)) std::exit(5);
   std::function<void()> look;
   look = [&] {
-    if (window.practiceActive == 1 && window.runState == RunState::Puzzle &&
+    if (window.practice().active() && window.runState() == RunState::Puzzle &&
         window.windowTitle().startsWith(QStringLiteral("Number of"))) {
       // As the platform delivers a close: an event that the wait runs.
       QCoreApplication::postEvent(&window, new QCloseEvent);
@@ -335,7 +335,7 @@ void closeWhileWaiting() {
     QTimer::singleShot(10, look);
   };
   QTimer::singleShot(10, look);
-  window.practiceButton->click();
+  controlsOf(window).practiceButton()->click();
   std::exit(4);
 }
 

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,35 +102,45 @@ class BatchRun : public test::WindowTest {
     // Every event point processes events, so that what a test schedules
     // happens at the first event point where its condition holds.
     w().eventSlice = EventSlice(std::chrono::nanoseconds(0));
-    w().seedRandom(20261218);
+    w().engine().seedRandom(20261218);
   }
 
   // Clicks Create; `atEventPoint` runs whenever the run lets events run.
+  // Where the run's layout cursor stood at its first event point is kept:
+  // nothing is laid out before it, so the run's first square goes there.
   void run(const std::function<void()>& atEventPoint = {}) {
     QTimer timer;
     timer.setInterval(0);
+    firstPlaceOfRun.reset();
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      if (!firstPlaceOfRun && w().batchRun().active()) firstPlaceOfRun = w().batchRun().layoutCursor();
+    });
     if (atEventPoint) QObject::connect(&timer, &QTimer::timeout, atEventPoint);
     timer.start();
-    QTest::mouseClick(w().createButton, Qt::LeftButton);
+    QTest::mouseClick(createButton(), Qt::LeftButton);
     timer.stop();
   }
 
   void expectMainPageBack() {
     EXPECT_TRUE(test::mainPageIsBack(w()));
-    EXPECT_TRUE(w().createButton->isVisible());
-    EXPECT_TRUE(w().createButton->isEnabled());
-    EXPECT_TRUE(w().fillPageBox->isVisible());
-    EXPECT_TRUE(w().printCountBox->isVisible());
-    EXPECT_EQ(w().pageX, 8);
-    EXPECT_EQ(w().pageY, 8);
-    EXPECT_EQ(w().startNumber, w().baseStartNumber);
+    EXPECT_TRUE(createButton()->isVisible());
+    EXPECT_TRUE(createButton()->isEnabled());
+    EXPECT_TRUE(fillPageBox()->isVisible());
+    EXPECT_TRUE(printCountBox()->isVisible());
+    // Whatever the run before it left, a run lays its squares out from the
+    // margin.
+    ASSERT_TRUE(firstPlaceOfRun.has_value()) << "the run let no events run";
+    EXPECT_EQ(firstPlaceOfRun->x, 8);
+    EXPECT_EQ(firstPlaceOfRun->y, 8);
+    // The main page keeps the entered start; a random start was the square's own.
+    EXPECT_EQ(w().settings().startNumber, w().batchRun().settings().startNumber);
   }
 
   // A fresh window's grids are empty until a run builds its first square.
   bool noSquareBuilt() {
     for (int r = 1; r <= 5; ++r) {
       for (int c = 1; c <= 5; ++c) {
-        if (w().answerGrid[c][r] != 0 || w().puzzleGrid[c][r] != 0) return false;
+        if (w().engine().answerGrid[c][r] != 0 || w().engine().puzzleGrid[c][r] != 0) return false;
       }
     }
     return true;
@@ -137,6 +148,7 @@ class BatchRun : public test::WindowTest {
 
   test::KeptSheets printer;
   QStringList messages;
+  std::optional<page::Place> firstPlaceOfRun;
 };
 
 TEST_F(BatchRun, DefaultsPrintAPuzzleSheetOfTwentyFiveThenTheirAnswersInTheSamePlaces) {
@@ -178,7 +190,7 @@ TEST_F(BatchRun, DefaultsPrintAPuzzleSheetOfTwentyFiveThenTheirAnswersInTheSameP
   EXPECT_EQ(captions, expected);
   expectMainPageBack();
   EXPECT_EQ(w().batchRun().squaresPrinted(), 25);
-  EXPECT_EQ(w().runState, RunState::Running);
+  EXPECT_EQ(w().runState(), RunState::Running);
   EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -197,8 +209,8 @@ class PrintModes : public BatchRun, public ::testing::WithParamInterface<ModeCas
 
 TEST_P(PrintModes, PrintTheChosenSheetsOnly) {
   const ModeCase& m = GetParam();
-  w().printMode = m.printMode;
-  retype(w().printCountBox, QString::fromLatin1(m.count));
+  w().mainPageSettings().printMode = m.printMode;
+  retype(printCountBox(), QString::fromLatin1(m.count));
   run();
   ASSERT_EQ(printer.sheets.size(), m.sheets);
   const std::vector<SheetSquare> squares = squaresOn(printer.sheets[0], 5, 24);
@@ -224,9 +236,9 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 TEST_F(BatchRun, OneThirtySevenSquarePrintsFourPuzzleTilesThenFourAnswerTiles) {
-  retype(w().sizeBox, QStringLiteral("37"));
-  ASSERT_EQ(w().squareSize, 37);
-  retype(w().printCountBox, QStringLiteral("1"));
+  retype(sizeBox(), QStringLiteral("37"));
+  ASSERT_EQ(w().settings().squareSize, 37);
+  retype(printCountBox(), QStringLiteral("1"));
   run();
 
   ASSERT_EQ(printer.sheets.size(), 8u);
@@ -258,25 +270,25 @@ TEST_F(BatchRun, OneThirtySevenSquarePrintsFourPuzzleTilesThenFourAnswerTiles) {
       EXPECT_EQ(grey, blanks) << "every former blank is shaded on its answer tile";
     }
   }
-  EXPECT_EQ(w().tileCols, 23);
-  EXPECT_EQ(w().tileRows, 29);
+  EXPECT_EQ(w().batchRun().squareLayout().tileCols, 23);
+  EXPECT_EQ(w().batchRun().squareLayout().tileRows, 29);
   expectMainPageBack();
 }
 
 TEST_F(BatchRun, AbortWhileTheTenthSquareIsBlankedPrintsNothing) {
   run([&] {
-    if (w().batchRun().squaresPrinted() == 9 && w().runState == RunState::Puzzle)
-      w().abortPrintingItem->trigger();
+    if (w().batchRun().squaresPrinted() == 9 && w().runState() == RunState::Puzzle)
+      abortPrintingItem()->trigger();
   });
   EXPECT_TRUE(printer.sheets.empty());
   EXPECT_EQ(w().batchRun().squaresPrinted(), 9);
-  EXPECT_EQ(w().runState, RunState::Stop);
+  EXPECT_EQ(w().runState(), RunState::Stop);
   expectMainPageBack();
 }
 
 TEST_F(BatchRun, AStopWhileTheAnswerSheetIsDrawnSendsOnlyThePuzzleSheet) {
   run([&] {
-    if (printer.sheets.size() == 1) w().abortPrintingItem->trigger();
+    if (printer.sheets.size() == 1) abortPrintingItem()->trigger();
   });
   EXPECT_EQ(printer.sheets.size(), 1u);
   EXPECT_EQ(w().batchRun().squaresPrinted(), 24);
@@ -330,15 +342,15 @@ TEST_F(BatchRun, QTypedWhereverTheFocusIsDuringARunStopsIt) {
     QTest::keyClick(focus != nullptr ? focus : &w(), Qt::Key_Q);
   });
   ASSERT_TRUE(sent);
-  EXPECT_EQ(w().runState, RunState::Stop) << "focus was on " << focusName.toStdString();
+  EXPECT_EQ(w().runState(), RunState::Stop) << "focus was on " << focusName.toStdString();
   EXPECT_TRUE(printer.sheets.empty());
 }
 
 TEST_F(BatchRun, QOnTheCreateButtonOfTheMainPageLeavesNoTraceOnTheNextRun) {
-  w().createButton->setFocus();
-  QTest::keyClick(w().createButton, Qt::Key_Q);
-  EXPECT_EQ(w().runState, RunState::Stop);
-  retype(w().printCountBox, QStringLiteral("3"));
+  createButton()->setFocus();
+  QTest::keyClick(createButton(), Qt::Key_Q);
+  EXPECT_EQ(w().runState(), RunState::Stop);
+  retype(printCountBox(), QStringLiteral("3"));
   run();
   EXPECT_EQ(printer.sheets.size(), 2u);
   EXPECT_EQ(w().batchRun().squaresPrinted(), 3);
@@ -347,15 +359,15 @@ TEST_F(BatchRun, QOnTheCreateButtonOfTheMainPageLeavesNoTraceOnTheNextRun) {
 // After a run, ended or stopped, the keyboard is back on Create with its
 // focus frame drawn, and Space there starts the next run.
 TEST_F(BatchRun, KeyboardIsBackOnCreateWhereSpaceStartsTheNextRun) {
-  retype(w().printCountBox, QStringLiteral("1"));
+  retype(printCountBox(), QStringLiteral("1"));
   run();
   ASSERT_EQ(printer.sheets.size(), 2u);
-  EXPECT_TRUE(test::keyboardFocusShownOn(w().createButton));
+  EXPECT_TRUE(test::keyboardFocusShownOn(createButton()));
   keyIntoFocus(Qt::Key_Space);
   EXPECT_EQ(printer.sheets.size(), 4u) << "Space did not start a run";
-  EXPECT_TRUE(test::keyboardFocusShownOn(w().createButton));
+  EXPECT_TRUE(test::keyboardFocusShownOn(createButton()));
 
-  retype(w().printCountBox, QStringLiteral("25"));
+  retype(printCountBox(), QStringLiteral("25"));
   bool stopped = false;
   run([&] {
     if (stopped || w().batchRun().squaresPrinted() != 3) return;
@@ -364,18 +376,18 @@ TEST_F(BatchRun, KeyboardIsBackOnCreateWhereSpaceStartsTheNextRun) {
   });
   ASSERT_TRUE(stopped);
   EXPECT_EQ(printer.sheets.size(), 4u);
-  EXPECT_TRUE(test::keyboardFocusShownOn(w().createButton));
+  EXPECT_TRUE(test::keyboardFocusShownOn(createButton()));
 }
 
 // Where a run leaves the keyboard, on Create, Q is the button's own key: it
 // asks for a stop, which the next run does not see.
 TEST_F(BatchRun, QOnCreateAfterARunIsTheButtonsStopRequest) {
-  retype(w().printCountBox, QStringLiteral("1"));
+  retype(printCountBox(), QStringLiteral("1"));
   run();
-  ASSERT_EQ(QApplication::focusWidget(), w().createButton);
-  EXPECT_EQ(w().runState, RunState::Running);
+  ASSERT_EQ(QApplication::focusWidget(), createButton());
+  EXPECT_EQ(w().runState(), RunState::Running);
   keyIntoFocus(Qt::Key_Q);
-  EXPECT_EQ(w().runState, RunState::Stop);
+  EXPECT_EQ(w().runState(), RunState::Stop);
   keyIntoFocus(Qt::Key_Space);
   EXPECT_EQ(printer.sheets.size(), 4u);
 }
@@ -384,54 +396,55 @@ TEST_F(BatchRun, QOnCreateAfterARunIsTheButtonsStopRequest) {
 // entered start back: after the next keystroke in a number box the main page
 // shows the figures of the boxes, not those of the stopped square.
 TEST_F(BatchRun, StoppedRandomStartRunLeavesTheFiguresOfTheEnteredStart) {
-  clickClientAt(w().randomStartBox->geometry().center());
-  ASSERT_TRUE(w().randomStartBox->isChecked());
-  retype(w().randomStartCountBox, QStringLiteral("50"));
+  clickClientAt(randomStartBox()->geometry().center());
+  ASSERT_TRUE(randomStartBox()->isChecked());
+  retype(randomStartCountBox(), QStringLiteral("50"));
   double startOfStoppedSquare = 0;
   bool stopped = false;
   run([&] {
     if (stopped || w().batchRun().squaresPrinted() != 3) return;
     stopped = true;
-    startOfStoppedSquare = w().startNumber;
+    startOfStoppedSquare = w().engine().squareStart();
     keyIntoFocus(Qt::Key_Q);
   });
   ASSERT_TRUE(stopped);
   ASSERT_NE(startOfStoppedSquare, 1) << "the seed drew the entered start; the test shows nothing";
   EXPECT_TRUE(printer.sheets.empty());
-  retype(w().distanceBox, QStringLiteral("1"));
-  EXPECT_EQ(test::textOf(w().magicTotalLabel), "Magic Total = 65");
-  EXPECT_EQ(test::textOf(w().lastNumberLabel), "Last number equals: 25");
+  retype(distanceBox(), QStringLiteral("1"));
+  EXPECT_EQ(test::textOf(magicTotalLabel()), "Magic Total = 65");
+  EXPECT_EQ(test::textOf(lastNumberLabel()), "Last number equals: 25");
 }
 
 TEST_F(BatchRun, ReadsTheFiveByFiveShapeRulesFromTheirBoxesAtTheStart) {
-  retype(w().printCountBox, QStringLiteral("1"));
-  w().onlyMainCrossDiagonalsBox->setChecked(true);
+  retype(printCountBox(), QStringLiteral("1"));
+  onlyMainCrossDiagonalsBox()->setChecked(true);
   {
     // Both boxes of a pair ticked (the pair handlers never leave it so):
     // the Only-Main box wins.
-    const QSignalBlocker quiet(w().allCrossDiagonalsBox);
-    w().allCrossDiagonalsBox->setChecked(true);
+    const QSignalBlocker quiet(allCrossDiagonalsBox());
+    allCrossDiagonalsBox()->setChecked(true);
   }
-  w().onlyMainCrossLinesBox->setChecked(true);
-  w().allScatteredCrossLinesBox->setChecked(true);
+  onlyMainCrossLinesBox()->setChecked(true);
+  allScatteredCrossLinesBox()->setChecked(true);
   run();
-  EXPECT_EQ(w().crossDiagonalsProperty, PropertyLevel::OnlyMain);
-  EXPECT_FALSE(w().allCrossDiagonalsBox->isChecked());
-  EXPECT_EQ(w().crossLinesProperty, PropertyLevel::OnlyMain);
-  EXPECT_EQ(w().scatteredCrossDiagonalsProperty, PropertyLevel::Off);
-  EXPECT_EQ(w().scatteredCrossLinesProperty, PropertyLevel::All);
+  EXPECT_EQ(w().batchRun().settings().crossDiagonalsProperty, PropertyLevel::OnlyMain);
+  EXPECT_FALSE(allCrossDiagonalsBox()->isChecked());
+  EXPECT_EQ(w().batchRun().settings().crossLinesProperty, PropertyLevel::OnlyMain);
+  EXPECT_EQ(w().batchRun().settings().scatteredCrossDiagonalsProperty, PropertyLevel::Off);
+  EXPECT_EQ(w().batchRun().settings().scatteredCrossLinesProperty, PropertyLevel::All);
 
-  retype(w().sizeBox, QStringLiteral("7"));
+  retype(sizeBox(), QStringLiteral("7"));
   run();
-  EXPECT_EQ(w().crossLinesProperty, PropertyLevel::Off) << "shape rules act on 5 × 5 squares only";
-  EXPECT_EQ(w().scatteredCrossLinesProperty, PropertyLevel::Off);
-  EXPECT_TRUE(w().onlyMainCrossLinesBox->isChecked()) << "the boxes keep their ticks for a later 5 × 5 run";
+  EXPECT_EQ(w().batchRun().settings().crossLinesProperty, PropertyLevel::Off)
+      << "shape rules act on 5 × 5 squares only";
+  EXPECT_EQ(w().batchRun().settings().scatteredCrossLinesProperty, PropertyLevel::Off);
+  EXPECT_TRUE(onlyMainCrossLinesBox()->isChecked()) << "the boxes keep their ticks for a later 5 × 5 run";
 }
 
 TEST_F(BatchRun, CountsBelowOneStartNoRun) {
   for (const char* count : {"0", "-3", "0.5"}) {
     SCOPED_TRACE(count);
-    retype(w().printCountBox, QString::fromLatin1(count));
+    retype(printCountBox(), QString::fromLatin1(count));
     run();
     EXPECT_TRUE(printer.sheets.empty());
     EXPECT_EQ(w().batchRun().squaresPrinted(), 0);
@@ -454,7 +467,7 @@ TEST_F(BatchRun, WithoutAPrinterTheUserIsToldOnceAndTheRunEndsStopped) {
   EXPECT_TRUE(mainPageBackWhenTold) << "the run ends first, then the user is told";
   EXPECT_TRUE(noSquareBuilt()) << "no square is built";
   EXPECT_EQ(w().batchRun().squaresPrinted(), 0);
-  EXPECT_EQ(w().runState, RunState::Stop);
+  EXPECT_EQ(w().runState(), RunState::Stop);
   expectMainPageBack();
 }
 
@@ -467,12 +480,12 @@ TEST_F(BatchRun, ARefusedSheetIsReportedOnceAndNothingMoreIsSent) {
     refusing.failure.clear();
     w().setSheetPrinter(&refusing);
     messages.clear();
-    retype(w().sizeBox, QString::fromLatin1(size));
-    retype(w().printCountBox, QStringLiteral("25"));
+    retype(sizeBox(), QString::fromLatin1(size));
+    retype(printCountBox(), QStringLiteral("25"));
     run();
     EXPECT_EQ(refusing.attempts, 1);
     EXPECT_EQ(messages.size(), 1);
-    EXPECT_EQ(w().runState, RunState::Stop);
+    EXPECT_EQ(w().runState(), RunState::Stop);
     expectMainPageBack();
   }
 }
@@ -499,8 +512,8 @@ TEST_F(BatchRun, ASheetThatFailsMidRunIsNamedWithItsNumberOnceTheRunHasEnded) {
       messages << text;
       mainPageBackWhenTold = static_cast<bool>(test::mainPageIsBack(w()));
     };
-    retype(w().sizeBox, QString::fromLatin1(row.size));
-    retype(w().printCountBox, QString::fromLatin1(row.count));
+    retype(sizeBox(), QString::fromLatin1(row.size));
+    retype(printCountBox(), QString::fromLatin1(row.count));
     run();
     EXPECT_EQ(failing.attempts, row.failing) << "no sheet is sent after the failed one";
     ASSERT_EQ(messages.size(), 1);
@@ -543,7 +556,7 @@ TEST(BatchRunClose, ClosingTheWindowDuringARunEndsTheProgramThere) {
       }
     });
     timer.start();
-    QTest::mouseClick(window.createButton, Qt::LeftButton);
+    QTest::mouseClick(test::controlsOf(window).createButton(), Qt::LeftButton);
     std::fprintf(stderr, "RUN RETURNED\n");
   };
   EXPECT_EXIT(

@@ -31,14 +31,14 @@ class BetweenSheets : public WindowTest {
     // process events.
     w().setSheetPrinter(&printer);
     w().messageHook = [this](const QString& text) { messages.push_back(text.toStdString()); };
-    w().seedRandom(20261219);
+    w().engine().seedRandom(20261219);
   }
 
   // A 101 × 101 square in print mode 2: 24 puzzle tiles, then 24 answer tiles.
   void startLargeRun() {
-    retype(w().sizeBox, QStringLiteral("101"));
-    retype(w().printCountBox, QStringLiteral("1"));
-    QTest::mouseClick(w().createButton, Qt::LeftButton);
+    retype(sizeBox(), QStringLiteral("101"));
+    retype(printCountBox(), QStringLiteral("1"));
+    QTest::mouseClick(createButton(), Qt::LeftButton);
   }
 
   int sheetsKept() const { return static_cast<int>(kept.sheets.size()); }
@@ -72,13 +72,13 @@ TEST_P(StopDuringTiles, EndsTheRunWithinOneSheet) {
   w().onEndProgram = [&] {
     // The real program ends here; the test ends the run instead.
     sheetsWhenEnded = sheetsKept();
-    w().runState = RunState::Stop;
+    w().runState() = RunState::Stop;
   };
   afterSheet = [&](int sheet) {
     if (sheet == kActAfter) QTimer::singleShot(0, &w(), [this] { GetParam().act(*this, w()); });
   };
   startLargeRun();
-  ASSERT_EQ(w().squareSize, 101);
+  ASSERT_EQ(w().batchRun().settings().squareSize, 101);
   EXPECT_LE(sheetsKept(), kActAfter + 1) << "sheets were printed after the request";
   if (w().endProgramCalls > 0) {
     EXPECT_LE(sheetsWhenEnded, kActAfter + 1);
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StopCase{"q_key", [](BetweenSheets& fixture,
                                            TestWindow&) { static_cast<StopDuringTiles&>(fixture).pressQ(); }},
                       StopCase{"abort_printing",
-                               [](BetweenSheets&, TestWindow& v) { v.abortPrintingItem->trigger(); }},
+                               [](BetweenSheets& f, TestWindow&) { f.abortPrintingItem()->trigger(); }},
                       StopCase{"closing_the_window",
                                [](BetweenSheets&, TestWindow& v) {
                                  v.close();
@@ -112,14 +112,14 @@ TEST_F(BetweenSheets, TheWindowRepaintsWhileTheTilesPrint) {
   } counter(&paints);
   int paintsBetweenSheets = -1;
   afterSheet = [&](int sheet) {
-    if (sheet == 1) w().clientArea->installEventFilter(&counter);
+    if (sheet == 1) clientArea()->installEventFilter(&counter);
     if (sheet == 6) {
       paintsBetweenSheets = paints;
-      w().runState = RunState::Stop;
+      w().runState() = RunState::Stop;
     }
   };
   startLargeRun();
-  w().clientArea->removeEventFilter(&counter);
+  clientArea()->removeEventFilter(&counter);
   EXPECT_GT(paintsBetweenSheets, 0) << "the window did not repaint between sheets 1 and 6";
 }
 
@@ -127,24 +127,24 @@ TEST_F(BetweenSheets, TheWindowRepaintsWhileTheTilesPrint) {
 // menu on the bar at that moment; it must not open the main page's
 // "Options" menu (whose first item is Quit) once the run has ended.
 TEST_F(BetweenSheets, AClickOnTheBarDuringTheLastSheetDoesNotOpenTheMainPagesMenu) {
-  retype(w().printCountBox, QStringLiteral("1"));
+  retype(printCountBox(), QStringLiteral("1"));
   afterSheet = [&](int sheet) {
     if (sheet != 2) return;
     QMenuBar* bar = w().menuBar();
-    const QPoint place = bar->actionGeometry(w().runMenu->menuAction()).center();
+    const QPoint place = bar->actionGeometry(runMenu()->menuAction()).center();
     const QPointF global = bar->mapToGlobal(QPointF(place));
     QCoreApplication::postEvent(bar, new QMouseEvent(QEvent::MouseButtonPress, QPointF(place), global,
                                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
     QCoreApplication::postEvent(bar, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(place), global,
                                                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
   };
-  QTest::mouseClick(w().createButton, Qt::LeftButton);
+  QTest::mouseClick(createButton(), Qt::LeftButton);
   ASSERT_EQ(sheetsKept(), 2);
   QTest::qWait(50);
   QWidget* popup = QApplication::activePopupWidget();
   EXPECT_EQ(popup, nullptr) << "a menu is open: "
                             << (popup != nullptr ? popup->objectName().toStdString() : "");
-  EXPECT_FALSE(w().optionsMenu->isVisible()) << "the main page's Options menu opened";
+  EXPECT_FALSE(optionsMenu()->isVisible()) << "the main page's Options menu opened";
   EXPECT_EQ(w().endProgramCalls, 0);
 }
 

@@ -29,22 +29,23 @@ QColor at(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
 // A 5 × 5 answer square at (x, y) whose cell (2, 1) was blank: white area,
 // black grid, a grey interior, numbers 1 … 25.
 void drawAnswerSquare(DrawingSurface& surface, int x = 8, int y = 8) {
-  auto s = std::make_unique<VelmoraState>();
-  s->squareSize = 5;
-  s->cellWidth = 24;
-  s->printMode = PrintMode::Both;
-  s->highlightAnswers = true;
-  s->startNumber = 1;
-  s->numberStep = 1;
+  struct Grids {
+    Grid answers{};
+    Grid puzzle{};
+  };
+  auto grids = std::make_unique<Grids>();
   for (int r = 1; r <= 5; ++r) {
-    for (int c = 1; c <= 5; ++c) s->answerGrid[c][r] = (r - 1) * 5 + c;
+    for (int c = 1; c <= 5; ++c) grids->answers[c][r] = (r - 1) * 5 + c;
   }
-  s->puzzleGrid = s->answerGrid;
-  s->puzzleGrid[2][1] = blankMark(BlankRule::Row);
-  layout::computeVisibleTile(*s);
-  s->pageX = x;
-  s->pageY = y;
-  layout::drawSquare(*s, layout::SquareView::Answers, surface, [] {});
+  grids->puzzle = grids->answers;
+  grids->puzzle[2][1] = blankMark(BlankRule::Row);
+  const layout::SquareLayout squareLayout = layout::squareLayoutFor(5, 24);
+  const layout::DrawnSquare square{grids->answers, grids->puzzle, layout::squareHoldsNegatives(5, 1, 1),
+                                   true};
+  page::Place place;
+  place.x = x;
+  place.y = y;
+  layout::drawSquare(squareLayout, square, place, layout::SquareView::Answers, surface, [] { return true; });
 }
 
 TEST(DrawingFont, IsTheSansSerifFaceAtNineAndThreeQuarterPoints) {
@@ -59,10 +60,8 @@ class ClientAreaDrawing : public test::WindowTest {};
 
 TEST_F(ClientAreaDrawing, StaysUnderTheControlsThroughRepaintsAndMaximisingUntilCleared) {
   // A place on the main page that no control covers.
-  w().pageX = 560;
-  w().pageY = 300;
   drawAnswerSquare(w().drawingSurface(), 560, 300);
-  QWidget* area = w().clientArea;
+  QWidget* area = clientArea();
   const QColor background = area->palette().color(QPalette::Window);
 
   const auto check = [&](const char* when) {

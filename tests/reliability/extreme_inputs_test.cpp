@@ -46,10 +46,10 @@ class FiguresBeyondTheDoubleRange : public test::WindowTest,
 
 TEST_P(FiguresBeyondTheDoubleRange, ShowVeryLargeInsteadOfANonNumber) {
   const FigureCase& c = GetParam();
-  retype(w().startNumberBox, QString::fromLatin1(c.start));
-  retype(w().distanceBox, QString::fromLatin1(c.distance));
-  EXPECT_EQ(test::textOf(w().magicTotalLabel), c.total);
-  EXPECT_EQ(test::textOf(w().lastNumberLabel), c.last);
+  retype(startNumberBox(), QString::fromLatin1(c.start));
+  retype(distanceBox(), QString::fromLatin1(c.distance));
+  EXPECT_EQ(test::textOf(magicTotalLabel()), c.total);
+  EXPECT_EQ(test::textOf(lastNumberLabel()), c.last);
 }
 
 // clang-format off
@@ -85,20 +85,20 @@ class ExtremeRun : public test::WindowTest, public ::testing::WithParamInterface
     WindowTest::SetUp();
     w().setSheetPrinter(&printer);
     w().messageHook = [this](const QString& text) { messages << text; };
-    w().seedRandom(8);
+    w().engine().seedRandom(8);
   }
 
   // Through the properties page, as the user ticks them.
   void tickEveryRule() {
-    w().choosePropertiesItem->trigger();
-    for (CheckBox* box : {w().allDiagonalsBox, w().allCrossDiagonalsBox, w().allCrossLinesBox,
-                          w().allScatteredCrossDiagonalsBox, w().allScatteredCrossLinesBox}) {
+    choosePropertiesItem()->trigger();
+    for (CheckBox* box : {allDiagonalsBox(), allCrossDiagonalsBox(), allCrossLinesBox(),
+                          allScatteredCrossDiagonalsBox(), allScatteredCrossLinesBox()}) {
       QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
       ASSERT_TRUE(box->isChecked());
     }
-    QTest::mouseClick(w().doneButton, Qt::LeftButton);
-    ASSERT_EQ(w().allDiagonalsProperty, 1);
-    ASSERT_EQ(w().mainLinesProperty, 1);
+    QTest::mouseClick(doneButton(), Qt::LeftButton);
+    ASSERT_EQ(w().settings().allDiagonalsProperty, 1);
+    ASSERT_EQ(w().settings().mainLinesProperty, 1);
   }
 
   test::KeptSheets printer;
@@ -108,24 +108,24 @@ class ExtremeRun : public test::WindowTest, public ::testing::WithParamInterface
 TEST_P(ExtremeRun, EndsWithFiniteNumbersOnEverySheet) {
   const RunCase& c = GetParam();
   if (c.everyRule) tickEveryRule();
-  if (c.easy) w().easyItem->trigger();
-  retype(w().sizeBox, QString::fromLatin1(c.size));
-  retype(w().startNumberBox, QString::fromLatin1(c.start));
-  retype(w().distanceBox, QString::fromLatin1(c.distance));
-  retype(w().printCountBox, QString::fromLatin1(c.count));
-  retype(w().blankCountBox, QString::fromLatin1(c.blanks));
+  if (c.easy) easyItem()->trigger();
+  retype(sizeBox(), QString::fromLatin1(c.size));
+  retype(startNumberBox(), QString::fromLatin1(c.start));
+  retype(distanceBox(), QString::fromLatin1(c.distance));
+  retype(printCountBox(), QString::fromLatin1(c.count));
+  retype(blankCountBox(), QString::fromLatin1(c.blanks));
   if (c.randomCount != nullptr) {
-    QTest::mouseClick(w().randomStartBox, Qt::LeftButton, {}, QPoint(4, w().randomStartBox->height() / 2));
-    ASSERT_TRUE(w().randomStartBox->isChecked());
-    retype(w().randomStartCountBox, QString::fromLatin1(c.randomCount));
+    QTest::mouseClick(randomStartBox(), Qt::LeftButton, {}, QPoint(4, randomStartBox()->height() / 2));
+    ASSERT_TRUE(randomStartBox()->isChecked());
+    retype(randomStartCountBox(), QString::fromLatin1(c.randomCount));
   }
 
-  QTest::mouseClick(w().createButton, Qt::LeftButton);
+  QTest::mouseClick(createButton(), Qt::LeftButton);
 
   // The run has ended: the main page is back.
-  EXPECT_TRUE(w().createButton->isVisible());
+  EXPECT_TRUE(createButton()->isVisible());
   EXPECT_EQ(w().windowTitle(), QStringLiteral("Velmora"));
-  for (const QLabel* label : {w().magicTotalLabel, w().lastNumberLabel}) {
+  for (const QLabel* label : {magicTotalLabel(), lastNumberLabel()}) {
     EXPECT_FALSE(label->text().contains(QStringLiteral("Infinity")) ||
                  label->text().contains(QStringLiteral("NaN")))
         << label->text().toStdString();
@@ -138,7 +138,8 @@ TEST_P(ExtremeRun, EndsWithFiniteNumbersOnEverySheet) {
   }
   EXPECT_TRUE(messages.isEmpty());
   ASSERT_FALSE(printer.sheets.empty());
-  const bool tiled = w().tileCols < w().squareSize || w().tileRows < w().squareSize;
+  const layout::SquareLayout& run = w().batchRun().squareLayout();
+  const bool tiled = run.tileCols < run.order || run.tileRows < run.order;
   std::size_t numbers = 0;
   for (const Drawing& sheet : printer.sheets) {
     std::vector<test::PlacedText> texts = test::textsOf(sheet);
@@ -208,30 +209,30 @@ class ExtremePractice : public test::WindowTest, public ::testing::WithParamInte
 TEST_P(ExtremePractice, NumbersThatCannotBeDrawnOrToldApartStartNoBoard) {
   QStringList messages;
   w().messageHook = [&](const QString& text) { messages << text; };
-  retype(w().startNumberBox, QString::fromLatin1(GetParam().start));
-  retype(w().distanceBox, QString::fromLatin1(GetParam().distance));
-  ASSERT_TRUE(w().practiceButton->isEnabled()) << "the square fits the page";
+  retype(startNumberBox(), QString::fromLatin1(GetParam().start));
+  retype(distanceBox(), QString::fromLatin1(GetParam().distance));
+  ASSERT_TRUE(practiceButton()->isEnabled()) << "the square fits the page";
   // Should a board come up all the same, the practice run is quit from its
   // first wait so that the test ends.
   QTimer quit;
   quit.setInterval(0);
   bool boardShown = false;
   QObject::connect(&quit, &QTimer::timeout, [&] {
-    if (w().practiceActive == 1 && w().runState == RunState::Puzzle &&
+    if (w().practice().active() && w().runState() == RunState::Puzzle &&
         w().windowTitle().toStdString() != w().practice().creatingCaption()) {
       boardShown = true;
-      w().quitPlayingItem->trigger();
+      quitPlayingItem()->trigger();
     }
   });
   quit.start();
-  QTest::mouseClick(w().practiceButton, Qt::LeftButton);
+  QTest::mouseClick(practiceButton(), Qt::LeftButton);
   quit.stop();
   EXPECT_FALSE(boardShown);
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(messages.front().toStdString(), GetParam().told);
-  EXPECT_EQ(w().practiceActive, 0);
-  EXPECT_TRUE(w().createButton->isVisible());
-  EXPECT_EQ(w().printMode, PrintMode::Both);
+  EXPECT_FALSE(w().practice().active());
+  EXPECT_TRUE(createButton()->isVisible());
+  EXPECT_EQ(w().settings().printMode, PrintMode::Both);
 }
 
 // clang-format off
@@ -268,10 +269,10 @@ class ExtremeBoard : public test::WindowTest, public ::testing::WithParamInterfa
 TEST_P(ExtremeBoard, IsSolvedByTypingItsNumbers) {
   const PracticeCase& c = GetParam();
   w().eventSlice = EventSlice(std::chrono::nanoseconds(0));
-  retype(w().sizeBox, QString::fromLatin1(c.size));
-  retype(w().startNumberBox, QString::fromLatin1(c.start));
-  retype(w().distanceBox, QString::fromLatin1(c.distance));
-  ASSERT_TRUE(w().practiceButton->isEnabled());
+  retype(sizeBox(), QString::fromLatin1(c.size));
+  retype(startNumberBox(), QString::fromLatin1(c.start));
+  retype(distanceBox(), QString::fromLatin1(c.distance));
+  ASSERT_TRUE(practiceButton()->isEnabled());
   std::vector<std::string> drawn;
   QObject::connect(&w(), &QWidget::windowTitleChanged, [&] {
     for (const test::PlacedText& t : test::textsOf(w().clientDrawing.drawing())) drawn.push_back(t.text);

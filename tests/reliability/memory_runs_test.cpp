@@ -19,7 +19,7 @@ class MemoryRuns : public test::WindowTest {};
 TEST_F(MemoryRuns, ADefaultBatchRunPrintsItsTwoSheets) {
   test::KeptSheets printer;
   w().setSheetPrinter(&printer);
-  QTest::mouseClick(w().createButton, Qt::LeftButton);
+  QTest::mouseClick(createButton(), Qt::LeftButton);
   EXPECT_EQ(printer.sheets.size(), 2u);
   EXPECT_EQ(w().batchRun().squaresPrinted(), 25);
 }
@@ -30,7 +30,7 @@ TEST_F(MemoryRuns, OnePracticeSquareIsSolved) {
   EXPECT_EQ(w().practice().squaresSolved(), 1);
   EXPECT_GT(w().practice().correctCount(), 0);
   EXPECT_EQ(w().practice().incorrectCount(), 0);
-  EXPECT_EQ(w().practiceActive, 0);
+  EXPECT_FALSE(w().practice().active());
 }
 
 }  // namespace

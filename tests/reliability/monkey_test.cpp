@@ -83,7 +83,7 @@ class CheckingPrinter final : public SheetPrinter {
   long sheets = 0;
 };
 
-class Monkey : public ::testing::Test {
+class Monkey : public ::testing::Test, public test::TestWindowControls {
  protected:
   void SetUp() override {
     seed_ = static_cast<std::uint64_t>(envNumber("VELMORA_MONKEY_SEED", 20261218));
@@ -95,7 +95,7 @@ class Monkey : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
     // Every event point processes events, so the run is the same each time.
     w_->eventSlice = EventSlice(std::chrono::nanoseconds(0));
-    w_->seedRandom(seed_);
+    w_->engine().seedRandom(seed_);
     w_->setSheetPrinter(&printer_);
     w_->messageHook = [this](const QString& text) { note("told the user: " + text.toStdString()); };
     printer_.onSheet = [this](const Drawing& d) { checkSheet(d); };
@@ -113,6 +113,7 @@ class Monkey : public ::testing::Test {
   }
 
   MonkeyWindow& w() { return *w_; }
+  const QObject& controlsWindow() const override { return *w_; }
 
   // --- random choices ---
   int below(int m) { return static_cast<int>(std::uniform_int_distribution<int>(0, m - 1)(rng_)); }
@@ -149,8 +150,8 @@ class Monkey : public ::testing::Test {
   // --- the actions ---
   std::vector<TextBox*> usableBoxes() {
     std::vector<TextBox*> boxes;
-    for (TextBox* b : {w().sizeBox, w().startNumberBox, w().distanceBox, w().printCountBox, w().blankCountBox,
-                       w().randomStartCountBox}) {
+    for (TextBox* b : {sizeBox(), startNumberBox(), distanceBox(), printCountBox(), blankCountBox(),
+                       randomStartCountBox()}) {
       if (b->isVisible() && b->isEnabled()) boxes.push_back(b);
     }
     return boxes;
@@ -194,7 +195,7 @@ class Monkey : public ::testing::Test {
           collect(a->menu());
           continue;
         }
-        if (a == w().quitItem) continue;  // the close at the end ends the program
+        if (a == quitItem()) continue;  // the close at the end ends the program
         items.push_back(a);
       }
     };
@@ -207,32 +208,32 @@ class Monkey : public ::testing::Test {
 
   std::vector<QAbstractButton*> usableButtons() {
     std::vector<QAbstractButton*> buttons;
-    for (QAbstractButton* b : w().clientArea->findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* b : clientArea()->findChildren<QAbstractButton*>()) {
       if (b->isVisible() && b->isEnabled()) buttons.push_back(b);
     }
     return buttons;
   }
 
   void clickAnywhere() {
-    const QRect area = w().clientArea->rect();
+    const QRect area = clientArea()->rect();
     const QPoint p(below(area.width()), below(area.height()));
-    QWidget* target = w().clientArea->childAt(p);
-    if (target == nullptr) target = w().clientArea;
+    QWidget* target = clientArea()->childAt(p);
+    if (target == nullptr) target = clientArea();
     const Qt::MouseButton button = chance(0.8)   ? Qt::LeftButton
                                    : chance(0.5) ? Qt::RightButton
                                                  : Qt::MiddleButton;
     note("click at (" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ") on " +
          target->objectName().toStdString());
     if (chance(0.1)) {
-      QTest::mouseDClick(target, button, {}, target->mapFrom(w().clientArea, p));
+      QTest::mouseDClick(target, button, {}, target->mapFrom(clientArea(), p));
     } else {
-      QTest::mouseClick(target, button, {}, target->mapFrom(w().clientArea, p));
+      QTest::mouseClick(target, button, {}, target->mapFrom(clientArea(), p));
     }
   }
 
   void pressQ() {
     QWidget* target =
-        w().createButton->isVisible() && chance(0.3) ? static_cast<QWidget*>(w().createButton) : &w();
+        createButton()->isVisible() && chance(0.3) ? static_cast<QWidget*>(createButton()) : &w();
     note("Q on " + target->objectName().toStdString());
     QTest::keyClick(target, Qt::Key_Q, chance(0.5) ? Qt::ShiftModifier : Qt::NoModifier);
   }
@@ -247,10 +248,10 @@ class Monkey : public ::testing::Test {
       typeInto(boxes[static_cast<std::size_t>(below(static_cast<int>(boxes.size())))]);
     } else if (kind < 36 && !boxes.empty()) {
       pasteInto(boxes[static_cast<std::size_t>(below(static_cast<int>(boxes.size())))]);
-    } else if (kind < 46 && w().sizeBox->isVisible() && w().sizeBox->isEnabled()) {
+    } else if (kind < 46 && sizeBox()->isVisible() && sizeBox()->isEnabled()) {
       const bool up = chance(0.5);
       note(up ? "Up in sizeBox" : "Down in sizeBox");
-      QTest::keyClick(w().sizeBox, up ? Qt::Key_Up : Qt::Key_Down);
+      QTest::keyClick(sizeBox(), up ? Qt::Key_Up : Qt::Key_Down);
     } else if (kind < 66) {
       std::vector<QAction*> items = usableMenuItems();
       if (items.empty()) return;
@@ -261,7 +262,7 @@ class Monkey : public ::testing::Test {
       std::vector<QAbstractButton*> buttons = usableButtons();
       if (buttons.empty()) return;
       QAbstractButton* b = buttons[static_cast<std::size_t>(below(static_cast<int>(buttons.size())))];
-      if ((b == w().createButton || b == w().practiceButton) && chance(0.5)) keepRunsShort();
+      if ((b == createButton() || b == practiceButton()) && chance(0.5)) keepRunsShort();
       note("click " + b->objectName().toStdString());
       runStarted_ = false;
       QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
@@ -277,11 +278,11 @@ class Monkey : public ::testing::Test {
   // Most runs are kept to a few small squares, so that the sequence holds
   // many runs; the rest take what the boxes say.
   void keepRunsShort() {
-    if (!w().printCountBox->isVisible()) return;
+    if (!printCountBox()->isVisible()) return;
     note("count 1-3, blanks as typed");
-    w().printCountBox->setFocus();
-    QTest::keyClick(w().printCountBox, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(w().printCountBox, QString::number(1 + below(3)));
+    printCountBox()->setFocus();
+    QTest::keyClick(printCountBox(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(printCountBox(), QString::number(1 + below(3)));
   }
 
   // A run has returned to the main page (or never started).
@@ -289,7 +290,8 @@ class Monkey : public ::testing::Test {
     if (runStarted_) {
       EXPECT_LE(maxPointsAfterStop_, 1) << context();
       // A batch run that printed its count ended by itself.
-      if (!practiceRun_ && w().batchRun().squaresPrinted() == w().printTotal) ++batchRunsFinished_;
+      if (!practiceRun_ && w().batchRun().squaresPrinted() == w().batchRun().settings().printTotal)
+        ++batchRunsFinished_;
       runStarted_ = false;
       pointsInRun_ = 0;
     }
@@ -302,7 +304,7 @@ class Monkey : public ::testing::Test {
   void eventPoint() {
     if (!runStarted_) {
       runStarted_ = true;
-      practiceRun_ = w().practiceActive == 1;
+      practiceRun_ = w().practice().active();
       ++(practiceRun_ ? practiceRuns_ : batchRuns_);
       pointsInRun_ = 0;
       maxPointsAfterStop_ = 0;
@@ -312,17 +314,17 @@ class Monkey : public ::testing::Test {
     }
     ++pointsInRun_;
     // A stop request is honoured at the event point where it was seen.
-    if (w().runState == RunState::Stop) {
+    if (w().runState() == RunState::Stop) {
       ++pointsAfterStop_;
       maxPointsAfterStop_ = std::max(maxPointsAfterStop_, pointsAfterStop_);
     }
     // A blank phase has ended when the state goes from 2 back to 0: the
     // puzzle it made is still in puzzleGrid while the next square is built.
-    if (lastRunState_ == RunState::Puzzle && w().runState == RunState::Running) {
+    if (lastRunState_ == RunState::Puzzle && w().runState() == RunState::Running) {
       checkPuzzleGrid("puzzle of a finished blank phase", false);
     }
-    lastRunState_ = w().runState;
-    if (w().runState == RunState::Stop) return;
+    lastRunState_ = w().runState();
+    if (w().runState() == RunState::Stop) return;
     if (pointsInRun_ >= stopAtPoint_ || actions_ >= budget_) {
       requestStop();
       return;
@@ -333,17 +335,17 @@ class Monkey : public ::testing::Test {
   }
 
   void requestStop() {
-    if (w().runState == RunState::Stop) return;
+    if (w().runState() == RunState::Stop) return;
     ++actions_;
     const int how = below(3);
     if (how == 0) {
       pressQ();
-    } else if (w().practiceActive == 1) {
+    } else if (w().practice().active()) {
       note("Quit playing");
-      w().quitPlayingItem->trigger();
+      quitPlayingItem()->trigger();
     } else {
       note("Abort printing");
-      w().abortPrintingItem->trigger();
+      abortPrintingItem()->trigger();
     }
     checkInvariants("after the stop: " + lastNote());
   }
@@ -364,9 +366,9 @@ class Monkey : public ::testing::Test {
         note("menu " + a->objectName().toStdString() + " during the run");
         a->trigger();
       }
-    } else if (kind < 60 && w().practiceActive == 1) {
+    } else if (kind < 60 && w().practice().active()) {
       clickBoard();
-    } else if (kind < 80 && w().answerBox->isVisible()) {
+    } else if (kind < 80 && answerBox()->isVisible()) {
       answer();
     } else {
       clickAnywhere();
@@ -377,7 +379,7 @@ class Monkey : public ::testing::Test {
   // A turn of the practice wait (the timer fires at every turn, and also
   // at the engine's event points, where it does nothing).
   void waitTurn() {
-    if (w().practiceActive != 1 || w().runState != RunState::Puzzle ||
+    if (!w().practice().active() || w().runState() != RunState::Puzzle ||
         w().windowTitle().toStdString() == w().practice().creatingCaption()) {
       return;
     }
@@ -400,22 +402,22 @@ class Monkey : public ::testing::Test {
       requestStop();
     } else if (kind < 8) {
       note(chance(0.5) ? "New Square" : "Start Over");
-      (lastNote() == "New Square" ? w().newSquareItem : w().startOverItem)->trigger();
+      (lastNote() == "New Square" ? newSquareItem() : startOverItem())->trigger();
     } else if (kind < 50) {
       clickBoard();
-    } else if (kind < 90 && w().answerBox->isVisible()) {
+    } else if (kind < 90 && answerBox()->isVisible()) {
       answer();
     } else if (kind < 95) {
       clickAnywhere();
     } else {
       pressQ();
     }
-    if (w().runState != RunState::Puzzle) inWait_ = false;
+    if (w().runState() != RunState::Puzzle) inWait_ = false;
     checkInvariants("in the wait, after: " + lastNote());
   }
 
   void clickBoard() {
-    const int n = w().squareSize;
+    const int n = w().practice().settings().squareSize;
     int col = 1 + below(n);
     int row = 1 + below(n);
     // Mostly on blank cells, where the answer box opens.
@@ -423,16 +425,16 @@ class Monkey : public ::testing::Test {
       std::vector<std::pair<int, int>> blanks;
       for (int r = 1; r <= n; ++r) {
         for (int c = 1; c <= n; ++c) {
-          if (isBlank(w().puzzleGrid[c][r])) blanks.emplace_back(c, r);
+          if (isBlank(w().engine().puzzleGrid[c][r])) blanks.emplace_back(c, r);
         }
       }
       if (!blanks.empty())
         std::tie(col, row) = blanks[static_cast<std::size_t>(below(static_cast<int>(blanks.size())))];
     }
-    const QPoint p(static_cast<int>(w().pageX + (col - 1) * w().cellWidth + 3),
-                   static_cast<int>(w().pageY + (row - 1) * 18 + 3));
+    const QPoint p(static_cast<int>(page::kMargin + (col - 1) * w().practice().squareLayout().cellWidth + 3),
+                   static_cast<int>(page::kMargin + (row - 1) * 18 + 3));
     note("board click on (" + std::to_string(col) + ", " + std::to_string(row) + ")");
-    QTest::mouseClick(w().clientArea, Qt::LeftButton, {}, p);
+    QTest::mouseClick(clientArea(), Qt::LeftButton, {}, p);
   }
 
   void answer() {
@@ -441,19 +443,19 @@ class Monkey : public ::testing::Test {
     QString text;
     const int kind = below(10);
     if (kind < 6 && col >= 1 && row >= 1) {
-      text = QString::fromStdString(numberText(w().answerGrid[col][row]));
+      text = QString::fromStdString(numberText(w().engine().answerGrid[col][row]));
     } else if (kind < 8) {
       text = QString::number(below(100));
     } else {
-      text = randomText(w().answerBox->maxChars());
+      text = randomText(answerBox()->maxChars());
     }
     note("answer '" + text.toStdString() + "' and Enter");
     const double right = w().practice().correctCount();
     const double wrong = w().practice().incorrectCount();
-    w().answerBox->setFocus();
-    QTest::keyClick(w().answerBox, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(w().answerBox, text);
-    QTest::keyClick(w().answerBox, Qt::Key_Return);
+    answerBox()->setFocus();
+    QTest::keyClick(answerBox(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(answerBox(), text);
+    QTest::keyClick(answerBox(), Qt::Key_Return);
     if (w().practice().correctCount() > right) {
       ++rightAnswers_;
       if (w().practice().openBlanks() == 0) ++boardsSolved_;
@@ -469,36 +471,37 @@ class Monkey : public ::testing::Test {
       for (QAction* a : group) ticked += a->isChecked() ? 1 : 0;
       EXPECT_EQ(ticked, 1) << name << "; " << context();
     };
-    exactlyOne({w().printCompletedItem, w().printPuzzlesItem, w().printBothItem}, "print options");
-    exactlyOne({w().highlightYesItem, w().highlightNoItem}, "highlighting");
-    exactlyOne({w().easyItem, w().challengingItem}, "difficulty");
-    exactlyOne({w().size5Item, w().size7Item, w().size11Item, w().size13Item, w().size17Item, w().size19Item,
-                w().size23Item, w().size29Item, w().largerSizeItem},
+    exactlyOne({printCompletedItem(), printPuzzlesItem(), printBothItem()}, "print options");
+    exactlyOne({highlightYesItem(), highlightNoItem()}, "highlighting");
+    exactlyOne({easyItem(), challengingItem()}, "difficulty");
+    exactlyOne({size5Item(), size7Item(), size11Item(), size13Item(), size17Item(), size19Item(),
+                size23Item(), size29Item(), largerSizeItem()},
                "size");
     // The marks tell the fields.
-    const PrintMode mode = w().printMode;
-    EXPECT_EQ(w().printBothItem->isChecked(), mode == PrintMode::Both) << context();
-    EXPECT_EQ(w().printPuzzlesItem->isChecked(), mode == PrintMode::Puzzles) << context();
-    EXPECT_EQ(w().highlightYesItem->isChecked(), w().highlightAnswers) << context();
-    EXPECT_EQ(w().easyItem->isChecked(), w().difficultyLevel == DifficultyLevel::Easy) << context();
-    EXPECT_EQ(w().largerSizeItem->isChecked(), w().squareSize > 29) << context();
+    const PrintMode mode = w().settings().printMode;
+    EXPECT_EQ(printBothItem()->isChecked(), mode == PrintMode::Both) << context();
+    EXPECT_EQ(printPuzzlesItem()->isChecked(), mode == PrintMode::Puzzles) << context();
+    EXPECT_EQ(highlightYesItem()->isChecked(), w().settings().highlightAnswers) << context();
+    EXPECT_EQ(easyItem()->isChecked(), w().settings().difficultyLevel == DifficultyLevel::Easy) << context();
+    EXPECT_EQ(largerSizeItem()->isChecked(), w().settings().squareSize > 29) << context();
 
-    const bool mainPage = w().createButton->isVisible();
+    const bool mainPage = createButton()->isVisible();
     if (mainPage) {
-      EXPECT_EQ(w().createButton->isEnabled(), w().squareSize <= 101) << context();
-      const double n = w().squareSize;
+      EXPECT_EQ(createButton()->isEnabled(), w().settings().squareSize <= 101) << context();
+      const double n = w().settings().squareSize;
       // Practice is offered exactly while one square of the figures shown
       // fits the page, and the warning says when it does not.
-      const int cw = page::cellWidthFor(layout::numberWidthOf(n, w().startNumber, w().numberStep).width);
-      const bool fits = page::squareFitsPage(w().squareSize, cw);
-      EXPECT_EQ(w().practiceButton->isEnabled(), fits) << context();
-      EXPECT_EQ(w().largerThanPageLabel->isVisible(), !fits) << context();
-      const double total = figures::magicTotal(n, w().startNumber, w().numberStep);
-      const double last = figures::lastNumber(n, w().startNumber, w().numberStep);
+      const int cw = page::cellWidthFor(
+          layout::numberWidthOf(n, w().settings().startNumber, w().settings().numberStep).width);
+      const bool fits = page::squareFitsPage(w().settings().squareSize, cw);
+      EXPECT_EQ(practiceButton()->isEnabled(), fits) << context();
+      EXPECT_EQ(largerThanPageLabel()->isVisible(), !fits) << context();
+      const double total = figures::magicTotal(n, w().settings().startNumber, w().settings().numberStep);
+      const double last = figures::lastNumber(n, w().settings().startNumber, w().settings().numberStep);
       // Against their closed forms, where whole numbers keep every double
       // exact: n·s + d·n·(n² − 1)/2 and s + d·(n² − 1).
-      const double s0 = w().startNumber;
-      const double d0 = w().numberStep;
+      const double s0 = w().settings().startNumber;
+      const double d0 = w().settings().numberStep;
       if (n <= 1000 && std::floor(s0) == s0 && std::floor(d0) == d0 && std::fabs(s0) <= 1e6 &&
           std::fabs(d0) <= 1e6) {
         EXPECT_EQ(total, n * s0 + d0 * n * (n * n - 1) / 2) << context();
@@ -506,16 +509,16 @@ class Monkey : public ::testing::Test {
       }
       const std::string totalText = numberText(total);
       const std::string lastText = numberText(last);
-      EXPECT_EQ(test::textOf(w().magicTotalLabel), std::isfinite(total) && totalText.size() <= 11
-                                                       ? "Magic Total = " + totalText
-                                                       : std::string("Magic Total is {very large!}"))
+      EXPECT_EQ(test::textOf(magicTotalLabel()), std::isfinite(total) && totalText.size() <= 11
+                                                     ? "Magic Total = " + totalText
+                                                     : std::string("Magic Total is {very large!}"))
           << context();
-      EXPECT_EQ(test::textOf(w().lastNumberLabel), std::isfinite(last) && lastText.size() <= 7
-                                                       ? "Last number equals: " + lastText
-                                                       : std::string("Last number is {very large!}"))
+      EXPECT_EQ(test::textOf(lastNumberLabel()), std::isfinite(last) && lastText.size() <= 7
+                                                     ? "Last number equals: " + lastText
+                                                     : std::string("Last number is {very large!}"))
           << context();
     }
-    for (const QLabel* label : w().clientArea->findChildren<QLabel*>()) {
+    for (const QLabel* label : clientArea()->findChildren<QLabel*>()) {
       EXPECT_FALSE(label->text().contains(QStringLiteral("Infinity")) ||
                    label->text().contains(QStringLiteral("NaN")))
           << label->objectName().toStdString() << ": " << label->text().toStdString() << "; " << context();
@@ -530,25 +533,25 @@ class Monkey : public ::testing::Test {
   // withAnswers: answerGrid still holds this puzzle's square (not while the
   // next square is being built in it).
   void checkPuzzleGrid(const std::string& what, bool withAnswers = true) {
-    const int n = w().squareSize;
+    const int n = runSettings().squareSize;
     ++puzzlesChecked_;
     const std::string problem =
-        test::puzzleProblem(w().puzzleGrid, withAnswers ? &w().answerGrid : nullptr, n);
+        test::puzzleProblem(w().engine().puzzleGrid, withAnswers ? &w().engine().answerGrid : nullptr, n);
     EXPECT_EQ(problem, "") << what << "; " << context();
     if (!problem.empty()) failed_ = true;
   }
 
   // A practice board that waits for its first answer.
   void checkBoard() {
-    const int n = w().squareSize;
+    const int n = runSettings().squareSize;
     ++boardsChecked_;
-    const std::string square =
-        test::completeSquareProblem(test::gridValues(w().answerGrid, n), n, w().numberStep);
+    const std::string square = test::completeSquareProblem(test::gridValues(w().engine().answerGrid, n), n,
+                                                           runSettings().numberStep);
     EXPECT_EQ(square, "") << "practice square; " << context();
     checkPuzzleGrid("practice board");
     int blanks = 0;
     for (int r = 1; r <= n; ++r) {
-      for (int c = 1; c <= n; ++c) blanks += isBlank(w().puzzleGrid[c][r]) ? 1 : 0;
+      for (int c = 1; c <= n; ++c) blanks += isBlank(w().engine().puzzleGrid[c][r]) ? 1 : 0;
     }
     EXPECT_EQ(w().practice().openBlanks(), blanks) << context();
   }
@@ -556,15 +559,17 @@ class Monkey : public ::testing::Test {
   // Every square of a sheet: finite numbers, a complete square where no cell
   // is blank, and every puzzle of a puzzle sheet solvable.
   void checkSheet(const Drawing& sheet) {
-    const int n = w().squareSize;
-    const int cw = w().cellWidth;
-    const bool fits = layout::squareFitsPage(w());
+    const int n = runSettings().squareSize;
+    const int cw = runLayout().cellWidth;
+    const bool fits = runLayout().fitsPage();
     // In print mode 2 a page's answer sheet follows its puzzle sheet, and a
     // square larger than a page prints all its puzzle tiles, then all its
     // answer tiles.
-    const int tilesOfASquare =
-        fits ? 1 : ((n + w().tileCols - 1) / w().tileCols) * ((n + w().tileRows - 1) / w().tileRows);
-    const bool answerSheet = w().printMode == PrintMode::Both && (sheetsInRun_ / tilesOfASquare) % 2 == 1;
+    const int tilesOfASquare = fits ? 1
+                                    : ((n + runLayout().tileCols - 1) / runLayout().tileCols) *
+                                          ((n + runLayout().tileRows - 1) / runLayout().tileRows);
+    const bool answerSheet =
+        runSettings().printMode == PrintMode::Both && (sheetsInRun_ / tilesOfASquare) % 2 == 1;
     ++sheetsInRun_;
     std::vector<test::PlacedText> texts = test::textsOf(sheet);
     std::string tileLabel;
@@ -580,7 +585,7 @@ class Monkey : public ::testing::Test {
       checkTile(tileLabel, texts, answerSheet);
       return;
     }
-    const bool puzzleSheet = !answerSheet && w().printMode != PrintMode::Completed;
+    const bool puzzleSheet = !answerSheet && runSettings().printMode != PrintMode::Completed;
     int squares = 0;
     for (const DrawnPrimitive& p : test::boxesOf(sheet, DrawColour::White)) {
       if (p.x2 - p.x1 != n * cw || p.y2 - p.y1 != 18 * n) continue;
@@ -593,11 +598,11 @@ class Monkey : public ::testing::Test {
         values.push_back(numberValue(c));
       }
       if (!anyBlank) {
-        const std::string problem = test::completeSquareProblem(values, n, w().numberStep);
+        const std::string problem = test::completeSquareProblem(values, n, runSettings().numberStep);
         EXPECT_EQ(problem, "") << "square at (" << p.x1 << ", " << p.y1 << "); " << context();
         ++squaresChecked_;
       }
-      if (puzzleSheet && w().printMode == PrintMode::Both) {
+      if (puzzleSheet && runSettings().printMode == PrintMode::Both) {
         // The page buffers hold this page's puzzles with their rules.
         const int bufCol = 1 + n * static_cast<int>((p.x1 - 8) / (n * cw + cw));
         const int bufRow = 1 + n * static_cast<int>((p.y1 - 8) / (18 * n + 18));
@@ -627,28 +632,36 @@ class Monkey : public ::testing::Test {
   // tile columns + 1, (r − 1) · tile rows + 1)), and the square itself, still
   // whole in the grids, is checked at its first tile.
   void checkTile(const std::string& label, const std::vector<test::PlacedText>& texts, bool answers) {
-    const int n = w().squareSize;
-    const int cw = w().cellWidth;
+    const int n = runSettings().squareSize;
+    const int cw = runLayout().cellWidth;
     const std::size_t comma = label.find(',');
     ASSERT_NE(comma, std::string::npos) << "tile label \"" << label << "\"; " << context();
     const int tileCol = std::stoi(label.substr(0, comma));
     const int tileRow = std::stoi(label.substr(comma + 1));
-    const int firstCol = (tileCol - 1) * w().tileCols + 1;
-    const int firstRow = (tileRow - 1) * w().tileRows + 1;
+    const int firstCol = (tileCol - 1) * runLayout().tileCols + 1;
+    const int firstRow = (tileRow - 1) * runLayout().tileRows + 1;
     for (const test::PlacedText& t : texts) {
-      const int c = firstCol + static_cast<int>((t.x - w().pageX) / cw);
-      const int r = firstRow + static_cast<int>((t.y - w().pageY) / 18);
+      const int c = firstCol + static_cast<int>((t.x - w().batchRun().layoutCursor().x) / cw);
+      const int r = firstRow + static_cast<int>((t.y - w().batchRun().layoutCursor().y) / 18);
       ASSERT_TRUE(c >= 1 && c <= n && r >= 1 && r <= n) << t.text << "; " << context();
-      const double v = answers ? w().answerGrid[c][r] : w().puzzleGrid[c][r];
+      const double v = answers ? w().engine().answerGrid[c][r] : w().engine().puzzleGrid[c][r];
       EXPECT_FALSE(isBlank(v)) << "a number drawn in a blank cell; " << context();
       EXPECT_EQ(t.text, numberText(v)) << "tile cell (" << c << ", " << r << "); " << context();
     }
     if (tileCol != 1 || tileRow != 1) return;
-    const std::string square =
-        test::completeSquareProblem(test::gridValues(w().answerGrid, n), n, w().numberStep);
+    const std::string square = test::completeSquareProblem(test::gridValues(w().engine().answerGrid, n), n,
+                                                           runSettings().numberStep);
     EXPECT_EQ(square, "") << "tiled square; " << context();
     ++squaresChecked_;
-    if (!answers && w().printMode != PrintMode::Completed) checkPuzzleGrid("tiled puzzle");
+    if (!answers && runSettings().printMode != PrintMode::Completed) checkPuzzleGrid("tiled puzzle");
+  }
+
+  // The settings and layout of the run going on (or ended last).
+  const RunSettings& runSettings() {
+    return practiceRun_ ? w().practice().settings() : w().batchRun().settings();
+  }
+  const layout::SquareLayout& runLayout() {
+    return practiceRun_ ? w().practice().squareLayout() : w().batchRun().squareLayout();
   }
 
   // --- the record ---
@@ -734,8 +747,8 @@ TEST_F(Monkey, RandomUserActionsKeepTheWindowSound) {
   atLeastOnceIn(wrongAnswers_, 2000, "wrong answers judged");
   atLeastOnceIn(boardsSolved_, 5000, "practice boards solved");
   // The end: "Quit" and closing the window each end the program.
-  if (w().createButton->isVisible()) {
-    w().quitItem->trigger();
+  if (createButton()->isVisible()) {
+    quitItem()->trigger();
     EXPECT_EQ(w().endProgramCalls, 1);
   }
   const int before = w().endProgramCalls;

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "gui_support.h"
 #include "shared/number_text.h"
 #include "window/velmora.h"
 
@@ -39,10 +40,10 @@ inline void solveOnePracticeSquare(Velmora& w) {
       if (!gaveUp) {
         gaveUp = true;
         ADD_FAILURE() << "the practice square was not solved within " << kPracticeDeadlineSeconds
-                      << " s: practiceActive " << w.practiceActive << ", squares done "
+                      << " s: practice active " << w.practice().active() << ", squares done "
                       << w.practice().squaresSolved() << ", blanks left " << w.practice().openBlanks()
                       << ", caption \"" << w.windowTitle().toStdString() << "\"";
-        w.runState = RunState::Stop;
+        w.runState() = RunState::Stop;
       } else if (clock.elapsed() > (kPracticeDeadlineSeconds + 10) * 1000) {
         std::fprintf(stderr, "the practice run did not end when asked to stop\n");
         std::fflush(stdout);
@@ -50,28 +51,30 @@ inline void solveOnePracticeSquare(Velmora& w) {
       }
       return;
     }
-    if (w.practiceActive != 1) return;
+    if (!w.practice().active()) return;
     if (w.practice().squaresSolved() >= 1) {
-      w.quitPlayingItem->trigger();
+      controlsOf(w).quitPlayingItem()->trigger();
       return;
     }
-    if (w.runState != RunState::Puzzle || w.windowTitle().toStdString() == w.practice().creatingCaption())
+    if (w.runState() != RunState::Puzzle || w.windowTitle().toStdString() == w.practice().creatingCaption())
       return;
-    const int n = w.squareSize;
+    const int n = w.practice().settings().squareSize;
     for (int r = 1; r <= n; ++r) {
       for (int c = 1; c <= n; ++c) {
-        if (!isBlank(w.puzzleGrid[c][r])) continue;
-        QTest::mouseClick(w.clientArea, Qt::LeftButton, {},
-                          QPoint(static_cast<int>(w.pageX + (c - 1) * w.cellWidth + 4),
-                                 static_cast<int>(w.pageY + (r - 1) * 18 + 4)));
-        QTest::keyClicks(w.answerBox, QString::fromStdString(numberText(w.answerGrid[c][r])));
-        QTest::keyClick(w.answerBox, Qt::Key_Return);
+        if (!isBlank(w.engine().puzzleGrid[c][r])) continue;
+        QTest::mouseClick(
+            controlsOf(w).clientArea(), Qt::LeftButton, {},
+            QPoint(static_cast<int>(page::kMargin + (c - 1) * w.practice().squareLayout().cellWidth + 4),
+                   static_cast<int>(page::kMargin + (r - 1) * 18 + 4)));
+        QTest::keyClicks(controlsOf(w).answerBox(),
+                         QString::fromStdString(numberText(w.engine().answerGrid[c][r])));
+        QTest::keyClick(controlsOf(w).answerBox(), Qt::Key_Return);
         return;
       }
     }
   });
   user.start();
-  QTest::mouseClick(w.practiceButton, Qt::LeftButton);
+  QTest::mouseClick(controlsOf(w).practiceButton(), Qt::LeftButton);
   user.stop();
 }
 

@@ -13,42 +13,29 @@
 
 #include "case_names.h"
 #include "core/scripted_random.h"
+#include "core/windowless_engine.h"
 #include "main_page/figures.h"
 #include "shared/progression.h"
 
 namespace velmora {
 namespace {
 
-// The engine with the settings of start-up, whose event points can act.
-class RunEngine : public VelmoraEngine {
+// Records what the run asks of it; sheets are kept as drawn. Its main page
+// holds the settings of start-up, and its event points can act.
+class RecordingWindow final : public BatchRunWindow, public testing::WindowlessHost {
  public:
-  RunEngine() {
-    squareSize = 5;
-    startNumber = 1;
-    numberStep = 1;
-    printMode = PrintMode::Both;
-    highlightAnswers = true;
-    difficultyLevel = DifficultyLevel::Challenging;
-    mainLinesProperty = true;
-    seedRandom(20261219);
-  }
   void letEventsRun() override {
     if (atEventPoint) atEventPoint();
   }
-  std::function<void()> atEventPoint;
-};
-
-// Records what the run asks of it; sheets are kept as drawn.
-class RecordingWindow final : public BatchRunWindow {
- public:
-  explicit RecordingWindow(VelmoraEngine& engine) : engine_(engine) {}
-
   void letPendingEventsRun() override { calls.push_back("events"); }
   void setCaption(const std::string& caption) override { captions.push_back(caption); }
-  void readRunInputs() override { calls.push_back("inputs"); }
-  void readRunCounts() override {
-    engine_.blankCount = blanks;
-    engine_.printTotal = printTotal;
+  RunSettings readRunSettings() override {
+    calls.push_back("inputs");
+    return settings;
+  }
+  void readRunCounts(RunSettings& read) override {
+    read.blankCount = blanks;
+    read.printTotal = printTotal;
   }
   void showRunScreen() override { calls.push_back("run screen"); }
   void restoreTitleCaption() override {
@@ -76,6 +63,14 @@ class RecordingWindow final : public BatchRunWindow {
     messages.push_back(text);
   }
 
+  RunSettings settings{.squareSize = 5,
+                       .startNumber = 1,
+                       .numberStep = 1,
+                       .printMode = PrintMode::Both,
+                       .highlightAnswers = true,
+                       .difficultyLevel = DifficultyLevel::Challenging,
+                       .mainLinesProperty = true};
+  std::function<void()> atEventPoint;
   double blanks = 100;
   double printTotal = 25;
   PrintOutcome ready = PrintOutcome::Done;
@@ -89,7 +84,6 @@ class RecordingWindow final : public BatchRunWindow {
   std::vector<Drawing> sheets;
 
  private:
-  VelmoraEngine& engine_;
   Drawing drawing_;
 };
 
@@ -107,8 +101,10 @@ int squaresOn(const Drawing& sheet, int n, int cellWidth) {
 
 class BatchRunLoop : public ::testing::Test {
  protected:
-  std::unique_ptr<RunEngine> engine = std::make_unique<RunEngine>();
-  RecordingWindow window{*engine};
+  void SetUp() override { engine->seedRandom(20261219); }
+
+  RecordingWindow window;
+  std::unique_ptr<VelmoraEngine> engine = std::make_unique<VelmoraEngine>(window);
   BatchRun run{*engine, window};
 };
 
@@ -125,8 +121,11 @@ TEST_F(BatchRunLoop, PrintsAPageOfPuzzlesThenItsAnswersAndBringsTheMainPageBack)
   EXPECT_EQ(window.calls, (std::vector<std::string>{"inputs", "run screen", "events", "title", "main page"}));
   EXPECT_FALSE(run.active());
   EXPECT_EQ(run.squaresPrinted(), 25);
-  EXPECT_EQ(engine->runState, RunState::Running);
-  EXPECT_EQ(engine->startNumber, engine->baseStartNumber);
+  EXPECT_EQ(window.runStateValue, RunState::Running);
+  // Without random starts every square starts at the entered number.
+  EXPECT_EQ(engine->squareStart(), 1);
+  EXPECT_EQ(run.settings().printTotal, 25);
+  EXPECT_EQ(engine->settings().printTotal, 25) << "the engine builds from the settings the run read";
   EXPECT_TRUE(window.messages.empty());
 }
 
@@ -134,11 +133,13 @@ TEST_F(BatchRunLoop, PrintsAPageOfPuzzlesThenItsAnswersAndBringsTheMainPageBack)
 // each is printed tile by tile at the margin, its answer tiles right after
 // its puzzle tiles, so that no square goes without its answers.
 TEST_F(BatchRunLoop, EverySquareLargerThanThePageGetsItsAnswerTiles) {
-  engine->squareSize = 13;
-  engine->startNumber = 10000000;  // eight characters: cells of 64, 832 wide
-  engine->numberStep = 1;
+  window.settings.squareSize = 13;
+  window.settings.startNumber = 10000000;  // eight characters: cells of 64, 832 wide
+  window.settings.numberStep = 1;
   window.printTotal = 2;
   run.run();
+  EXPECT_EQ(run.squareLayout().cellWidth, 64);
+  EXPECT_FALSE(run.squareLayout().fitsPage());
   ASSERT_EQ(window.sheets.size(), 8u);
   for (std::size_t k = 0; k < window.sheets.size(); ++k) {
     SCOPED_TRACE(k);
@@ -189,8 +190,8 @@ class SheetsOfARun : public BatchRunLoop, public ::testing::WithParamInterface<S
 
 TEST_P(SheetsOfARun, AreCountedAndTheFailedOneIsNamed) {
   const SheetCase& c = GetParam();
-  engine->squareSize = c.n;
-  engine->printMode = c.mode;
+  window.settings.squareSize = c.n;
+  window.settings.printMode = c.mode;
   window.printTotal = c.printTotal;
   window.failingSheet = c.sheets;
   run.run();
@@ -201,7 +202,7 @@ TEST_P(SheetsOfARun, AreCountedAndTheFailedOneIsNamed) {
       " could not be printed. The printer went away.\nThe rest of the run was stopped.";
   EXPECT_EQ(window.messages.front(), expected);
   EXPECT_EQ(window.calls.back(), "told") << "the run ends first, then the user is told";
-  EXPECT_EQ(engine->runState, RunState::Stop);
+  EXPECT_EQ(window.runStateValue, RunState::Stop);
 }
 
 // clang-format off
@@ -232,7 +233,7 @@ TEST_F(BatchRunLoop, ARefusedSheetOfAVastRunNamesTheSheetsOfTheRun) {
 // run ends as any stopped run, with nothing to tell, and sends nothing more.
 // All sheets of the run go to the one printer chosen at its start.
 TEST_F(BatchRunLoop, ASheetGivenUpOnAStopEndsTheRunWithoutAMessage) {
-  engine->squareSize = 101;
+  window.settings.squareSize = 101;
   window.printTotal = 1;
   window.failingSheet = 4;
   window.failing = PrintOutcome::Stopped;
@@ -240,15 +241,15 @@ TEST_F(BatchRunLoop, ASheetGivenUpOnAStopEndsTheRunWithoutAMessage) {
   EXPECT_EQ(window.sheets.size(), 3u);
   EXPECT_EQ(window.printerChoices, 1);
   EXPECT_TRUE(window.messages.empty());
-  EXPECT_EQ(engine->runState, RunState::Stop);
+  EXPECT_EQ(window.runStateValue, RunState::Stop);
   EXPECT_EQ(window.calls.back(), "main page");
 }
 
 TEST_F(BatchRunLoop, AStopAtTheEventPointAfterASheetSendsNoFurtherSheet) {
-  engine->squareSize = 101;
+  window.settings.squareSize = 101;
   window.printTotal = 1;
-  engine->atEventPoint = [this] {
-    if (window.sheets.size() == 3) engine->runState = RunState::Stop;
+  window.atEventPoint = [this] {
+    if (window.sheets.size() == 3) window.runStateValue = RunState::Stop;
   };
   run.run();
   EXPECT_EQ(window.sheets.size(), 3u);
@@ -273,8 +274,8 @@ class RefusedRun : public BatchRunLoop, public ::testing::WithParamInterface<Ref
 TEST_P(RefusedRun, BuildsNoSquareAndTellsWhyOnceItHasEnded) {
   const RefusalCase& c = GetParam();
   window.ready = c.printerChoice;
-  engine->startNumber = c.start;
-  engine->numberStep = c.distance;
+  window.settings.startNumber = c.start;
+  window.settings.numberStep = c.distance;
   window.printTotal = c.printTotal;
   run.run();
   EXPECT_TRUE(window.sheets.empty());
@@ -311,8 +312,8 @@ void PrintTo(const DistinctCase& c, std::ostream* os) { *os << c.name; }
 class NumbersToldApart : public BatchRunLoop, public ::testing::WithParamInterface<DistinctCase> {};
 
 TEST_P(NumbersToldApart, ArePrinted) {
-  engine->startNumber = GetParam().start;
-  engine->numberStep = GetParam().distance;
+  window.settings.startNumber = GetParam().start;
+  window.settings.numberStep = GetParam().distance;
   window.printTotal = 1;
   run.run();
   EXPECT_TRUE(window.messages.empty());
@@ -337,7 +338,8 @@ INSTANTIATE_TEST_SUITE_P(Runs, NumbersToldApart, ::testing::Values(
 class RandomStartsOfNumbersAlike : public BatchRunLoop {
  protected:
   void SetUp() override {
-    engine->randomStartTickedValue = true;
+    BatchRunLoop::SetUp();
+    window.randomStartTickedValue = true;
     window.printTotal = 1;
   }
 };
@@ -345,9 +347,9 @@ class RandomStartsOfNumbersAlike : public BatchRunLoop {
 TEST_F(RandomStartsOfNumbersAlike, AreRefusedBeforeAnyStartIsDrawn) {
   // 0.5 in steps of 5E-13 shows every number; from 100 up the last shown
   // digit is worth 1E-12, and the starts reach 999.5.
-  engine->startNumber = 0.5;
-  engine->numberStep = 5e-13;
-  engine->randomStartCountTextValue = "1000";
+  window.settings.startNumber = 0.5;
+  window.settings.numberStep = 5e-13;
+  window.randomStartCountTextValue = "1000";
   ScriptedRandom draws({0.0, 0.0});
   engine->setRandomSource(&draws);
   run.run();
@@ -362,9 +364,9 @@ TEST_F(RandomStartsOfNumbersAlike, EndTheRunAtTheSquareWhoseStartGivesThem) {
   // The lowest and the highest start, 1.000000000005 and 1100.000000000005,
   // tell their numbers apart; from 1000.000000000005 to 1023.000000000005
   // the numbers' rounding errors make two of them read alike.
-  engine->startNumber = 1.000000000005;
-  engine->numberStep = 1e-11;
-  engine->randomStartCountTextValue = "1100";
+  window.settings.startNumber = 1.000000000005;
+  window.settings.numberStep = 1e-11;
+  window.randomStartCountTextValue = "1100";
   ScriptedRandom draws({0.5, 999.5 / 1100});
   engine->setRandomSource(&draws);
   run.run();
@@ -374,7 +376,9 @@ TEST_F(RandomStartsOfNumbersAlike, EndTheRunAtTheSquareWhoseStartGivesThem) {
   EXPECT_EQ(window.messages, std::vector<std::string>{kNumbersAlike});
   EXPECT_EQ(window.calls,
             (std::vector<std::string>{"inputs", "run screen", "events", "title", "main page", "told"}));
-  EXPECT_EQ(engine->startNumber, 1.000000000005) << "the entered start is back";
+  EXPECT_EQ(engine->squareStart(), 1.000000000005 + 999) << "the refused square's own start";
+  EXPECT_EQ(engine->settings().startNumber, 1.000000000005) << "the entered start stays the run's";
+  EXPECT_EQ(run.settings().startNumber, 1.000000000005);
 }
 
 struct CaptionCase {
@@ -390,11 +394,9 @@ void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
 class ProgressCaption : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P(ProgressCaption, CountsTheSquaresStillToPrint) {
-  auto s = std::make_unique<VelmoraState>();
-  s->squareSize = 5;
-  s->printMode = GetParam().printMode;
-  s->printTotal = GetParam().printTotal;
-  EXPECT_EQ(progressCaption(*s, GetParam().squaresPrinted), GetParam().caption);
+  const RunSettings settings{
+      .squareSize = 5, .printTotal = GetParam().printTotal, .printMode = GetParam().printMode};
+  EXPECT_EQ(progressCaption(settings, GetParam().squaresPrinted), GetParam().caption);
 }
 
 // clang-format off

@@ -12,6 +12,7 @@
 
 #include "case_names.h"
 #include "core/scripted_random.h"
+#include "core/windowless_engine.h"
 #include "main_page/figures.h"
 #include "shared/number_text.h"
 #include "shared/progression.h"
@@ -19,38 +20,28 @@
 namespace velmora {
 namespace {
 
-class PracticeEngine : public VelmoraEngine {
+// The window of a practice run: its main page holds the settings of
+// start-up, and the user plays at every turn of the wait for answers.
+class PlayedWindow final : public PracticeWindow, public testing::WindowlessHost {
  public:
-  PracticeEngine() {
-    squareSize = 5;
-    startNumber = 1;
-    numberStep = 1;
-    printMode = PrintMode::Both;
-    difficultyLevel = DifficultyLevel::Challenging;
-    mainLinesProperty = true;
-    seedRandom(20261219);
-  }
-};
-
-class PlayedWindow final : public PracticeWindow {
- public:
-  explicit PlayedWindow(VelmoraEngine& engine) : engine_(engine) {}
-
   void letPendingEventsRun() override { calls.push_back("events"); }
   void waitForEvents(bool) override {
     // A run that never ends its wait fails the test rather than holding it.
     if (++turns > 1000) {
       ADD_FAILURE() << "the wait went on for " << turns << " turns";
-      engine_.runState = RunState::Stop;
+      runStateValue = RunState::Stop;
       return;
     }
     if (onTurn) onTurn();
   }
   void setCaption(const std::string& text) override { captions.push_back(text); }
-  void readRunInputs() override { calls.push_back("inputs"); }
-  void readRunCounts() override {
-    engine_.blankCount = 100;
-    engine_.printTotal = 25;
+  RunSettings readRunSettings() override {
+    calls.push_back("inputs");
+    return settings;
+  }
+  void readRunCounts(RunSettings& read) override {
+    read.blankCount = 100;
+    read.printTotal = 25;
   }
   void keepMainPage() override { calls.push_back("keep main page"); }
   void showPracticeScreen() override { calls.push_back("practice screen"); }
@@ -79,6 +70,12 @@ class PlayedWindow final : public PracticeWindow {
   std::string answerBoxText() const override { return boxText; }
   void clearAnswerBox() override { boxText.clear(); }
 
+  RunSettings settings{.squareSize = 5,
+                       .startNumber = 1,
+                       .numberStep = 1,
+                       .printMode = PrintMode::Both,
+                       .difficultyLevel = DifficultyLevel::Challenging,
+                       .mainLinesProperty = true};
   std::function<void()> onTurn;
   int turns = 0;
   std::vector<std::string> calls;
@@ -88,9 +85,6 @@ class PlayedWindow final : public PracticeWindow {
   int boxX = 0, boxY = 0, boxWidth = 0, boxHeight = 0, boxMaxChars = 0;
   std::string boxText;
   Drawing drawing_;
-
- private:
-  VelmoraEngine& engine_;
 };
 
 class PracticeLoop : public ::testing::Test {
@@ -115,8 +109,10 @@ class PracticeLoop : public ::testing::Test {
     return false;
   }
 
-  std::unique_ptr<PracticeEngine> engine = std::make_unique<PracticeEngine>();
-  PlayedWindow window{*engine};
+  void SetUp() override { engine->seedRandom(20261219); }
+
+  PlayedWindow window;
+  std::unique_ptr<VelmoraEngine> engine = std::make_unique<VelmoraEngine>(window);
   PracticeRun practice{*engine, window};
 };
 
@@ -138,8 +134,9 @@ TEST_F(PracticeLoop, AnsweringEveryBlankSolvesTheSquareAndTheNextOneIsBuilt) {
       << "the solved square and the next one";
   EXPECT_EQ(window.calls,
             (std::vector<std::string>{"inputs", "practice screen", "events", "title", "main page"}));
-  EXPECT_EQ(engine->printMode, PrintMode::Both) << "the menu's print mode comes back";
-  EXPECT_FALSE(engine->practiceActive);
+  EXPECT_EQ(practice.settings().printMode, PrintMode::Both) << "practice keeps the menu's print mode";
+  EXPECT_EQ(engine->settings().printMode, PrintMode::Both);
+  EXPECT_FALSE(practice.active());
   EXPECT_EQ(window.boxWidth, 25);
   EXPECT_EQ(window.boxHeight, 18);
 }
@@ -189,15 +186,15 @@ void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 class RefusedPractice : public PracticeLoop, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(RefusedPractice, KeepsTheMainPage) {
-  engine->squareSize = GetParam().n;
-  engine->startNumber = GetParam().start;
-  engine->numberStep = GetParam().distance;
+  window.settings.squareSize = GetParam().n;
+  window.settings.startNumber = GetParam().start;
+  window.settings.numberStep = GetParam().distance;
   practice.run();
   EXPECT_EQ(window.calls, (std::vector<std::string>{"inputs", "keep main page"}));
   EXPECT_EQ(window.messages, GetParam().told != nullptr ? std::vector<std::string>{GetParam().told}
                                                         : std::vector<std::string>{});
-  EXPECT_FALSE(engine->practiceActive);
-  EXPECT_EQ(engine->printMode, PrintMode::Both);
+  EXPECT_FALSE(practice.active());
+  EXPECT_EQ(practice.settings().printMode, PrintMode::Both);
   EXPECT_EQ(window.turns, 0);
 }
 
@@ -216,10 +213,10 @@ INSTANTIATE_TEST_SUITE_P(Squares, RefusedPractice, ::testing::Values(
 // square is laid, and the user is told once the main page is back (see the
 // batch run's test of the same start).
 TEST_F(PracticeLoop, ARandomStartOfNumbersAlikeEndsTheRunBeforeItsSquare) {
-  engine->randomStartTickedValue = true;
-  engine->randomStartCountTextValue = "1100";
-  engine->startNumber = 1.000000000005;
-  engine->numberStep = 1e-11;
+  window.randomStartTickedValue = true;
+  window.randomStartCountTextValue = "1100";
+  window.settings.startNumber = 1.000000000005;
+  window.settings.numberStep = 1e-11;
   ScriptedRandom draws({0.5, 999.5 / 1100});
   engine->setRandomSource(&draws);
   practice.run();
@@ -229,8 +226,9 @@ TEST_F(PracticeLoop, ARandomStartOfNumbersAlikeEndsTheRunBeforeItsSquare) {
             (std::vector<std::string>{"inputs", "practice screen", "events", "title", "main page"}));
   EXPECT_EQ(window.messages, std::vector<std::string>{kNumbersAlike});
   EXPECT_EQ(std::count(window.captions.begin(), window.captions.end(), practice.creatingCaption()), 0);
-  EXPECT_FALSE(engine->practiceActive);
-  EXPECT_EQ(engine->startNumber, 1.000000000005);
+  EXPECT_FALSE(practice.active());
+  EXPECT_EQ(engine->squareStart(), 1.000000000005 + 999) << "the refused square's own start";
+  EXPECT_EQ(engine->settings().startNumber, 1.000000000005) << "the entered start stays the run's";
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QtGlobal>
 
+#include <cstdio>
+
 namespace velmora::test {
 
 namespace {
@@ -23,6 +25,14 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 }  // namespace
 
 void installQuietMessageHandler() { previousHandler = qInstallMessageHandler(quietHandler); }
+
+void TestWindowControls::reportMissingControl(const std::string& what) const {
+  ADD_FAILURE() << what;
+  // Standard output goes through a pipe under CTest, which buffers it: the
+  // failure must reach the log before the program ends.
+  std::fflush(stdout);
+  std::fflush(stderr);
+}
 
 void WindowTest::SetUp() {
   window_ = std::make_unique<TestWindow>();
@@ -61,36 +71,38 @@ void WindowTest::keyIntoFocus(Qt::Key k, Qt::KeyboardModifiers modifiers) {
 }
 
 void WindowTest::clickClientAt(QPoint place) {
-  QWidget* area = w().clientArea;
+  QWidget* area = clientArea();
   QWidget* target = area->childAt(place);
   if (target == nullptr) target = area;
   QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(area, place));
 }
 
 std::vector<QWidget*> infoPageControls(Velmora& w) {
-  return {w.magicSquareHeading, w.magicSquareText,      w.completeSquareHeading,
-          w.completeSquareText, w.majorDiagonalCaption, w.minorDiagonalCaption,
-          w.backButton,         w.majorDiagonalPicture, w.minorDiagonalPicture};
+  const ControlsOf controls(w);
+  return {controls.magicSquareHeading(), controls.magicSquareText(),      controls.completeSquareHeading(),
+          controls.completeSquareText(), controls.majorDiagonalCaption(), controls.minorDiagonalCaption(),
+          controls.backButton(),         controls.majorDiagonalPicture(), controls.minorDiagonalPicture()};
 }
 
 std::vector<QWidget*> propertiesPageControls(Velmora& w) {
-  return {w.doneButton,
-          w.fiveByFiveHeading,
-          w.propertiesHeading,
-          w.mainLinesBox,
-          w.allDiagonalsBox,
-          w.onlyMainCrossDiagonalsBox,
-          w.allCrossDiagonalsBox,
-          w.onlyMainCrossLinesBox,
-          w.allCrossLinesBox,
-          w.onlyMainScatteredCrossDiagonalsBox,
-          w.allScatteredCrossDiagonalsBox,
-          w.onlyMainScatteredCrossLinesBox,
-          w.allScatteredCrossLinesBox,
-          w.crossDiagonalsPicture,
-          w.scatteredCrossLinesPicture,
-          w.scatteredCrossDiagonalsPicture,
-          w.crossLinesPicture};
+  const ControlsOf controls(w);
+  return {controls.doneButton(),
+          controls.fiveByFiveHeading(),
+          controls.propertiesHeading(),
+          controls.mainLinesBox(),
+          controls.allDiagonalsBox(),
+          controls.onlyMainCrossDiagonalsBox(),
+          controls.allCrossDiagonalsBox(),
+          controls.onlyMainCrossLinesBox(),
+          controls.allCrossLinesBox(),
+          controls.onlyMainScatteredCrossDiagonalsBox(),
+          controls.allScatteredCrossDiagonalsBox(),
+          controls.onlyMainScatteredCrossLinesBox(),
+          controls.allScatteredCrossLinesBox(),
+          controls.crossDiagonalsPicture(),
+          controls.scatteredCrossLinesPicture(),
+          controls.scatteredCrossDiagonalsPicture(),
+          controls.crossLinesPicture()};
 }
 
 ::testing::AssertionResult keyboardFocusShownOn(const QWidget* control) {
@@ -111,10 +123,11 @@ std::vector<QWidget*> propertiesPageControls(Velmora& w) {
 }
 
 ::testing::AssertionResult mainPageIsBack(const Velmora& w) {
-  if (w.createButton->isHidden())
+  if (controlsOf(w).createButton()->isHidden())
     return ::testing::AssertionFailure() << "the main page's controls are hidden";
-  if (!w.optionsMenu->menuAction()->isVisible()) return ::testing::AssertionFailure() << "no Options menu";
-  if (w.runMenu->menuAction()->isVisible())
+  if (!controlsOf(w).optionsMenu()->menuAction()->isVisible())
+    return ::testing::AssertionFailure() << "no Options menu";
+  if (controlsOf(w).runMenu()->menuAction()->isVisible())
     return ::testing::AssertionFailure() << "the run menu is still there";
   if (w.windowTitle() != QStringLiteral("Velmora")) {
     return ::testing::AssertionFailure() << "the caption is " << w.windowTitle().toStdString();

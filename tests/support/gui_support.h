@@ -7,11 +7,13 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gtest_qstring.h"
 #include "gtest_qt_objects.h"
 #include "window/velmora.h"
+#include "window_controls.h"
 
 class QLineEdit;
 class QWidget;
@@ -31,18 +33,43 @@ class TestWindow : public Velmora {
     if (onEndProgram) onEndProgram();
   }
   int endProgramCalls = 0;
+  RunSettings& mainPageSettings() { return settings_; }
   // Runs where the program would have ended (a test may stop a run there,
   // as the end of the program would).
   std::function<void()> onEndProgram;
 };
 
+// The controls of a window as a test reaches them: a control the window
+// lacks fails the test.
+class TestWindowControls : public WindowControls {
+ protected:
+  void reportMissingControl(const std::string& what) const override;
+};
+
+// The controls of a window handed to code outside a fixture (free functions,
+// the lambdas of test cases).
+class ControlsOf final : public TestWindowControls {
+ public:
+  explicit ControlsOf(const Velmora& window) : window_(window) {}
+
+ protected:
+  const QObject& controlsWindow() const override { return window_; }
+
+ private:
+  const Velmora& window_;
+};
+
+inline ControlsOf controlsOf(const Velmora& window) { return ControlsOf(window); }
+
 // A fresh window, shown and activated, so that applyStartUpValues has run as at
-// start-up.
-class WindowTest : public ::testing::Test {
+// start-up. A test reaches its controls through the look-ups it inherits
+// (sizeBox(), createButton(), …).
+class WindowTest : public ::testing::Test, public TestWindowControls {
  protected:
   void SetUp() override;
   void TearDown() override;
   TestWindow& w() { return *window_; }
+  const QObject& controlsWindow() const override { return *window_; }
 
   // Empties the box (as select-all and delete, each key released) and types
   // the text key by key, every key pressed and released.

@@ -67,7 +67,7 @@ class CloseWhileAMessageIsShown : public WindowTest, public ::testing::WithParam
 
 TEST_P(CloseWhileAMessageIsShown, EndsTheProgramAtOnce) {
   const MessageCase& c = GetParam();
-  retype(w().startNumberBox, QString::fromLatin1(c.startNumber));
+  retype(startNumberBox(), QString::fromLatin1(c.startNumber));
   printer.available = c.printerReady;
   printer.failFromSheet = c.failFromSheet;
   w().setSheetPrinter(&printer);
@@ -87,7 +87,7 @@ TEST_P(CloseWhileAMessageIsShown, EndsTheProgramAtOnce) {
     box->close();
   });
   closer.start();
-  clickClientAt(w().createButton->geometry().center());
+  clickClientAt(createButton()->geometry().center());
   QElapsedTimer clock;
   clock.start();
   while (endsWithMessageOpen < 0 && clock.elapsed() < 5000) QTest::qWait(5);
@@ -141,7 +141,7 @@ TEST(ClosingDeathTest, EndsTheProcessFromInsideARun) {
 void quitFromTheMenu() {
   Velmora window;
   window.show();
-  window.quitItem->trigger();
+  controlsOf(window).quitItem()->trigger();
   std::exit(3);
 }
 

@@ -12,7 +12,9 @@
 #include "core/scripted_random.h"
 #include "gui_support.h"
 #include "layout/number_widths.h"
+#include "layout/page_geometry.h"
 #include "shared/number_text.h"
+#include "shared/progression.h"
 
 namespace velmora::test {
 namespace {
@@ -34,20 +36,17 @@ class DerivedFigures : public WindowTest, public ::testing::WithParamInterface<F
 
 TEST_P(DerivedFigures, LabelsWidthsFitAndCapacityFollowTheSquare) {
   const FigureCase& c = GetParam();
-  w().squareSize = c.n;
-  w().startNumber = c.s;
-  w().numberStep = c.d;
+  w().mainPageSettings().squareSize = c.n;
+  w().mainPageSettings().startNumber = c.s;
+  w().mainPageSettings().numberStep = c.d;
   w().showMagicTotalAndLastNumber();
-  layout::computeNumberWidth(w());
-  layout::computeCellWidth(w());
-  w().applyPageFitTest();
-  w().countSquaresPerPage();
-  EXPECT_EQ(textOf(w().magicTotalLabel), c.magicLabel);
-  EXPECT_EQ(textOf(w().lastNumberLabel), c.lastLabel);
-  EXPECT_EQ(w().numberWidth, c.numberWidth);
-  EXPECT_EQ(w().cellWidth, c.cellWidth);
-  EXPECT_EQ(w().practiceButton->isEnabled(), c.fits);
-  EXPECT_EQ(!w().largerThanPageLabel->isHidden(), !c.fits);
+  w().layoutUpdate();
+  EXPECT_EQ(textOf(magicTotalLabel()), c.magicLabel);
+  EXPECT_EQ(textOf(lastNumberLabel()), c.lastLabel);
+  EXPECT_EQ(layout::numberWidthOf(c.n, c.s, c.d).width, c.numberWidth);
+  EXPECT_EQ(w().cellWidth(), c.cellWidth);
+  EXPECT_EQ(practiceButton()->isEnabled(), c.fits);
+  EXPECT_EQ(!largerThanPageLabel()->isHidden(), !c.fits);
   EXPECT_EQ(w().pageCapacity, c.capacity);
 }
 
@@ -73,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DerivedFigures, ::testing::Values(
 
 TEST_F(WindowTest, RunFormKeepsTheDigitsWithoutTheSign) {
   const struct {
-    double s, d, digits, width;
+    double s, d;
+    int digits, width;
   } table[] = {
       // clang-format off
       {-5,   1,    2, 3},
@@ -82,17 +82,22 @@ TEST_F(WindowTest, RunFormKeepsTheDigitsWithoutTheSign) {
       {1,    1,    2, 2},
       // clang-format on
   };
+  // The settings of a run that started before: the main page's figures
+  // must leave what the engine builds from alone.
+  RunSettings runBefore = w().settings();
+  runBefore.startNumber = 7;
+  w().engine().useSettings(runBefore);
   for (const auto& row : table) {
-    w().startNumber = row.s;
-    w().numberStep = row.d;
-    w().numberDigits = 0;
-    layout::computeNumberWidth(w(), layout::WidthForm::Run,
-                               {w().randomStartTicked(), w().randomStartCountText()});
-    EXPECT_EQ(w().numberDigits, row.digits) << row.s;
-    EXPECT_EQ(w().numberWidth, row.width) << row.s;
-    w().numberDigits = 0;
-    layout::computeNumberWidth(w());
-    EXPECT_EQ(w().numberDigits, 0) << "the layout form leaves the digits alone";
+    w().mainPageSettings().startNumber = row.s;
+    w().mainPageSettings().numberStep = row.d;
+    const RunSettings& s = w().settings();
+    EXPECT_EQ(endsTextLength(s.squareSize, s.startNumber, s.numberStep), row.digits) << row.s;
+    EXPECT_EQ(layout::numberWidthOf(s.squareSize, s.startNumber, s.numberStep).width, row.width) << row.s;
+    EXPECT_EQ(layout::runCellWidth(s.squareSize, s.startNumber, s.numberStep, w().randomStartInputs()),
+              page::cellWidthFor(row.width))
+        << row.s;
+    w().layoutUpdate();
+    EXPECT_EQ(w().engine().settings().startNumber, 7) << "the layout form leaves the run's settings alone";
   }
 }
 
@@ -113,119 +118,118 @@ TEST_F(WindowTest, RunFormSizesCellsForEveryRandomStartOfAFractionalProgression)
   };
   for (const auto& row : table) {
     SCOPED_TRACE(row.count);
-    w().squareSize = row.n;
-    w().startNumber = row.s;
-    w().numberStep = row.d;
-    w().randomStartBox->setChecked(true);
-    w().randomStartCountBox->setText(QString::fromLatin1(row.count));
-    layout::computeNumberWidth(w(), layout::WidthForm::Run,
-                               {w().randomStartTicked(), w().randomStartCountText()});
-    w().baseStartNumber = row.s;
+    w().mainPageSettings().squareSize = row.n;
+    w().mainPageSettings().startNumber = row.s;
+    w().mainPageSettings().numberStep = row.d;
+    randomStartBox()->setChecked(true);
+    randomStartCountBox()->setText(QString::fromLatin1(row.count));
+    const int cellWidth = layout::runCellWidth(row.n, row.s, row.d, w().randomStartInputs());
+    w().engine().useSettings(w().settings());
     for (const double draw : {0.0, 0.5, 0.9999999}) {
       ScriptedRandom draws({draw, draw});
-      w().setRandomSource(&draws);
-      w().chooseRandomStartNumber();
-      w().setRandomSource(nullptr);
+      w().engine().setRandomSource(&draws);
+      w().engine().chooseRandomStartNumber();
+      w().engine().setRandomSource(nullptr);
       for (int k = 0; k < row.n * row.n; ++k) {
-        const std::string text = numberText(w().startNumber + row.d * k);
-        ASSERT_LE(static_cast<double>(text.size()), w().numberWidth)
-            << text << " from the start " << numberText(w().startNumber);
+        const std::string text = numberText(w().engine().squareStart() + row.d * k);
+        ASSERT_LE(page::cellWidthFor(static_cast<int>(text.size())), cellWidth)
+            << text << " from the start " << numberText(w().engine().squareStart());
       }
     }
   }
 }
 
 TEST_F(WindowTest, CountingTextsFollowTheOrder) {
-  w().squareSize = 7;
+  w().mainPageSettings().squareSize = 7;
   w().showCountingTexts();
-  EXPECT_EQ(textOf(w().countingQuestionLabel), "How many (7 by 7) \"Complete\" Magic Squares are there?:");
-  EXPECT_EQ(textOf(w().fundamentalSquaresLabel), "There are 1555200 fundamental squares.");
-  EXPECT_EQ(textOf(w().completeSquaresCountLabel),
+  EXPECT_EQ(textOf(countingQuestionLabel()), "How many (7 by 7) \"Complete\" Magic Squares are there?:");
+  EXPECT_EQ(textOf(fundamentalSquaresLabel()), "There are 1555200 fundamental squares.");
+  EXPECT_EQ(textOf(completeSquaresCountLabel()),
             "Therefore, there are exactly 304819200 \"Complete\" Magic Squares of (7 by 7).");
 
-  w().squareSize = 11;
+  w().mainPageSettings().squareSize = 11;
   w().showCountingTexts();
-  EXPECT_NE(textOf(w().shiftedSquaresLabel).find("= 4.78005276672E+15)."), std::string::npos)
-      << textOf(w().shiftedSquaresLabel);
+  EXPECT_NE(textOf(shiftedSquaresLabel()).find("= 4.78005276672E+15)."), std::string::npos)
+      << textOf(shiftedSquaresLabel());
 
-  w().squareSize = 97;
+  w().mainPageSettings().squareSize = 97;
   w().showCountingTexts();
-  EXPECT_NE(textOf(w().completeSquaresCountLabel).find("E+305"), std::string::npos);
+  EXPECT_NE(textOf(completeSquaresCountLabel()).find("E+305"), std::string::npos);
 
   for (int n : {101, 103}) {
-    w().squareSize = n;
+    w().mainPageSettings().squareSize = n;
     w().showCountingTexts();
-    EXPECT_EQ(textOf(w().fundamentalSquaresLabel), "The number of Squares is too large!");
-    EXPECT_EQ(textOf(w().shiftedSquaresLabel), "");
-    EXPECT_EQ(textOf(w().rotatedSquaresLabel), "");
-    EXPECT_EQ(textOf(w().completeSquaresCountLabel), "");
+    EXPECT_EQ(textOf(fundamentalSquaresLabel()), "The number of Squares is too large!");
+    EXPECT_EQ(textOf(shiftedSquaresLabel()), "");
+    EXPECT_EQ(textOf(rotatedSquaresLabel()), "");
+    EXPECT_EQ(textOf(completeSquaresCountLabel()), "");
   }
-  w().squareSize = 5;
+  w().mainPageSettings().squareSize = 5;
   w().showCountingTexts();
-  EXPECT_EQ(textOf(w().fundamentalSquaresLabel), "There are 576 fundamental squares.");
-  EXPECT_EQ(textOf(w().countingQuestionLabel), "How many (5 by 5) \"Complete\" Magic Squares are there?:");
+  EXPECT_EQ(textOf(fundamentalSquaresLabel()), "There are 576 fundamental squares.");
+  EXPECT_EQ(textOf(countingQuestionLabel()), "How many (5 by 5) \"Complete\" Magic Squares are there?:");
 }
 
 TEST_F(WindowTest, FillPageClickedOffAndOnKeepsTheCount) {
-  w().fillPageBox->click();
-  EXPECT_FALSE(w().fillPageBox->isChecked());
-  EXPECT_EQ(textOf(w().printCountBox), "25");
-  w().fillPageBox->click();
-  EXPECT_TRUE(w().fillPageBox->isChecked());
-  EXPECT_EQ(textOf(w().printCountBox), "25");
+  fillPageBox()->click();
+  EXPECT_FALSE(fillPageBox()->isChecked());
+  EXPECT_EQ(textOf(printCountBox()), "25");
+  fillPageBox()->click();
+  EXPECT_TRUE(fillPageBox()->isChecked());
+  EXPECT_EQ(textOf(printCountBox()), "25");
 }
 
 TEST_F(WindowTest, FillPageFollowsTheCapacity) {
-  w().size7Item->trigger();
-  EXPECT_EQ(textOf(w().printCountBox), "12");
-  EXPECT_TRUE(w().fillPageBox->isChecked());
-  w().size5Item->trigger();
-  EXPECT_EQ(textOf(w().printCountBox), "25");
-  EXPECT_TRUE(w().fillPageBox->isChecked());
+  size7Item()->trigger();
+  EXPECT_EQ(textOf(printCountBox()), "12");
+  EXPECT_TRUE(fillPageBox()->isChecked());
+  size5Item()->trigger();
+  EXPECT_EQ(textOf(printCountBox()), "25");
+  EXPECT_TRUE(fillPageBox()->isChecked());
 }
 
 TEST_F(WindowTest, SmallerCountStaysUntilTheCapacityCutsIt) {
-  retype(w().printCountBox, "10");
-  EXPECT_FALSE(w().fillPageBox->isChecked());
-  w().size7Item->trigger();
-  EXPECT_EQ(textOf(w().printCountBox), "10");
-  EXPECT_FALSE(w().fillPageBox->isChecked());
-  w().size11Item->trigger();
-  EXPECT_EQ(textOf(w().printCountBox), "4");
-  EXPECT_TRUE(w().fillPageBox->isChecked());
+  retype(printCountBox(), "10");
+  EXPECT_FALSE(fillPageBox()->isChecked());
+  size7Item()->trigger();
+  EXPECT_EQ(textOf(printCountBox()), "10");
+  EXPECT_FALSE(fillPageBox()->isChecked());
+  size11Item()->trigger();
+  EXPECT_EQ(textOf(printCountBox()), "4");
+  EXPECT_TRUE(fillPageBox()->isChecked());
 }
 
 TEST_F(WindowTest, FillPageTickedByCodeGivesTheSameCount) {
   // Writing the tick from code runs the same handler as a click.
-  retype(w().printCountBox, "3");
-  EXPECT_FALSE(w().fillPageBox->isChecked());
-  w().fillPageBox->setChecked(true);
-  EXPECT_EQ(textOf(w().printCountBox), "25");
-  EXPECT_TRUE(w().fillPageBox->isChecked());
+  retype(printCountBox(), "3");
+  EXPECT_FALSE(fillPageBox()->isChecked());
+  fillPageBox()->setChecked(true);
+  EXPECT_EQ(textOf(printCountBox()), "25");
+  EXPECT_TRUE(fillPageBox()->isChecked());
 }
 
 TEST_F(WindowTest, MenuFitTestLeavesTheWarningOffTheSidePages) {
-  retype(w().startNumberBox, "1000");
+  retype(startNumberBox(), "1000");
   w().hideMainPage(Velmora::MainPageForm::SidePage);
   w().showInfoPage();
-  w().size29Item->trigger();
-  EXPECT_EQ(w().cellWidth, 32);
-  EXPECT_FALSE(w().practiceButton->isEnabled());
-  EXPECT_TRUE(w().largerThanPageLabel->isHidden());
+  size29Item()->trigger();
+  EXPECT_EQ(w().cellWidth(), 32);
+  EXPECT_FALSE(practiceButton()->isEnabled());
+  EXPECT_TRUE(largerThanPageLabel()->isHidden());
   w().hideInfoPage();
   w().showMainPage(Velmora::MainPageForm::Return);
-  EXPECT_FALSE(w().largerThanPageLabel->isHidden());
-  EXPECT_FALSE(w().practiceButton->isEnabled());
-  EXPECT_EQ(textOf(w().lastNumberLabel), "Last number equals: 1840");
+  EXPECT_FALSE(largerThanPageLabel()->isHidden());
+  EXPECT_FALSE(practiceButton()->isEnabled());
+  EXPECT_EQ(textOf(lastNumberLabel()), "Last number equals: 1840");
 }
 
 TEST_F(WindowTest, MenuFitTestShowsTheWarningOnTheMainPage) {
-  retype(w().startNumberBox, "1000");
-  w().size29Item->trigger();
-  EXPECT_FALSE(w().largerThanPageLabel->isHidden());
-  w().size23Item->trigger();
-  EXPECT_TRUE(w().largerThanPageLabel->isHidden());
-  EXPECT_TRUE(w().practiceButton->isEnabled());
+  retype(startNumberBox(), "1000");
+  size29Item()->trigger();
+  EXPECT_FALSE(largerThanPageLabel()->isHidden());
+  size23Item()->trigger();
+  EXPECT_TRUE(largerThanPageLabel()->isHidden());
+  EXPECT_TRUE(practiceButton()->isEnabled());
 }
 
 }  // namespace
@@ -241,33 +245,33 @@ class CodeWrites : public WindowTest, public ::testing::WithParamInterface<bool>
   template <typename Step>
   void step(Step&& s) {
     if (GetParam()) {
-      const QSignalBlocker quietCount(w().printCountBox);
-      const QSignalBlocker quietTick(w().fillPageBox);
+      const QSignalBlocker quietCount(printCountBox());
+      const QSignalBlocker quietTick(fillPageBox());
       s();
     } else {
       s();
     }
   }
   void expect(const char* count, bool ticked) {
-    EXPECT_EQ(textOf(w().printCountBox), count);
-    EXPECT_EQ(w().fillPageBox->isChecked(), ticked);
+    EXPECT_EQ(textOf(printCountBox()), count);
+    EXPECT_EQ(fillPageBox()->isChecked(), ticked);
   }
 };
 
 TEST_P(CodeWrites, LeaveTheSameCountAndTick) {
-  retype(w().printCountBox, "10");
+  retype(printCountBox(), "10");
   expect("10", false);
-  step([&] { w().size7Item->trigger(); });
+  step([&] { size7Item()->trigger(); });
   expect("10", false);
-  step([&] { w().size11Item->trigger(); });
+  step([&] { size11Item()->trigger(); });
   expect("4", true);
-  step([&] { w().size5Item->trigger(); });
+  step([&] { size5Item()->trigger(); });
   expect("25", true);
-  step([&] { retype(w().startNumberBox, "1000"); });
+  step([&] { retype(startNumberBox(), "1000"); });
   expect("20", true);
-  step([&] { w().fillPageBox->click(); });
+  step([&] { fillPageBox()->click(); });
   expect("20", false);
-  step([&] { retype(w().sizeBox, "7"); });  // 1000 … 1048 in cells of 32: three rows of three
+  step([&] { retype(sizeBox(), "7"); });  // 1000 … 1048 in cells of 32: three rows of three
   expect("9", true);
 }
 

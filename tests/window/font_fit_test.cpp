@@ -74,15 +74,15 @@ TEST_F(FontFit, FaceIsScalable) {
 TEST_F(FontFit, EveryLabelShowsItsWholeTextOnItsPage) {
   // The main page at start, the information page, the properties page.
   const std::function<void()> openPage[] = {[] {},
-                                            [this] { QTest::mouseClick(w().infoButton, Qt::LeftButton); },
+                                            [this] { QTest::mouseClick(infoButton(), Qt::LeftButton); },
                                             [this] {
-                                              QTest::mouseClick(w().backButton, Qt::LeftButton);
-                                              w().choosePropertiesItem->trigger();
+                                              QTest::mouseClick(backButton(), Qt::LeftButton);
+                                              choosePropertiesItem()->trigger();
                                             }};
   std::set<const QLabel*> shown;
   for (const auto& open : openPage) {
     open();
-    for (const QLabel* label : w().clientArea->findChildren<QLabel*>()) {
+    for (const QLabel* label : clientArea()->findChildren<QLabel*>()) {
       if (!label->isVisible()) continue;
       shown.insert(label);
       EXPECT_EQ(cutOff(label, label->text()), "");
@@ -90,8 +90,8 @@ TEST_F(FontFit, EveryLabelShowsItsWholeTextOnItsPage) {
   }
   // Each label showed on one of them, but the page-fit warning, whose text
   // the next test checks.
-  for (const QLabel* label : w().clientArea->findChildren<QLabel*>()) {
-    if (label != w().largerThanPageLabel) {
+  for (const QLabel* label : clientArea()->findChildren<QLabel*>()) {
+    if (label != largerThanPageLabel()) {
       EXPECT_EQ(shown.count(label), 1u) << label->objectName().toStdString();
     }
   }
@@ -100,20 +100,17 @@ TEST_F(FontFit, EveryLabelShowsItsWholeTextOnItsPage) {
 TEST_F(FontFit, EveryTextTheFiguresWriteFits) {
   // The longest texts each label can receive.
   std::vector<std::pair<QLabel*, std::string>> texts = {
-      {w().magicTotalLabel, "Magic Total = -8888888888"},
-      {w().magicTotalLabel, "Magic Total = 88888888888"},
-      {w().magicTotalLabel, "Magic Total is {very large!}"},
-      {w().lastNumberLabel, "Last number equals: 8888888"},
-      {w().lastNumberLabel, "Last number is {very large!}"},
-      {w().largerThanPageLabel, "(Larger than Page)"},
+      {magicTotalLabel(), "Magic Total = -8888888888"},    {magicTotalLabel(), "Magic Total = 88888888888"},
+      {magicTotalLabel(), "Magic Total is {very large!}"}, {lastNumberLabel(), "Last number equals: 8888888"},
+      {lastNumberLabel(), "Last number is {very large!}"}, {largerThanPageLabel(), "(Larger than Page)"},
   };
   for (double n : {7.0, 11.0, 13.0, 29.0, 31.0, 53.0, 89.0, 97.0, 101.0, 999983.0, 2147483647.0}) {
     const figures::CountingTexts t = figures::countingTexts(n);
-    texts.push_back({w().countingQuestionLabel, t.question});
-    texts.push_back({w().fundamentalSquaresLabel, t.fundamentalSquares});
-    texts.push_back({w().shiftedSquaresLabel, t.shiftedSquares});
-    texts.push_back({w().rotatedSquaresLabel, t.rotatedSquares});
-    texts.push_back({w().completeSquaresCountLabel, t.completeSquares});
+    texts.push_back({countingQuestionLabel(), t.question});
+    texts.push_back({fundamentalSquaresLabel(), t.fundamentalSquares});
+    texts.push_back({shiftedSquaresLabel(), t.shiftedSquares});
+    texts.push_back({rotatedSquaresLabel(), t.rotatedSquares});
+    texts.push_back({completeSquaresCountLabel(), t.completeSquares});
   }
   for (const auto& [label, text] : texts) {
     EXPECT_EQ(cutOff(label, QString::fromStdString(text)), "");
@@ -122,8 +119,8 @@ TEST_F(FontFit, EveryTextTheFiguresWriteFits) {
 
 TEST_F(FontFit, CheckBoxAndButtonCaptionsFit) {
   for (const ControlDescription& d : windowControls()) {
-    auto* check = w().clientArea->findChild<CheckBox*>(QString::fromLatin1(d.name));
-    auto* button = w().clientArea->findChild<CommandButton*>(QString::fromLatin1(d.name));
+    auto* check = clientArea()->findChild<CheckBox*>(QString::fromLatin1(d.name));
+    auto* button = clientArea()->findChild<CommandButton*>(QString::fromLatin1(d.name));
     if (check != nullptr) {
       // The indicator takes the left 18 pixels; two lines may overhang the
       // box by a pixel of line spacing, as the check box paints them

@@ -24,10 +24,12 @@ using OptionsTest = WindowTest;
 // The ticks of mainLinesBox … allScatteredCrossLinesBox as ten characters, '1' ticked, '.' not.
 std::string ticks(Velmora& w) {
   std::string out;
+  const ControlsOf controls(w);
   for (CheckBox* box :
-       {w.mainLinesBox, w.allDiagonalsBox, w.onlyMainCrossDiagonalsBox, w.allCrossDiagonalsBox,
-        w.onlyMainCrossLinesBox, w.allCrossLinesBox, w.onlyMainScatteredCrossDiagonalsBox,
-        w.allScatteredCrossDiagonalsBox, w.onlyMainScatteredCrossLinesBox, w.allScatteredCrossLinesBox}) {
+       {controls.mainLinesBox(), controls.allDiagonalsBox(), controls.onlyMainCrossDiagonalsBox(),
+        controls.allCrossDiagonalsBox(), controls.onlyMainCrossLinesBox(), controls.allCrossLinesBox(),
+        controls.onlyMainScatteredCrossDiagonalsBox(), controls.allScatteredCrossDiagonalsBox(),
+        controls.onlyMainScatteredCrossLinesBox(), controls.allScatteredCrossLinesBox()}) {
     out += box->isChecked() ? '1' : '.';
   }
   return out;
@@ -37,12 +39,12 @@ std::string ticks(Velmora& w) {
 // order cross-diagonals, cross-lines, scattered cross-diagonals, scattered
 // cross-lines.
 std::array<int, 6> fields(const Velmora& w) {
-  return {w.mainLinesProperty,
-          w.allDiagonalsProperty,
-          static_cast<int>(w.crossDiagonalsProperty),
-          static_cast<int>(w.crossLinesProperty),
-          static_cast<int>(w.scatteredCrossDiagonalsProperty),
-          static_cast<int>(w.scatteredCrossLinesProperty)};
+  return {w.settings().mainLinesProperty,
+          w.settings().allDiagonalsProperty,
+          static_cast<int>(w.settings().crossDiagonalsProperty),
+          static_cast<int>(w.settings().crossLinesProperty),
+          static_cast<int>(w.settings().scatteredCrossDiagonalsProperty),
+          static_cast<int>(w.settings().scatteredCrossLinesProperty)};
 }
 
 void clickWithMouse(QWidget* widget) {
@@ -51,17 +53,17 @@ void clickWithMouse(QWidget* widget) {
 }
 
 TEST_F(OptionsTest, StartUpTicksTheDefaultsAndSetsTheirFields) {
-  EXPECT_TRUE(w().printBothItem->isChecked());
-  EXPECT_FALSE(w().printCompletedItem->isChecked());
-  EXPECT_FALSE(w().printPuzzlesItem->isChecked());
-  EXPECT_TRUE(w().highlightYesItem->isChecked());
-  EXPECT_FALSE(w().highlightNoItem->isChecked());
-  EXPECT_TRUE(w().challengingItem->isChecked());
-  EXPECT_FALSE(w().easyItem->isChecked());
+  EXPECT_TRUE(printBothItem()->isChecked());
+  EXPECT_FALSE(printCompletedItem()->isChecked());
+  EXPECT_FALSE(printPuzzlesItem()->isChecked());
+  EXPECT_TRUE(highlightYesItem()->isChecked());
+  EXPECT_FALSE(highlightNoItem()->isChecked());
+  EXPECT_TRUE(challengingItem()->isChecked());
+  EXPECT_FALSE(easyItem()->isChecked());
   EXPECT_EQ(ticks(w()), "1.........");
-  EXPECT_EQ(w().printMode, PrintMode::Both);
-  EXPECT_TRUE(w().highlightAnswers);
-  EXPECT_EQ(w().difficultyLevel, DifficultyLevel::Challenging);
+  EXPECT_EQ(w().settings().printMode, PrintMode::Both);
+  EXPECT_TRUE(w().settings().highlightAnswers);
+  EXPECT_EQ(w().settings().difficultyLevel, DifficultyLevel::Challenging);
   EXPECT_EQ(fields(w()), (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
 }
 
@@ -69,67 +71,67 @@ TEST_F(OptionsTest, StartUpTicksTheDefaultsAndSetsTheirFields) {
 
 struct RadioCase {
   const char* item;
-  QAction* Velmora::*action;
+  ControlLookup<QAction> action;
   // The field the item sets, read as a number, and its value once chosen.
-  int (*field)(const VelmoraState&);
+  int (*field)(const RunSettings&);
   int value;
-  std::vector<QAction * Velmora::*> group;  // every item of the group, this one included
+  std::vector<ControlLookup<QAction>> group;  // every item of the group, this one included
 };
 
 void PrintTo(const RadioCase& c, std::ostream* os) { *os << c.item; }
 
 class RadioMenuTest : public WindowTest, public ::testing::WithParamInterface<RadioCase> {};
 
-std::string marks(Velmora& w, const std::vector<QAction * Velmora::*>& group) {
+std::string marks(Velmora& w, const std::vector<ControlLookup<QAction>>& group) {
   std::string out;
-  for (QAction* Velmora::*item : group) out += (w.*item)->isChecked() ? '1' : '.';
+  for (ControlLookup<QAction> item : group) out += (controlsOf(w).*item)()->isChecked() ? '1' : '.';
   return out;
 }
 
 TEST_P(RadioMenuTest, ChosenOnceAndTwiceAfterEveryOtherItem) {
   const RadioCase& c = GetParam();
   std::string wanted;
-  for (QAction* Velmora::*item : c.group) wanted += item == c.action ? '1' : '.';
-  for (QAction* Velmora::*other : c.group) {
+  for (ControlLookup<QAction> item : c.group) wanted += item == c.action ? '1' : '.';
+  for (ControlLookup<QAction> other : c.group) {
     if (other == c.action) continue;
-    (w().*other)->trigger();
-    ASSERT_NE(c.field(w()), c.value) << "choosing another item leaves another value";
-    (w().*c.action)->trigger();
-    EXPECT_EQ(c.field(w()), c.value);
+    (this->*other)()->trigger();
+    ASSERT_NE(c.field(w().settings()), c.value) << "choosing another item leaves another value";
+    (this->*c.action)()->trigger();
+    EXPECT_EQ(c.field(w().settings()), c.value);
     EXPECT_EQ(marks(w(), c.group), wanted);
-    (w().*c.action)->trigger();
-    EXPECT_EQ(c.field(w()), c.value);
+    (this->*c.action)()->trigger();
+    EXPECT_EQ(c.field(w().settings()), c.value);
     EXPECT_EQ(marks(w(), c.group), wanted) << "chosen twice, the mark stays";
   }
 }
 
-using V = Velmora;
-const std::vector<QAction* V::*> kPrintGroup = {&V::printCompletedItem, &V::printPuzzlesItem,
-                                                &V::printBothItem};
-const std::vector<QAction* V::*> kHighlightGroup = {&V::highlightYesItem, &V::highlightNoItem};
-const std::vector<QAction* V::*> kDifficultyGroup = {&V::easyItem, &V::challengingItem};
-int printModeOf(const VelmoraState& s) { return static_cast<int>(s.printMode); }
-int highlightOf(const VelmoraState& s) { return s.highlightAnswers ? 1 : 0; }
-int difficultyOf(const VelmoraState& s) { return static_cast<int>(s.difficultyLevel); }
+using C = WindowControls;
+const std::vector<ControlLookup<QAction>> kPrintGroup = {&C::printCompletedItem, &C::printPuzzlesItem,
+                                                         &C::printBothItem};
+const std::vector<ControlLookup<QAction>> kHighlightGroup = {&C::highlightYesItem, &C::highlightNoItem};
+const std::vector<ControlLookup<QAction>> kDifficultyGroup = {&C::easyItem, &C::challengingItem};
+int printModeOf(const RunSettings& s) { return static_cast<int>(s.printMode); }
+int highlightOf(const RunSettings& s) { return s.highlightAnswers ? 1 : 0; }
+int difficultyOf(const RunSettings& s) { return static_cast<int>(s.difficultyLevel); }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Groups, RadioMenuTest, ::testing::Values(
-    RadioCase{"print_completed", &V::printCompletedItem, printModeOf,  0, kPrintGroup},
-    RadioCase{"print_puzzles",   &V::printPuzzlesItem,   printModeOf,  1, kPrintGroup},
-    RadioCase{"print_both",      &V::printBothItem,      printModeOf,  2, kPrintGroup},
-    RadioCase{"highlight_yes",   &V::highlightYesItem,   highlightOf,  1, kHighlightGroup},
-    RadioCase{"highlight_no",    &V::highlightNoItem,    highlightOf,  0, kHighlightGroup},
-    RadioCase{"easy",            &V::easyItem,           difficultyOf, 1, kDifficultyGroup},
-    RadioCase{"challenging",     &V::challengingItem,    difficultyOf, 3, kDifficultyGroup}),
+    RadioCase{"print_completed", &C::printCompletedItem, printModeOf,  0, kPrintGroup},
+    RadioCase{"print_puzzles",   &C::printPuzzlesItem,   printModeOf,  1, kPrintGroup},
+    RadioCase{"print_both",      &C::printBothItem,      printModeOf,  2, kPrintGroup},
+    RadioCase{"highlight_yes",   &C::highlightYesItem,   highlightOf,  1, kHighlightGroup},
+    RadioCase{"highlight_no",    &C::highlightNoItem,    highlightOf,  0, kHighlightGroup},
+    RadioCase{"easy",            &C::easyItem,           difficultyOf, 1, kDifficultyGroup},
+    RadioCase{"challenging",     &C::challengingItem,    difficultyOf, 3, kDifficultyGroup}),
     [](const auto& p) { return std::string(p.param.item); });
 // clang-format on
 
 TEST_F(OptionsTest, EasyChosenTwiceStaysChosen) {
-  w().easyItem->trigger();
-  w().easyItem->trigger();
-  EXPECT_EQ(w().difficultyLevel, DifficultyLevel::Easy);
-  EXPECT_TRUE(w().easyItem->isChecked());
-  EXPECT_FALSE(w().challengingItem->isChecked());
+  easyItem()->trigger();
+  easyItem()->trigger();
+  EXPECT_EQ(w().settings().difficultyLevel, DifficultyLevel::Easy);
+  EXPECT_TRUE(easyItem()->isChecked());
+  EXPECT_FALSE(challengingItem()->isChecked());
 }
 
 // --- the check boxes of the properties page ---
@@ -209,16 +211,16 @@ const BoxCase kBoxCases[] = {
 class PageBoxes : public WindowTest {
  protected:
   CheckBox* box(PageBox b) {
-    CheckBox* boxes[] = {w().mainLinesBox,
-                         w().allDiagonalsBox,
-                         w().onlyMainCrossDiagonalsBox,
-                         w().allCrossDiagonalsBox,
-                         w().onlyMainCrossLinesBox,
-                         w().allCrossLinesBox,
-                         w().onlyMainScatteredCrossDiagonalsBox,
-                         w().allScatteredCrossDiagonalsBox,
-                         w().onlyMainScatteredCrossLinesBox,
-                         w().allScatteredCrossLinesBox};
+    CheckBox* boxes[] = {mainLinesBox(),
+                         allDiagonalsBox(),
+                         onlyMainCrossDiagonalsBox(),
+                         allCrossDiagonalsBox(),
+                         onlyMainCrossLinesBox(),
+                         allCrossLinesBox(),
+                         onlyMainScatteredCrossDiagonalsBox(),
+                         allScatteredCrossDiagonalsBox(),
+                         onlyMainScatteredCrossLinesBox(),
+                         allScatteredCrossLinesBox()};
     return boxes[b];
   }
 
@@ -274,16 +276,16 @@ class CheckBoxTest : public PageBoxes,
 
 TEST_P(CheckBoxTest, ClicksLeaveTheseTicksAndFields) {
   const auto& [c, mode] = GetParam();
-  w().choosePropertiesItem->trigger();
+  choosePropertiesItem()->trigger();
   for (const PageBox b : c.clicks) userClicks(b, mode);
   if (c.pressDone) {
     if (mode == CodeTicks::RaiseHandlers) {
-      clickWithMouse(w().doneButton);
+      clickWithMouse(doneButton());
     } else {
       quietly([&] { w().propertiesDoneClicked(); });
     }
-    EXPECT_TRUE(w().createButton->isVisible()) << "the main page is back";
-    EXPECT_FALSE(w().mainLinesBox->isVisible());
+    EXPECT_TRUE(createButton()->isVisible()) << "the main page is back";
+    EXPECT_FALSE(mainLinesBox()->isVisible());
   }
   EXPECT_EQ(ticks(w()), c.ticks);
   EXPECT_EQ(fields(w()), c.fields);
@@ -326,33 +328,33 @@ INSTANTIATE_TEST_SUITE_P(BothModes, ReadShapeOptionsTest,
                          });
 
 TEST_F(OptionsTest, ShapeLevelsAreReadOnlyForOrderFive) {
-  w().choosePropertiesItem->trigger();
-  clickWithMouse(w().onlyMainCrossLinesBox);
-  clickWithMouse(w().allScatteredCrossDiagonalsBox);
-  clickWithMouse(w().doneButton);
-  ASSERT_EQ(w().crossLinesProperty, PropertyLevel::OnlyMain);
+  choosePropertiesItem()->trigger();
+  clickWithMouse(onlyMainCrossLinesBox());
+  clickWithMouse(allScatteredCrossDiagonalsBox());
+  clickWithMouse(doneButton());
+  ASSERT_EQ(w().settings().crossLinesProperty, PropertyLevel::OnlyMain);
 
-  w().size7Item->trigger();
+  size7Item()->trigger();
   w().readShapeOptions();
-  EXPECT_EQ(
-      (std::array<PropertyLevel, 4>{w().crossDiagonalsProperty, w().crossLinesProperty,
-                                    w().scatteredCrossDiagonalsProperty, w().scatteredCrossLinesProperty}),
-      (std::array<PropertyLevel, 4>{}));
+  const RunSettings& s = w().settings();
+  EXPECT_EQ((std::array<PropertyLevel, 4>{s.crossDiagonalsProperty, s.crossLinesProperty,
+                                          s.scatteredCrossDiagonalsProperty, s.scatteredCrossLinesProperty}),
+            (std::array<PropertyLevel, 4>{}));
   EXPECT_EQ(ticks(w()), "1...1..1..") << "the boxes keep their ticks for a later run of order 5";
 
-  w().size5Item->trigger();
+  size5Item()->trigger();
   w().readShapeOptions();
-  EXPECT_EQ(w().crossLinesProperty, PropertyLevel::OnlyMain);
-  EXPECT_EQ(w().scatteredCrossDiagonalsProperty, PropertyLevel::All);
-  EXPECT_EQ(w().crossDiagonalsProperty, PropertyLevel::Off);
-  EXPECT_EQ(w().scatteredCrossLinesProperty, PropertyLevel::Off);
+  EXPECT_EQ(w().settings().crossLinesProperty, PropertyLevel::OnlyMain);
+  EXPECT_EQ(w().settings().scatteredCrossDiagonalsProperty, PropertyLevel::All);
+  EXPECT_EQ(w().settings().crossDiagonalsProperty, PropertyLevel::Off);
+  EXPECT_EQ(w().settings().scatteredCrossLinesProperty, PropertyLevel::Off);
   EXPECT_EQ(ticks(w()), "1...1..1..");
 }
 
 TEST_F(OptionsTest, ShapeLevelsFollowTheBoxesNotEarlierFields) {
   // A level left over from elsewhere does not survive the read.
-  w().crossDiagonalsProperty = PropertyLevel::All;
-  w().scatteredCrossLinesProperty = PropertyLevel::OnlyMain;
+  w().mainPageSettings().crossDiagonalsProperty = PropertyLevel::All;
+  w().mainPageSettings().scatteredCrossLinesProperty = PropertyLevel::OnlyMain;
   w().readShapeOptions();
   EXPECT_EQ(fields(w()), (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
 }
@@ -360,54 +362,54 @@ TEST_F(OptionsTest, ShapeLevelsFollowTheBoxesNotEarlierFields) {
 // --- the page itself ---
 
 TEST_F(OptionsTest, PropertiesPageShowsItsControlsAndHidesTheMainPage) {
-  w().choosePropertiesItem->trigger();
+  choosePropertiesItem()->trigger();
   for (QWidget* c : propertiesPageControls(w())) {
     EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
   }
-  for (QWidget* c : {static_cast<QWidget*>(w().createButton), static_cast<QWidget*>(w().infoButton),
-                     static_cast<QWidget*>(w().practiceButton), static_cast<QWidget*>(w().fillPageBox),
-                     static_cast<QWidget*>(w().sizeBox), static_cast<QWidget*>(w().magicTotalLabel)}) {
+  for (QWidget* c : {static_cast<QWidget*>(createButton()), static_cast<QWidget*>(infoButton()),
+                     static_cast<QWidget*>(practiceButton()), static_cast<QWidget*>(fillPageBox()),
+                     static_cast<QWidget*>(sizeBox()), static_cast<QWidget*>(magicTotalLabel())}) {
     EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
   }
-  EXPECT_FALSE(w().choosePropertiesItem->isEnabled());
+  EXPECT_FALSE(choosePropertiesItem()->isEnabled());
 
-  clickWithMouse(w().doneButton);
+  clickWithMouse(doneButton());
   for (QWidget* c : propertiesPageControls(w())) {
     EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
   }
-  EXPECT_TRUE(w().fillPageBox->isVisible());
-  EXPECT_TRUE(w().choosePropertiesItem->isEnabled());
+  EXPECT_TRUE(fillPageBox()->isVisible());
+  EXPECT_TRUE(choosePropertiesItem()->isEnabled());
 }
 
 TEST_F(OptionsTest, SettingsMenusWorkWhileThePageIsOpen) {
-  w().choosePropertiesItem->trigger();
-  w().easyItem->trigger();
-  w().printPuzzlesItem->trigger();
-  w().highlightNoItem->trigger();
-  EXPECT_EQ(w().difficultyLevel, DifficultyLevel::Easy);
-  EXPECT_EQ(w().printMode, PrintMode::Puzzles);
-  EXPECT_EQ(w().highlightAnswers, 0);
-  EXPECT_TRUE(w().mainLinesBox->isVisible()) << "the page stays open";
-  w().choosePropertiesItem->trigger();  // disabled: nothing happens
-  EXPECT_TRUE(w().mainLinesBox->isVisible());
-  EXPECT_FALSE(w().createButton->isVisible());
+  choosePropertiesItem()->trigger();
+  easyItem()->trigger();
+  printPuzzlesItem()->trigger();
+  highlightNoItem()->trigger();
+  EXPECT_EQ(w().settings().difficultyLevel, DifficultyLevel::Easy);
+  EXPECT_EQ(w().settings().printMode, PrintMode::Puzzles);
+  EXPECT_EQ(w().settings().highlightAnswers, 0);
+  EXPECT_TRUE(mainLinesBox()->isVisible()) << "the page stays open";
+  choosePropertiesItem()->trigger();  // disabled: nothing happens
+  EXPECT_TRUE(mainLinesBox()->isVisible());
+  EXPECT_FALSE(createButton()->isVisible());
 }
 
 TEST_F(OptionsTest, ThirteenChosenWhileThePageIsOpenThenDone) {
-  w().choosePropertiesItem->trigger();
-  w().size13Item->trigger();
-  EXPECT_FALSE(w().magicTotalLabel->isVisible());
-  clickWithMouse(w().doneButton);
-  EXPECT_EQ(textOf(w().magicTotalLabel), "Magic Total = 1105");
-  EXPECT_EQ(textOf(w().lastNumberLabel), "Last number equals: 169");
-  EXPECT_EQ(textOf(w().countingQuestionLabel), "How many (13 by 13) \"Complete\" Magic Squares are there?:");
-  EXPECT_EQ(textOf(w().sizeBox), "13");
-  EXPECT_EQ(textOf(w().printCountBox), "4") << "four squares of 13 fit one page";
-  EXPECT_TRUE(w().magicTotalLabel->isVisible());
-  EXPECT_FALSE(w().largerThanPageLabel->isVisible());
-  EXPECT_TRUE(w().practiceButton->isEnabled());
-  EXPECT_TRUE(w().size13Item->isChecked());
-  EXPECT_FALSE(w().size5Item->isChecked());
+  choosePropertiesItem()->trigger();
+  size13Item()->trigger();
+  EXPECT_FALSE(magicTotalLabel()->isVisible());
+  clickWithMouse(doneButton());
+  EXPECT_EQ(textOf(magicTotalLabel()), "Magic Total = 1105");
+  EXPECT_EQ(textOf(lastNumberLabel()), "Last number equals: 169");
+  EXPECT_EQ(textOf(countingQuestionLabel()), "How many (13 by 13) \"Complete\" Magic Squares are there?:");
+  EXPECT_EQ(textOf(sizeBox()), "13");
+  EXPECT_EQ(textOf(printCountBox()), "4") << "four squares of 13 fit one page";
+  EXPECT_TRUE(magicTotalLabel()->isVisible());
+  EXPECT_FALSE(largerThanPageLabel()->isVisible());
+  EXPECT_TRUE(practiceButton()->isEnabled());
+  EXPECT_TRUE(size13Item()->isChecked());
+  EXPECT_FALSE(size5Item()->isChecked());
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 using Pages = WindowTest;
 using Form = Velmora::MainPageForm;
 
-// The menus on the bar, by the window's members.
+// The menus shown on the bar, as the menu objects themselves.
 std::vector<QMenu*> barMenus(Velmora& v) {
   std::vector<QMenu*> menus;
   for (QAction* a : v.menuBar()->actions()) {
@@ -36,7 +36,7 @@ std::vector<std::string> shownOf(Velmora& v, Page page) {
   std::vector<std::string> names;
   for (const ControlDescription& d : windowControls()) {
     if (d.page != page) continue;
-    auto* c = v.clientArea->findChild<QWidget*>(QString::fromLatin1(d.name));
+    auto* c = controlsOf(v).clientArea()->findChild<QWidget*>(QString::fromLatin1(d.name));
     if (!c->isHidden()) names.push_back(d.name);
   }
   return names;
@@ -66,59 +66,56 @@ TEST_F(Pages, SidePageLeavesTheSettingsMenus) {
   openInfoPage(w());
   EXPECT_TRUE(shownOf(w(), Page::Main).empty());
   EXPECT_EQ(shownOf(w(), Page::Info).size(), 9u);
-  EXPECT_TRUE(w().backButton->isEnabled());
-  EXPECT_EQ(barMenus(w()), (std::vector<QMenu*>{w().printOptionsMenu, w().puzzleModeMenu, w().sizeMenu}));
-  EXPECT_FALSE(w().choosePropertiesItem->isEnabled());
-  EXPECT_FALSE(w().printCountBox->isEnabled());
-  EXPECT_FALSE(w().sizeBox->isEnabled());
-  EXPECT_FALSE(w().createButton->isEnabled());
-  EXPECT_FALSE(w().firstSpareBox->isHidden());
-  EXPECT_FALSE(w().secondSpareBox->isHidden());
+  EXPECT_TRUE(backButton()->isEnabled());
+  EXPECT_EQ(barMenus(w()), (std::vector<QMenu*>{printOptionsMenu(), puzzleModeMenu(), sizeMenu()}));
+  EXPECT_FALSE(choosePropertiesItem()->isEnabled());
+  EXPECT_FALSE(printCountBox()->isEnabled());
+  EXPECT_FALSE(sizeBox()->isEnabled());
+  EXPECT_FALSE(createButton()->isEnabled());
+  EXPECT_FALSE(firstSpareBox()->isHidden());
+  EXPECT_FALSE(secondSpareBox()->isHidden());
   closeInfoPage(w());
   EXPECT_TRUE(shownOf(w(), Page::Info).empty());
-  EXPECT_FALSE(w().backButton->isEnabled());
+  EXPECT_FALSE(backButton()->isEnabled());
   EXPECT_EQ(shownOf(w(), Page::Main).size(), 24u);  // all but "(Larger than Page)"
   EXPECT_EQ(barMenus(w()),
-            (std::vector<QMenu*>{w().optionsMenu, w().printOptionsMenu, w().puzzleModeMenu, w().sizeMenu}));
-  EXPECT_TRUE(w().choosePropertiesItem->isEnabled());
-  for (QWidget* c :
-       {static_cast<QWidget*>(w().createButton), static_cast<QWidget*>(w().infoButton),
-        static_cast<QWidget*>(w().practiceButton), static_cast<QWidget*>(w().printCountBox),
-        static_cast<QWidget*>(w().sizeBox), static_cast<QWidget*>(w().blankCountBox),
-        static_cast<QWidget*>(w().startNumberBox), static_cast<QWidget*>(w().distanceBox),
-        static_cast<QWidget*>(w().printCountLabel), static_cast<QWidget*>(w().blankCountLabel)}) {
+            (std::vector<QMenu*>{optionsMenu(), printOptionsMenu(), puzzleModeMenu(), sizeMenu()}));
+  EXPECT_TRUE(choosePropertiesItem()->isEnabled());
+  for (QWidget* c : {static_cast<QWidget*>(createButton()), static_cast<QWidget*>(infoButton()),
+                     static_cast<QWidget*>(practiceButton()), static_cast<QWidget*>(printCountBox()),
+                     static_cast<QWidget*>(sizeBox()), static_cast<QWidget*>(blankCountBox()),
+                     static_cast<QWidget*>(startNumberBox()), static_cast<QWidget*>(distanceBox()),
+                     static_cast<QWidget*>(printCountLabel()), static_cast<QWidget*>(blankCountLabel())}) {
     EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
   }
 }
 
 TEST_F(Pages, PropertiesPageShowsItsControlsWithTheirTicks) {
-  w().allCrossDiagonalsBox->setChecked(true);
+  allCrossDiagonalsBox()->setChecked(true);
   openPropertiesPage(w());
   EXPECT_EQ(shownOf(w(), Page::Properties).size(), 17u);
-  EXPECT_TRUE(w().allCrossDiagonalsBox->isChecked());
-  EXPECT_TRUE(w().mainLinesBox->isChecked());
+  EXPECT_TRUE(allCrossDiagonalsBox()->isChecked());
+  EXPECT_TRUE(mainLinesBox()->isChecked());
   closePropertiesPage(w());
   EXPECT_TRUE(shownOf(w(), Page::Properties).empty());
-  EXPECT_TRUE(w().allCrossDiagonalsBox->isChecked());
+  EXPECT_TRUE(allCrossDiagonalsBox()->isChecked());
 }
 
 class CreateStaysDisabled : public WindowTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(CreateStaysDisabled, AcrossASidePage) {
-  retype(w().sizeBox, "103");
-  ASSERT_FALSE(w().createButton->isEnabled());
+  retype(sizeBox(), "103");
+  ASSERT_FALSE(createButton()->isEnabled());
   const bool info = GetParam();
   info ? openInfoPage(w()) : openPropertiesPage(w());
-  EXPECT_EQ(w().createWasDisabled, 1);
   info ? closeInfoPage(w()) : closePropertiesPage(w());
-  EXPECT_FALSE(w().createButton->isEnabled());
-  EXPECT_FALSE(w().createButton->isHidden());
+  EXPECT_FALSE(createButton()->isEnabled());
+  EXPECT_FALSE(createButton()->isHidden());
   // With a size the batch run accepts, the next visit records it enabled.
-  retype(w().sizeBox, "101");
+  retype(sizeBox(), "101");
   info ? openInfoPage(w()) : openPropertiesPage(w());
-  EXPECT_EQ(w().createWasDisabled, 0);
   info ? closeInfoPage(w()) : closePropertiesPage(w());
-  EXPECT_TRUE(w().createButton->isEnabled());
+  EXPECT_TRUE(createButton()->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(InfoAndProperties, CreateStaysDisabled, ::testing::Bool(),
@@ -127,82 +124,78 @@ INSTANTIATE_TEST_SUITE_P(InfoAndProperties, CreateStaysDisabled, ::testing::Bool
                          });
 
 TEST_F(Pages, SizeChosenOnASidePageEnablesCreateAndIsFitted) {
-  retype(w().sizeBox, "103");
+  retype(sizeBox(), "103");
   openInfoPage(w());
-  w().size7Item->trigger();
+  size7Item()->trigger();
   closeInfoPage(w());
-  EXPECT_TRUE(w().createButton->isEnabled());
-  EXPECT_EQ(w().squareSize, 7);
-  EXPECT_EQ(w().cellWidth, 24);
-  EXPECT_TRUE(w().practiceButton->isEnabled());
-  EXPECT_TRUE(w().largerThanPageLabel->isHidden());
+  EXPECT_TRUE(createButton()->isEnabled());
+  EXPECT_EQ(w().settings().squareSize, 7);
+  EXPECT_EQ(w().cellWidth(), 24);
+  EXPECT_TRUE(practiceButton()->isEnabled());
+  EXPECT_TRUE(largerThanPageLabel()->isHidden());
 }
 
 TEST_F(Pages, ReturnFollowsTheCurrentSquare) {
-  retype(w().sizeBox, "29");
+  retype(sizeBox(), "29");
   openPropertiesPage(w());
-  w().squareSize = 29;
-  w().startNumber = 1000;  // as if typed before: cells 32 wide
+  w().mainPageSettings().squareSize = 29;
+  w().mainPageSettings().startNumber = 1000;  // as if typed before: cells 32 wide
   closePropertiesPage(w());
-  EXPECT_FALSE(w().largerThanPageLabel->isHidden());
-  EXPECT_FALSE(w().practiceButton->isEnabled());
+  EXPECT_FALSE(largerThanPageLabel()->isHidden());
+  EXPECT_FALSE(practiceButton()->isEnabled());
   openPropertiesPage(w());
-  w().startNumber = 1;
+  w().mainPageSettings().startNumber = 1;
   closePropertiesPage(w());
-  EXPECT_TRUE(w().largerThanPageLabel->isHidden());
-  EXPECT_TRUE(w().practiceButton->isEnabled());
+  EXPECT_TRUE(largerThanPageLabel()->isHidden());
+  EXPECT_TRUE(practiceButton()->isEnabled());
 }
 
 TEST_F(Pages, BatchRunScreenAndBack) {
-  retype(w().sizeBox, "103");
+  retype(sizeBox(), "103");
   w().hideMainPage(Form::BatchRun);
   w().showRunMenu(Velmora::RunMenuForm::Printing);
   EXPECT_TRUE(shownOf(w(), Page::Main).empty());
-  EXPECT_EQ(barMenus(w()), (std::vector<QMenu*>{w().runMenu}));
-  EXPECT_TRUE(w().abortPrintingItem->isVisible());
-  EXPECT_FALSE(w().newSquareItem->isVisible());
-  EXPECT_FALSE(w().startOverItem->isVisible());
-  EXPECT_FALSE(w().quitPlayingItem->isVisible());
+  EXPECT_EQ(barMenus(w()), (std::vector<QMenu*>{runMenu()}));
+  EXPECT_TRUE(abortPrintingItem()->isVisible());
+  EXPECT_FALSE(newSquareItem()->isVisible());
+  EXPECT_FALSE(startOverItem()->isVisible());
+  EXPECT_FALSE(quitPlayingItem()->isVisible());
   w().setWindowTitle(QStringLiteral("Creating"));
   w().restoreTitleCaption();
   w().showMainPage(Form::BatchRun);
   EXPECT_EQ(w().windowTitle(), "Velmora");
-  EXPECT_EQ(w().pageX, 8);
-  EXPECT_EQ(w().pageY, 8);
   EXPECT_EQ(barMenus(w()),
-            (std::vector<QMenu*>{w().optionsMenu, w().printOptionsMenu, w().puzzleModeMenu, w().sizeMenu}));
+            (std::vector<QMenu*>{optionsMenu(), printOptionsMenu(), puzzleModeMenu(), sizeMenu()}));
   // After a batch run Create is enabled whatever it was before.
-  EXPECT_TRUE(w().createButton->isEnabled());
-  EXPECT_FALSE(w().practiceButton->isEnabled());  // the fit test ran: 103 does not fit
-  EXPECT_FALSE(w().largerThanPageLabel->isHidden());
+  EXPECT_TRUE(createButton()->isEnabled());
+  EXPECT_FALSE(practiceButton()->isEnabled());  // the fit test ran: 103 does not fit
+  EXPECT_FALSE(largerThanPageLabel()->isHidden());
 }
 
 TEST_F(Pages, PracticeScreenAndBack) {
-  retype(w().startNumberBox, "1000");
-  w().size29Item->trigger();  // does not fit: practice would not be offered, but the
-                              // practice form must not run the fit test anyway
-  ASSERT_FALSE(w().practiceButton->isEnabled());
+  retype(startNumberBox(), "1000");
+  size29Item()->trigger();  // does not fit: practice would not be offered, but the
+                            // practice form must not run the fit test anyway
+  ASSERT_FALSE(practiceButton()->isEnabled());
   w().hideMainPage(Form::Practice);
   w().showRunMenu(Velmora::RunMenuForm::Practice);
-  EXPECT_EQ(w().createWasDisabled, 0);
-  EXPECT_EQ(barMenus(w()), (std::vector<QMenu*>{w().runMenu}));
-  EXPECT_FALSE(w().abortPrintingItem->isVisible());
-  EXPECT_TRUE(w().newSquareItem->isVisible());
-  EXPECT_TRUE(w().startOverItem->isVisible());
-  EXPECT_TRUE(w().quitPlayingItem->isVisible());
+  EXPECT_EQ(barMenus(w()), (std::vector<QMenu*>{runMenu()}));
+  EXPECT_FALSE(abortPrintingItem()->isVisible());
+  EXPECT_TRUE(newSquareItem()->isVisible());
+  EXPECT_TRUE(startOverItem()->isVisible());
+  EXPECT_TRUE(quitPlayingItem()->isVisible());
   w().showMainPage(Form::Practice);
-  EXPECT_TRUE(w().practiceButton->isEnabled());
-  EXPECT_TRUE(w().largerThanPageLabel->isHidden());
-  EXPECT_TRUE(w().createButton->isEnabled());
-  EXPECT_FALSE(w().runMenu->menuAction()->isVisible());
+  EXPECT_TRUE(practiceButton()->isEnabled());
+  EXPECT_TRUE(largerThanPageLabel()->isHidden());
+  EXPECT_TRUE(createButton()->isEnabled());
+  EXPECT_FALSE(runMenu()->menuAction()->isVisible());
 }
 
 TEST_F(Pages, PracticeKeepsCreateDisabled) {
-  retype(w().sizeBox, "103");
+  retype(sizeBox(), "103");
   w().hideMainPage(Form::Practice);
-  EXPECT_EQ(w().createWasDisabled, 1);
   w().showMainPage(Form::Practice);
-  EXPECT_FALSE(w().createButton->isEnabled());
+  EXPECT_FALSE(createButton()->isEnabled());
 }
 
 // The keyboard on every page: where the focus is once the page is shown,
@@ -233,7 +226,6 @@ std::vector<std::string> namesOf(const Widgets& widgets) {
 
 class KeyboardFocus : public WindowTest, public ::testing::WithParamInterface<FocusCase> {
  public:
-  Velmora& window() { return w(); }
   // A click in the middle of the control, on whatever lies there.
   void clickControl(QWidget* control) { clickClientAt(control->geometry().center()); }
 };
@@ -258,9 +250,12 @@ TEST_P(KeyboardFocus, TabVisitsExactlyTheListedStopsOfThePage) {
 }
 
 Widgets mainStops(Velmora& v) {
-  return {v.firstSpareBox,  v.secondSpareBox,      v.createButton,  v.infoButton,     v.practiceButton,
-          v.sizeBox,        v.printCountBox,       v.blankCountBox, v.startNumberBox, v.distanceBox,
-          v.randomStartBox, v.randomStartCountBox, v.fillPageBox};
+  const ControlsOf controls(v);
+  return {controls.firstSpareBox(), controls.secondSpareBox(), controls.createButton(),
+          controls.infoButton(),    controls.practiceButton(), controls.sizeBox(),
+          controls.printCountBox(), controls.blankCountBox(),  controls.startNumberBox(),
+          controls.distanceBox(),   controls.randomStartBox(), controls.randomStartCountBox(),
+          controls.fillPageBox()};
 }
 
 // Back on the main page the focus is on its first control, the create button.
@@ -273,43 +268,45 @@ Widgets mainStopsFromCreate(Velmora& v) {
 INSTANTIATE_TEST_SUITE_P(
     Pages, KeyboardFocus,
     ::testing::Values(FocusCase{"main_page_at_start", [](KeyboardFocus&) {}, mainStops},
-                      FocusCase{"information_page",
-                                [](KeyboardFocus& f) { f.clickControl(f.window().infoButton); },
+                      FocusCase{"information_page", [](KeyboardFocus& f) { f.clickControl(f.infoButton()); },
                                 [](Velmora& v) -> Widgets {
-                                  return {v.backButton, v.firstSpareBox, v.secondSpareBox,
-                                          v.majorDiagonalPicture, v.minorDiagonalPicture};
+                                  const ControlsOf controls(v);
+                                  return {controls.backButton(), controls.firstSpareBox(),
+                                          controls.secondSpareBox(), controls.majorDiagonalPicture(),
+                                          controls.minorDiagonalPicture()};
                                 }},
                       FocusCase{"properties_page",
-                                [](KeyboardFocus& f) { f.window().choosePropertiesItem->trigger(); },
+                                [](KeyboardFocus& f) { f.choosePropertiesItem()->trigger(); },
                                 [](Velmora& v) -> Widgets {
-                                  return {v.onlyMainCrossDiagonalsBox,
-                                          v.allCrossDiagonalsBox,
-                                          v.onlyMainCrossLinesBox,
-                                          v.allCrossLinesBox,
-                                          v.onlyMainScatteredCrossDiagonalsBox,
-                                          v.allScatteredCrossDiagonalsBox,
-                                          v.onlyMainScatteredCrossLinesBox,
-                                          v.allScatteredCrossLinesBox,
-                                          v.mainLinesBox,
-                                          v.allDiagonalsBox,
-                                          v.doneButton,
-                                          v.crossDiagonalsPicture,
-                                          v.scatteredCrossLinesPicture,
-                                          v.scatteredCrossDiagonalsPicture,
-                                          v.crossLinesPicture,
-                                          v.firstSpareBox,
-                                          v.secondSpareBox};
+                                  const ControlsOf controls(v);
+                                  return {controls.onlyMainCrossDiagonalsBox(),
+                                          controls.allCrossDiagonalsBox(),
+                                          controls.onlyMainCrossLinesBox(),
+                                          controls.allCrossLinesBox(),
+                                          controls.onlyMainScatteredCrossDiagonalsBox(),
+                                          controls.allScatteredCrossDiagonalsBox(),
+                                          controls.onlyMainScatteredCrossLinesBox(),
+                                          controls.allScatteredCrossLinesBox(),
+                                          controls.mainLinesBox(),
+                                          controls.allDiagonalsBox(),
+                                          controls.doneButton(),
+                                          controls.crossDiagonalsPicture(),
+                                          controls.scatteredCrossLinesPicture(),
+                                          controls.scatteredCrossDiagonalsPicture(),
+                                          controls.crossLinesPicture(),
+                                          controls.firstSpareBox(),
+                                          controls.secondSpareBox()};
                                 }},
                       FocusCase{"main_page_back_from_information",
                                 [](KeyboardFocus& f) {
-                                  f.clickControl(f.window().infoButton);
-                                  f.clickControl(f.window().backButton);
+                                  f.clickControl(f.infoButton());
+                                  f.clickControl(f.backButton());
                                 },
                                 mainStopsFromCreate},
                       FocusCase{"main_page_back_from_properties",
                                 [](KeyboardFocus& f) {
-                                  f.window().choosePropertiesItem->trigger();
-                                  f.clickControl(f.window().doneButton);
+                                  f.choosePropertiesItem()->trigger();
+                                  f.clickControl(f.doneButton());
                                 },
                                 mainStopsFromCreate}),
     CaseName());

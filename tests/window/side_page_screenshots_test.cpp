@@ -27,7 +27,7 @@ struct PageShot {
   const char* name;
   const char* file;
   bool infoPage;
-  std::vector<std::pair<PictureBox * Velmora::*, pictures::Picture>> pictures;
+  std::vector<std::pair<ControlLookup<PictureBox>, pictures::Picture>> pictures;
 };
 
 void PrintTo(const PageShot& p, std::ostream* os) { *os << p.name; }
@@ -53,14 +53,14 @@ class SidePageScreenshotTest : public WindowTest, public ::testing::WithParamInt
 TEST_P(SidePageScreenshotTest, PicturesAppearInTheirBoxes) {
   const PageShot& page = GetParam();
   if (page.infoPage) {
-    QTest::mouseClick(w().infoButton, Qt::LeftButton, {}, w().infoButton->rect().center());
+    QTest::mouseClick(infoButton(), Qt::LeftButton, {}, infoButton()->rect().center());
   } else {
-    w().choosePropertiesItem->trigger();
+    choosePropertiesItem()->trigger();
   }
   const QImage shot = capture();
   ASSERT_FALSE(shot.isNull());
-  for (const auto& [member, picture] : page.pictures) {
-    PictureBox* box = w().*member;
+  for (const auto& [lookup, picture] : page.pictures) {
+    PictureBox* box = (this->*lookup)();
     ASSERT_TRUE(box->isVisible());
     const QImage image = pictureImage(picture);
     const QRect inside = box->contentsRect();
@@ -84,8 +84,8 @@ TEST_P(SidePageScreenshotTest, PicturesAppearInTheirBoxes) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(TwoPages, SidePageScreenshotTest, ::testing::Values(
-    PageShot{"InfoPage",       "info-page.png",       true,  {{&Velmora::majorDiagonalPicture, pictures::Picture::MajorDiagonal}, {&Velmora::minorDiagonalPicture, pictures::Picture::MinorDiagonal}}},
-    PageShot{"PropertiesPage", "properties-page.png", false, {{&Velmora::crossDiagonalsPicture, pictures::Picture::CrossDiagonals}, {&Velmora::crossLinesPicture, pictures::Picture::CrossLines}, {&Velmora::scatteredCrossDiagonalsPicture, pictures::Picture::ScatteredCrossDiagonals}, {&Velmora::scatteredCrossLinesPicture, pictures::Picture::ScatteredCrossLines}}}),
+    PageShot{"InfoPage",       "info-page.png",       true,  {{&WindowControls::majorDiagonalPicture, pictures::Picture::MajorDiagonal}, {&WindowControls::minorDiagonalPicture, pictures::Picture::MinorDiagonal}}},
+    PageShot{"PropertiesPage", "properties-page.png", false, {{&WindowControls::crossDiagonalsPicture, pictures::Picture::CrossDiagonals}, {&WindowControls::crossLinesPicture, pictures::Picture::CrossLines}, {&WindowControls::scatteredCrossDiagonalsPicture, pictures::Picture::ScatteredCrossDiagonals}, {&WindowControls::scatteredCrossLinesPicture, pictures::Picture::ScatteredCrossLines}}}),
     test::CaseName());
 // clang-format on
 

@@ -44,7 +44,8 @@ struct ControlState {
 };
 std::map<std::string, ControlState> controlStates(Velmora& w) {
   std::map<std::string, ControlState> states;
-  for (QWidget* c : w.clientArea->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+  for (QWidget* c :
+       controlsOf(w).clientArea()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     states[c->objectName().toStdString()] = {c->isVisible(), c->isEnabled(), textOf(c)};
   }
   return states;
@@ -62,10 +63,10 @@ struct SidePage {
 void PrintTo(const SidePage& p, std::ostream* os) { *os << p.name; }
 
 const SidePage kSidePages[] = {
-    {"InfoPage", [](Velmora& w) { clickWithMouse(w.infoButton); },
-     [](Velmora& w) { clickWithMouse(w.backButton); }, infoPageControls},
-    {"PropertiesPage", [](Velmora& w) { w.choosePropertiesItem->trigger(); },
-     [](Velmora& w) { clickWithMouse(w.doneButton); }, propertiesPageControls},
+    {"InfoPage", [](Velmora& w) { clickWithMouse(controlsOf(w).infoButton()); },
+     [](Velmora& w) { clickWithMouse(controlsOf(w).backButton()); }, infoPageControls},
+    {"PropertiesPage", [](Velmora& w) { controlsOf(w).choosePropertiesItem()->trigger(); },
+     [](Velmora& w) { clickWithMouse(controlsOf(w).doneButton()); }, propertiesPageControls},
 };
 
 class SidePageTest : public WindowTest, public ::testing::WithParamInterface<SidePage> {};
@@ -76,81 +77,81 @@ TEST_P(SidePageTest, OpenAndCloseWithTheStartUpSettings) {
   for (QWidget* c : GetParam().controls(w())) {
     EXPECT_TRUE(c->isVisible() && c->isEnabled()) << c->objectName().toStdString();
   }
-  for (QWidget* c : {static_cast<QWidget*>(w().createButton), static_cast<QWidget*>(w().infoButton),
-                     static_cast<QWidget*>(w().practiceButton), static_cast<QWidget*>(w().fillPageBox),
-                     static_cast<QWidget*>(w().largerThanPageLabel)}) {
+  for (QWidget* c : {static_cast<QWidget*>(createButton()), static_cast<QWidget*>(infoButton()),
+                     static_cast<QWidget*>(practiceButton()), static_cast<QWidget*>(fillPageBox()),
+                     static_cast<QWidget*>(largerThanPageLabel())}) {
     EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
   }
   GetParam().close(w());
   EXPECT_EQ(controlStates(w()), before) << "the main page looks as before";
-  EXPECT_FALSE(w().largerThanPageLabel->isVisible());
-  EXPECT_TRUE(w().practiceButton->isEnabled());
-  EXPECT_TRUE(w().createButton->isEnabled());
+  EXPECT_FALSE(largerThanPageLabel()->isVisible());
+  EXPECT_TRUE(practiceButton()->isEnabled());
+  EXPECT_TRUE(createButton()->isEnabled());
 }
 
 TEST_P(SidePageTest, BarWhileThePageIsOpen) {
   GetParam().open(w());
   EXPECT_EQ(visibleBarMenus(w().menuBar()),
             (std::vector<std::string>{"Print Options", "Puzzle-mode", "Size of Square"}));
-  EXPECT_FALSE(w().choosePropertiesItem->isEnabled());
-  EXPECT_TRUE(w().easyItem->isEnabled());
-  EXPECT_TRUE(w().printBothItem->isEnabled());
-  EXPECT_TRUE(w().size7Item->isEnabled());
+  EXPECT_FALSE(choosePropertiesItem()->isEnabled());
+  EXPECT_TRUE(easyItem()->isEnabled());
+  EXPECT_TRUE(printBothItem()->isEnabled());
+  EXPECT_TRUE(size7Item()->isEnabled());
   GetParam().close(w());
   EXPECT_EQ(visibleBarMenus(w().menuBar()),
             (std::vector<std::string>{"Options", "Print Options", "Puzzle-mode", "Size of Square"}));
-  EXPECT_TRUE(w().choosePropertiesItem->isEnabled());
+  EXPECT_TRUE(choosePropertiesItem()->isEnabled());
 }
 
 TEST_P(SidePageTest, CreateStaysDisabledAfterSize103) {
-  retype(w().sizeBox, QStringLiteral("103"));
-  ASSERT_FALSE(w().createButton->isEnabled());
+  retype(sizeBox(), QStringLiteral("103"));
+  ASSERT_FALSE(createButton()->isEnabled());
   GetParam().open(w());
   GetParam().close(w());
-  EXPECT_FALSE(w().createButton->isEnabled());
-  EXPECT_TRUE(w().createButton->isVisible());
+  EXPECT_FALSE(createButton()->isEnabled());
+  EXPECT_TRUE(createButton()->isVisible());
 }
 
 TEST_P(SidePageTest, SevenChosenWhileOpenEnablesCreateAgain) {
-  retype(w().sizeBox, QStringLiteral("103"));
-  ASSERT_FALSE(w().createButton->isEnabled());
+  retype(sizeBox(), QStringLiteral("103"));
+  ASSERT_FALSE(createButton()->isEnabled());
   GetParam().open(w());
-  w().size7Item->trigger();
+  size7Item()->trigger();
   GetParam().close(w());
-  EXPECT_TRUE(w().createButton->isEnabled()) << "the size handler enabled it";
-  EXPECT_EQ(textOf(w().magicTotalLabel), "Magic Total = 175");
-  EXPECT_FALSE(w().largerThanPageLabel->isVisible());
+  EXPECT_TRUE(createButton()->isEnabled()) << "the size handler enabled it";
+  EXPECT_EQ(textOf(magicTotalLabel()), "Magic Total = 175");
+  EXPECT_FALSE(largerThanPageLabel()->isVisible());
 }
 
 TEST_P(SidePageTest, StartNumber1000AndSize29ChosenWhileOpen) {
-  retype(w().startNumberBox, QStringLiteral("1000"));
-  ASSERT_EQ(w().startNumber, 1000);
+  retype(startNumberBox(), QStringLiteral("1000"));
+  ASSERT_EQ(w().settings().startNumber, 1000);
   GetParam().open(w());
   const std::map<std::string, ControlState> open = controlStates(w());
-  w().size29Item->trigger();
-  EXPECT_FALSE(w().largerThanPageLabel->isVisible()) << "no warning on a side page";
+  size29Item()->trigger();
+  EXPECT_FALSE(largerThanPageLabel()->isVisible()) << "no warning on a side page";
   for (QWidget* c : GetParam().controls(w())) {
     EXPECT_EQ(controlStates(w()).at(c->objectName().toStdString()), open.at(c->objectName().toStdString()))
         << c->objectName().toStdString() << " unchanged";
   }
   GetParam().close(w());
-  EXPECT_EQ(w().cellWidth, 32);
-  EXPECT_TRUE(w().largerThanPageLabel->isVisible());
-  EXPECT_FALSE(w().practiceButton->isEnabled());
-  EXPECT_EQ(textOf(w().magicTotalLabel), "Magic Total = 41180");
-  EXPECT_EQ(textOf(w().lastNumberLabel), "Last number equals: 1840");
-  EXPECT_EQ(textOf(w().countingQuestionLabel), "How many (29 by 29) \"Complete\" Magic Squares are there?:");
+  EXPECT_EQ(w().cellWidth(), 32);
+  EXPECT_TRUE(largerThanPageLabel()->isVisible());
+  EXPECT_FALSE(practiceButton()->isEnabled());
+  EXPECT_EQ(textOf(magicTotalLabel()), "Magic Total = 41180");
+  EXPECT_EQ(textOf(lastNumberLabel()), "Last number equals: 1840");
+  EXPECT_EQ(textOf(countingQuestionLabel()), "How many (29 by 29) \"Complete\" Magic Squares are there?:");
 }
 
 TEST_P(SidePageTest, ReturnFollowsTheCurrentSquareWhenItFitsAgain) {
-  retype(w().startNumberBox, QStringLiteral("1000"));
-  w().size29Item->trigger();
-  ASSERT_TRUE(w().largerThanPageLabel->isVisible());
+  retype(startNumberBox(), QStringLiteral("1000"));
+  size29Item()->trigger();
+  ASSERT_TRUE(largerThanPageLabel()->isVisible());
   GetParam().open(w());
-  w().size7Item->trigger();
+  size7Item()->trigger();
   GetParam().close(w());
-  EXPECT_FALSE(w().largerThanPageLabel->isVisible());
-  EXPECT_TRUE(w().practiceButton->isEnabled());
+  EXPECT_FALSE(largerThanPageLabel()->isVisible());
+  EXPECT_TRUE(practiceButton()->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPages, SidePageTest, ::testing::ValuesIn(kSidePages), CaseName());
@@ -160,31 +161,32 @@ INSTANTIATE_TEST_SUITE_P(BothPages, SidePageTest, ::testing::ValuesIn(kSidePages
 using InfoPageTest = WindowTest;
 
 TEST_F(InfoPageTest, ShowsItsTextsAndTheBackButton) {
-  ASSERT_FALSE(w().backButton->isEnabled());
-  clickWithMouse(w().infoButton);
-  EXPECT_EQ(w().magicSquareHeading->text().toStdString(), info_page::kMagicSquareHeading);
-  EXPECT_EQ(w().magicSquareText->text().toStdString(), info_page::kMagicSquareText);
-  EXPECT_EQ(w().completeSquareHeading->text().toStdString(), info_page::kCompleteSquareHeading);
-  EXPECT_EQ(w().completeSquareText->text().toStdString(), info_page::kCompleteSquareText);
-  EXPECT_EQ(w().majorDiagonalCaption->text().toStdString(), info_page::kMajorDiagonalCaption);
-  EXPECT_EQ(w().minorDiagonalCaption->text().toStdString(), info_page::kMinorDiagonalCaption);
-  EXPECT_EQ(w().completeSquareText->text().size(), 555);
-  EXPECT_TRUE(w().completeSquareText->wordWrap());
-  EXPECT_FALSE(w().mainLinesBox->isVisible()) << "not the properties page";
-  clickWithMouse(w().backButton);
-  EXPECT_FALSE(w().backButton->isEnabled());
-  EXPECT_FALSE(w().backButton->isVisible());
+  ASSERT_FALSE(backButton()->isEnabled());
+  clickWithMouse(infoButton());
+  EXPECT_EQ(magicSquareHeading()->text().toStdString(), info_page::kMagicSquareHeading);
+  EXPECT_EQ(magicSquareText()->text().toStdString(), info_page::kMagicSquareText);
+  EXPECT_EQ(completeSquareHeading()->text().toStdString(), info_page::kCompleteSquareHeading);
+  EXPECT_EQ(completeSquareText()->text().toStdString(), info_page::kCompleteSquareText);
+  EXPECT_EQ(majorDiagonalCaption()->text().toStdString(), info_page::kMajorDiagonalCaption);
+  EXPECT_EQ(minorDiagonalCaption()->text().toStdString(), info_page::kMinorDiagonalCaption);
+  EXPECT_EQ(completeSquareText()->text().size(), 555);
+  EXPECT_TRUE(completeSquareText()->wordWrap());
+  EXPECT_FALSE(mainLinesBox()->isVisible()) << "not the properties page";
+  clickWithMouse(backButton());
+  EXPECT_FALSE(backButton()->isEnabled());
+  EXPECT_FALSE(backButton()->isVisible());
   for (QWidget* c : infoPageControls(w())) EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
 }
 
 TEST_F(InfoPageTest, ChangesNoSetting) {
   const auto settings = [this] {
-    return std::make_tuple(w().printMode, w().highlightAnswers, w().difficultyLevel, w().mainLinesProperty,
-                           w().squareSize, w().startNumber);
+    const RunSettings& s = w().settings();
+    return std::make_tuple(s.printMode, s.highlightAnswers, s.difficultyLevel, s.mainLinesProperty,
+                           s.squareSize, s.startNumber);
   };
   const auto before = settings();
-  clickWithMouse(w().infoButton);
-  clickWithMouse(w().backButton);
+  clickWithMouse(infoButton());
+  clickWithMouse(backButton());
   EXPECT_TRUE(settings() == before);
 }
 
@@ -192,7 +194,7 @@ TEST_F(InfoPageTest, ChangesNoSetting) {
 
 struct BoxPicture {
   const char* name;
-  PictureBox* Velmora::*box;
+  ControlLookup<PictureBox> box;
   pictures::Picture picture;
 };
 
@@ -201,15 +203,15 @@ void PrintTo(const BoxPicture& p, std::ostream* os) { *os << p.name; }
 class PictureBoxTest : public WindowTest, public ::testing::WithParamInterface<BoxPicture> {};
 
 TEST_P(PictureBoxTest, PictureUnscaledFromTheTopLeftInsideTheBorderAndClipped) {
-  PictureBox* box = w().*GetParam().box;
+  PictureBox* box = (this->*GetParam().box)();
   const QImage picture = pictureImage(GetParam().picture);
   ASSERT_EQ(box->picture(), picture);
   ASSERT_EQ(box->size(), QSize(129, 97));
   // Open the picture's page, so that the box paints as it is shown.
-  if (box == w().majorDiagonalPicture || box == w().minorDiagonalPicture) {
-    clickWithMouse(w().infoButton);
+  if (box == majorDiagonalPicture() || box == minorDiagonalPicture()) {
+    clickWithMouse(infoButton());
   } else {
-    w().choosePropertiesItem->trigger();
+    choosePropertiesItem()->trigger();
   }
   const QImage shown = box->grab().toImage();
   const QRect inside = box->contentsRect();
@@ -230,15 +232,17 @@ TEST_P(PictureBoxTest, PictureUnscaledFromTheTopLeftInsideTheBorderAndClipped) {
 INSTANTIATE_TEST_SUITE_P(
     SixBoxes, PictureBoxTest,
     ::testing::Values(
-        BoxPicture{"majorDiagonalPicture", &Velmora::majorDiagonalPicture, pictures::Picture::MajorDiagonal},
-        BoxPicture{"minorDiagonalPicture", &Velmora::minorDiagonalPicture, pictures::Picture::MinorDiagonal},
-        BoxPicture{"crossDiagonalsPicture", &Velmora::crossDiagonalsPicture,
+        BoxPicture{"majorDiagonalPicture", &WindowControls::majorDiagonalPicture,
+                   pictures::Picture::MajorDiagonal},
+        BoxPicture{"minorDiagonalPicture", &WindowControls::minorDiagonalPicture,
+                   pictures::Picture::MinorDiagonal},
+        BoxPicture{"crossDiagonalsPicture", &WindowControls::crossDiagonalsPicture,
                    pictures::Picture::CrossDiagonals},
-        BoxPicture{"scatteredCrossLinesPicture", &Velmora::scatteredCrossLinesPicture,
+        BoxPicture{"scatteredCrossLinesPicture", &WindowControls::scatteredCrossLinesPicture,
                    pictures::Picture::ScatteredCrossLines},
-        BoxPicture{"scatteredCrossDiagonalsPicture", &Velmora::scatteredCrossDiagonalsPicture,
+        BoxPicture{"scatteredCrossDiagonalsPicture", &WindowControls::scatteredCrossDiagonalsPicture,
                    pictures::Picture::ScatteredCrossDiagonals},
-        BoxPicture{"crossLinesPicture", &Velmora::crossLinesPicture, pictures::Picture::CrossLines}),
+        BoxPicture{"crossLinesPicture", &WindowControls::crossLinesPicture, pictures::Picture::CrossLines}),
     CaseName());
 
 }  // namespace

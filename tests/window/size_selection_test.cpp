@@ -19,8 +19,10 @@ using SizeSelection = WindowTest;
 // The entry of the size menu that carries the mark, or "" when none does.
 std::string tickedSize(Velmora& v) {
   std::string ticked;
-  for (QAction* a : {v.size5Item, v.size7Item, v.size11Item, v.size13Item, v.size17Item, v.size19Item,
-                     v.size23Item, v.size29Item, v.largerSizeItem}) {
+  const ControlsOf controls(v);
+  for (QAction* a : {controls.size5Item(), controls.size7Item(), controls.size11Item(), controls.size13Item(),
+                     controls.size17Item(), controls.size19Item(), controls.size23Item(),
+                     controls.size29Item(), controls.largerSizeItem()}) {
     if (!a->isChecked()) continue;
     if (!ticked.empty()) ticked.push_back(',');
     ticked.append(a->text().toStdString());
@@ -29,40 +31,40 @@ std::string tickedSize(Velmora& v) {
 }
 
 TEST_F(SizeSelection, TypingOneThenThreeSelectsThirteen) {
-  retype(w().sizeBox, "1");
-  EXPECT_EQ(w().squareSize, 5);
+  retype(sizeBox(), "1");
+  EXPECT_EQ(w().settings().squareSize, 5);
   EXPECT_EQ(tickedSize(w()), "5 by 5");
-  type(w().sizeBox, "3");
-  EXPECT_EQ(w().squareSize, 13);
+  type(sizeBox(), "3");
+  EXPECT_EQ(w().settings().squareSize, 13);
   EXPECT_EQ(tickedSize(w()), "13 by 13");
-  EXPECT_EQ(textOf(w().countingQuestionLabel), "How many (13 by 13) \"Complete\" Magic Squares are there?:");
-  EXPECT_EQ(textOf(w().lastNumberLabel), "Last number equals: 169");
-  EXPECT_EQ(textOf(w().printCountBox), "4");
+  EXPECT_EQ(textOf(countingQuestionLabel()), "How many (13 by 13) \"Complete\" Magic Squares are there?:");
+  EXPECT_EQ(textOf(lastNumberLabel()), "Last number equals: 169");
+  EXPECT_EQ(textOf(printCountBox()), "4");
 }
 
 TEST_F(SizeSelection, CompositeSizesChangeNothing) {
   for (const char* typed : {"9", "15", "25"}) {
-    retype(w().sizeBox, QString::fromLatin1(typed));
-    EXPECT_EQ(w().squareSize, 5) << typed;
+    retype(sizeBox(), QString::fromLatin1(typed));
+    EXPECT_EQ(w().settings().squareSize, 5) << typed;
     EXPECT_EQ(tickedSize(w()), "5 by 5") << typed;
-    EXPECT_EQ(textOf(w().magicTotalLabel), "Magic Total = 65") << typed;
-    EXPECT_EQ(textOf(w().sizeBox), typed);
+    EXPECT_EQ(textOf(magicTotalLabel()), "Magic Total = 65") << typed;
+    EXPECT_EQ(textOf(sizeBox()), typed);
   }
 }
 
 TEST_F(SizeSelection, SevenPointFourTypedKeyByKeyKeepsSeven) {
-  retype(w().sizeBox, "7");
-  EXPECT_EQ(w().squareSize, 7);
-  type(w().sizeBox, ".");
-  EXPECT_EQ(w().squareSize, 7);
-  type(w().sizeBox, "4");
-  EXPECT_EQ(w().squareSize, 7);
-  EXPECT_EQ(textOf(w().sizeBox), "7.4");
+  retype(sizeBox(), "7");
+  EXPECT_EQ(w().settings().squareSize, 7);
+  type(sizeBox(), ".");
+  EXPECT_EQ(w().settings().squareSize, 7);
+  type(sizeBox(), "4");
+  EXPECT_EQ(w().settings().squareSize, 7);
+  EXPECT_EQ(textOf(sizeBox()), "7.4");
   EXPECT_EQ(tickedSize(w()), "7 by 7");
   // The arrows leave a number that is not whole alone.
-  key(w().sizeBox, Qt::Key_Up);
-  EXPECT_EQ(textOf(w().sizeBox), "7.4");
-  EXPECT_EQ(w().squareSize, 7);
+  key(sizeBox(), Qt::Key_Up);
+  EXPECT_EQ(textOf(sizeBox()), "7.4");
+  EXPECT_EQ(w().settings().squareSize, 7);
 }
 
 struct ArrowCase {
@@ -82,11 +84,11 @@ class ArrowKeys : public WindowTest, public ::testing::WithParamInterface<ArrowC
 
 TEST_P(ArrowKeys, StepToTheNextPrime) {
   const ArrowCase& c = GetParam();
-  retype(w().sizeBox, QString::fromLatin1(c.box));
-  key(w().sizeBox, c.key);
-  EXPECT_EQ(textOf(w().sizeBox), c.after);
-  EXPECT_EQ(w().squareSize, c.order);
-  EXPECT_EQ(w().createButton->isEnabled(), c.createEnabled);
+  retype(sizeBox(), QString::fromLatin1(c.box));
+  key(sizeBox(), c.key);
+  EXPECT_EQ(textOf(sizeBox()), c.after);
+  EXPECT_EQ(w().settings().squareSize, c.order);
+  EXPECT_EQ(createButton()->isEnabled(), c.createEnabled);
   EXPECT_EQ(tickedSize(w()), c.ticked);
 }
 
@@ -113,74 +115,74 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArrowKeys, ::testing::Values(
 // clang-format on
 
 TEST_F(SizeSelection, UpFromNinetySevenShowsTheTooLargeTexts) {
-  retype(w().sizeBox, "97");
-  EXPECT_NE(textOf(w().completeSquaresCountLabel).find("(97 by 97)"), std::string::npos);
-  key(w().sizeBox, Qt::Key_Up);
-  EXPECT_EQ(textOf(w().fundamentalSquaresLabel), "The number of Squares is too large!");
-  EXPECT_EQ(textOf(w().shiftedSquaresLabel), "");
-  EXPECT_TRUE(w().createButton->isEnabled());
-  EXPECT_FALSE(w().practiceButton->isEnabled());
-  EXPECT_FALSE(w().largerThanPageLabel->isHidden());
+  retype(sizeBox(), "97");
+  EXPECT_NE(textOf(completeSquaresCountLabel()).find("(97 by 97)"), std::string::npos);
+  key(sizeBox(), Qt::Key_Up);
+  EXPECT_EQ(textOf(fundamentalSquaresLabel()), "The number of Squares is too large!");
+  EXPECT_EQ(textOf(shiftedSquaresLabel()), "");
+  EXPECT_TRUE(createButton()->isEnabled());
+  EXPECT_FALSE(practiceButton()->isEnabled());
+  EXPECT_FALSE(largerThanPageLabel()->isHidden());
 }
 
 TEST_F(SizeSelection, StepsStartFromTheBoxNotTheOrder) {
-  w().size11Item->trigger();
-  retype(w().sizeBox, "12");
-  EXPECT_EQ(w().squareSize, 11);
-  key(w().sizeBox, Qt::Key_Up);
-  EXPECT_EQ(textOf(w().sizeBox), "13");
-  EXPECT_EQ(w().squareSize, 13);
-  retype(w().sizeBox, "12");
-  key(w().sizeBox, Qt::Key_Down);
-  EXPECT_EQ(textOf(w().sizeBox), "11");
-  EXPECT_EQ(w().squareSize, 11);
+  size11Item()->trigger();
+  retype(sizeBox(), "12");
+  EXPECT_EQ(w().settings().squareSize, 11);
+  key(sizeBox(), Qt::Key_Up);
+  EXPECT_EQ(textOf(sizeBox()), "13");
+  EXPECT_EQ(w().settings().squareSize, 13);
+  retype(sizeBox(), "12");
+  key(sizeBox(), Qt::Key_Down);
+  EXPECT_EQ(textOf(sizeBox()), "11");
+  EXPECT_EQ(w().settings().squareSize, 11);
 }
 
 TEST_F(SizeSelection, MenuEntriesWriteTheBoxAndTickThemselves) {
   const struct {
-    QAction* Velmora::*entry;
+    ControlLookup<QAction> entry;
     const char* order;
     double capacity;
   } table[] = {
       // clang-format off
-      {&Velmora::size5Item,  "5",  25},
-      {&Velmora::size7Item,  "7",  12},
-      {&Velmora::size11Item, "11", 4},
-      {&Velmora::size13Item, "13", 4},
-      {&Velmora::size17Item, "17", 1},
-      {&Velmora::size19Item, "19", 1},
-      {&Velmora::size23Item, "23", 1},
-      {&Velmora::size29Item, "29", 1},
+      {&WindowControls::size5Item,  "5",  25},
+      {&WindowControls::size7Item,  "7",  12},
+      {&WindowControls::size11Item, "11", 4},
+      {&WindowControls::size13Item, "13", 4},
+      {&WindowControls::size17Item, "17", 1},
+      {&WindowControls::size19Item, "19", 1},
+      {&WindowControls::size23Item, "23", 1},
+      {&WindowControls::size29Item, "29", 1},
       // clang-format on
   };
   for (const auto& row : table) {
-    QAction* entry = w().*row.entry;
+    QAction* entry = (this->*row.entry)();
     entry->trigger();
-    EXPECT_EQ(textOf(w().sizeBox), row.order);
+    EXPECT_EQ(textOf(sizeBox()), row.order);
     EXPECT_EQ(tickedSize(w()), entry->text().toStdString());
     EXPECT_EQ(w().pageCapacity, row.capacity) << row.order;
-    EXPECT_TRUE(w().practiceButton->isEnabled()) << row.order;
-    EXPECT_TRUE(w().largerThanPageLabel->isHidden()) << row.order;
+    EXPECT_TRUE(practiceButton()->isEnabled()) << row.order;
+    EXPECT_TRUE(largerThanPageLabel()->isHidden()) << row.order;
   }
   // A later arrow step starts from the order the menu wrote.
-  w().size17Item->trigger();
-  key(w().sizeBox, Qt::Key_Up);
-  EXPECT_EQ(w().squareSize, 19);
+  size17Item()->trigger();
+  key(sizeBox(), Qt::Key_Up);
+  EXPECT_EQ(w().settings().squareSize, 19);
 }
 
 TEST_F(SizeSelection, MenuEnablesCreateAgain) {
-  retype(w().sizeBox, "103");
-  EXPECT_FALSE(w().createButton->isEnabled());
-  w().size7Item->trigger();
-  EXPECT_TRUE(w().createButton->isEnabled());
+  retype(sizeBox(), "103");
+  EXPECT_FALSE(createButton()->isEnabled());
+  size7Item()->trigger();
+  EXPECT_TRUE(createButton()->isEnabled());
 }
 
 TEST_F(SizeSelection, FiveAfterSevenRestoresTheFixedTexts) {
-  w().size7Item->trigger();
-  EXPECT_EQ(textOf(w().fundamentalSquaresLabel), "There are 1555200 fundamental squares.");
-  w().size5Item->trigger();
-  EXPECT_EQ(textOf(w().fundamentalSquaresLabel), "There are 576 fundamental squares.");
-  EXPECT_EQ(textOf(w().rotatedSquaresLabel),
+  size7Item()->trigger();
+  EXPECT_EQ(textOf(fundamentalSquaresLabel()), "There are 1555200 fundamental squares.");
+  size5Item()->trigger();
+  EXPECT_EQ(textOf(fundamentalSquaresLabel()), "There are 576 fundamental squares.");
+  EXPECT_EQ(textOf(rotatedSquaresLabel()),
             "Each Square can also be rotated once to produce a second square: (14400 * 2 = 28800).");
 }
 
@@ -191,18 +193,18 @@ namespace velmora::test {
 namespace {
 
 TEST_F(SizeSelection, HeldArrowStepsOnceWhenLetGo) {
-  retype(w().sizeBox, "5");
+  retype(sizeBox(), "5");
   for (int repeat = 0; repeat < 3; ++repeat) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
-    QApplication::sendEvent(w().sizeBox, &press);
-    QApplication::sendEvent(w().sizeBox, &release);
+    QApplication::sendEvent(sizeBox(), &press);
+    QApplication::sendEvent(sizeBox(), &release);
   }
-  EXPECT_EQ(textOf(w().sizeBox), "5");
+  EXPECT_EQ(textOf(sizeBox()), "5");
   QKeyEvent last(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier);
-  QApplication::sendEvent(w().sizeBox, &last);
-  EXPECT_EQ(textOf(w().sizeBox), "7");
-  EXPECT_EQ(w().squareSize, 7);
+  QApplication::sendEvent(sizeBox(), &last);
+  EXPECT_EQ(textOf(sizeBox()), "7");
+  EXPECT_EQ(w().settings().squareSize, 7);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/windowless_engine.h"
 #include "gui_support.h"
 #include "printing/drawing_font.h"
 #include "window/window_description.h"
@@ -42,8 +43,16 @@ struct BuiltControl {
   bool ofItsKind;
 };
 
-std::string controlName(Velmora& w, const ControlMember& member) {
-  return std::visit([&w](auto m) { return (w.*m)->objectName().toStdString(); }, member);
+// A control of one of the table's kinds, as the tests look it up.
+using DescribedControl = std::variant<ControlLookup<QLabel>, ControlLookup<TextBox>, ControlLookup<CheckBox>,
+                                      ControlLookup<CommandButton>, ControlLookup<PictureBox>>;
+
+QWidget* lookedUp(const WindowControls& controls, const DescribedControl& control) {
+  return std::visit([&controls](auto lookup) -> QWidget* { return (controls.*lookup)(); }, control);
+}
+
+std::string controlName(const WindowControls& controls, const DescribedControl& control) {
+  return lookedUp(controls, control)->objectName().toStdString();
 }
 
 BuiltControl builtControl(Velmora& w, const ControlDescription& d) {
@@ -66,7 +75,7 @@ TEST_F(WindowDescriptionTest, EveryControlRowIsBuiltAsItsRowSays) {
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(built.ofItsKind);
     EXPECT_EQ(c->objectName().toStdString(), d.name);
-    EXPECT_EQ(c->parentWidget(), w().clientArea);
+    EXPECT_EQ(c->parentWidget(), clientArea());
     EXPECT_EQ(c->geometry(), QRect(d.x, d.y, d.w, d.h));
     EXPECT_EQ(textOf(c), d.text);
     EXPECT_EQ(!c->isHidden(), d.visible);
@@ -97,78 +106,81 @@ TEST_F(WindowDescriptionTest, EveryControlRowIsBuiltAsItsRowSays) {
     }
   }
   // The client area holds the rows' controls and nothing else.
-  for (QWidget* child : w().clientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (QWidget* child : clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     EXPECT_EQ(names.count(child->objectName().toStdString()), 1u) << child->objectName().toStdString();
   }
   // Every control of the description has its row.
-  using V = Velmora;
-  const ControlMember described[] = {&V::randomStartCountLabel,
-                                     &V::randomStartCountBox,
-                                     &V::randomStartBox,
-                                     &V::sizeLabel,
-                                     &V::sizeBox,
-                                     &V::printCountLabel,
-                                     &V::printCountBox,
-                                     &V::fillPageBox,
-                                     &V::startNumberLabel,
-                                     &V::startNumberBox,
-                                     &V::createButton,
-                                     &V::distanceLabel,
-                                     &V::distanceBox,
-                                     &V::lastNumberLabel,
-                                     &V::countingQuestionLabel,
-                                     &V::fundamentalSquaresLabel,
-                                     &V::shiftedSquaresLabel,
-                                     &V::rotatedSquaresLabel,
-                                     &V::completeSquaresCountLabel,
-                                     &V::blankCountLabel,
-                                     &V::blankCountBox,
-                                     &V::infoButton,
-                                     &V::magicTotalLabel,
-                                     &V::practiceButton,
-                                     &V::largerThanPageLabel,
-                                     &V::propertiesHeading,
-                                     &V::mainLinesBox,
-                                     &V::allDiagonalsBox,
-                                     &V::doneButton,
-                                     &V::fiveByFiveHeading,
-                                     &V::onlyMainCrossDiagonalsBox,
-                                     &V::allCrossDiagonalsBox,
-                                     &V::onlyMainCrossLinesBox,
-                                     &V::allCrossLinesBox,
-                                     &V::onlyMainScatteredCrossDiagonalsBox,
-                                     &V::allScatteredCrossDiagonalsBox,
-                                     &V::onlyMainScatteredCrossLinesBox,
-                                     &V::allScatteredCrossLinesBox,
-                                     &V::crossDiagonalsPicture,
-                                     &V::crossLinesPicture,
-                                     &V::scatteredCrossDiagonalsPicture,
-                                     &V::scatteredCrossLinesPicture,
-                                     &V::magicSquareHeading,
-                                     &V::magicSquareText,
-                                     &V::completeSquareHeading,
-                                     &V::completeSquareText,
-                                     &V::backButton,
-                                     &V::majorDiagonalCaption,
-                                     &V::minorDiagonalCaption,
-                                     &V::majorDiagonalPicture,
-                                     &V::minorDiagonalPicture,
-                                     &V::answerBox,
-                                     &V::firstSpareBox,
-                                     &V::secondSpareBox};
-  for (const ControlMember& member : described) {
+  using C = WindowControls;
+  const DescribedControl described[] = {&C::randomStartCountLabel,
+                                        &C::randomStartCountBox,
+                                        &C::randomStartBox,
+                                        &C::sizeLabel,
+                                        &C::sizeBox,
+                                        &C::printCountLabel,
+                                        &C::printCountBox,
+                                        &C::fillPageBox,
+                                        &C::startNumberLabel,
+                                        &C::startNumberBox,
+                                        &C::createButton,
+                                        &C::distanceLabel,
+                                        &C::distanceBox,
+                                        &C::lastNumberLabel,
+                                        &C::countingQuestionLabel,
+                                        &C::fundamentalSquaresLabel,
+                                        &C::shiftedSquaresLabel,
+                                        &C::rotatedSquaresLabel,
+                                        &C::completeSquaresCountLabel,
+                                        &C::blankCountLabel,
+                                        &C::blankCountBox,
+                                        &C::infoButton,
+                                        &C::magicTotalLabel,
+                                        &C::practiceButton,
+                                        &C::largerThanPageLabel,
+                                        &C::propertiesHeading,
+                                        &C::mainLinesBox,
+                                        &C::allDiagonalsBox,
+                                        &C::doneButton,
+                                        &C::fiveByFiveHeading,
+                                        &C::onlyMainCrossDiagonalsBox,
+                                        &C::allCrossDiagonalsBox,
+                                        &C::onlyMainCrossLinesBox,
+                                        &C::allCrossLinesBox,
+                                        &C::onlyMainScatteredCrossDiagonalsBox,
+                                        &C::allScatteredCrossDiagonalsBox,
+                                        &C::onlyMainScatteredCrossLinesBox,
+                                        &C::allScatteredCrossLinesBox,
+                                        &C::crossDiagonalsPicture,
+                                        &C::crossLinesPicture,
+                                        &C::scatteredCrossDiagonalsPicture,
+                                        &C::scatteredCrossLinesPicture,
+                                        &C::magicSquareHeading,
+                                        &C::magicSquareText,
+                                        &C::completeSquareHeading,
+                                        &C::completeSquareText,
+                                        &C::backButton,
+                                        &C::majorDiagonalCaption,
+                                        &C::minorDiagonalCaption,
+                                        &C::majorDiagonalPicture,
+                                        &C::minorDiagonalPicture,
+                                        &C::answerBox,
+                                        &C::firstSpareBox,
+                                        &C::secondSpareBox};
+  for (const DescribedControl& control : described) {
+    QWidget* widget = lookedUp(*this, control);
     EXPECT_EQ(std::count_if(windowControls().begin(), windowControls().end(),
-                            [&member](const ControlDescription& d) { return d.member == member; }),
+                            [this, widget](const ControlDescription& d) {
+                              return builtControl(w(), d).widget == widget;
+                            }),
               1)
-        << controlName(w(), member);
+        << controlName(*this, control);
   }
   EXPECT_EQ(names.size(), std::size(described));
 }
 
 // Shows the page of the rows of `page` as the user opens it.
 void openPage(TestWindow& w, Page page) {
-  if (page == Page::Info) QTest::mouseClick(w.infoButton, Qt::LeftButton);
-  if (page == Page::Properties) w.choosePropertiesItem->trigger();
+  if (page == Page::Info) QTest::mouseClick(controlsOf(w).infoButton(), Qt::LeftButton);
+  if (page == Page::Properties) controlsOf(w).choosePropertiesItem()->trigger();
 }
 
 // A page shows the rows of its column (those shown at start, on the main
@@ -177,7 +189,7 @@ void expectPageOfTheRows(TestWindow& w, Page page) {
   for (const ControlDescription& d : windowControls()) {
     QWidget* c = builtControl(w, d).widget;
     const bool shown = d.page == page ? page != Page::Main || d.visible : d.page == Page::Other && d.visible;
-    EXPECT_EQ(c->isVisibleTo(w.clientArea), shown) << d.name;
+    EXPECT_EQ(c->isVisibleTo(controlsOf(w).clientArea()), shown) << d.name;
   }
 }
 
@@ -185,11 +197,11 @@ TEST_F(WindowDescriptionTest, EveryControlShowsOnThePageOfItsRow) {
   expectPageOfTheRows(w(), Page::Main);
   openPage(w(), Page::Info);
   expectPageOfTheRows(w(), Page::Info);
-  QTest::mouseClick(w().backButton, Qt::LeftButton);
+  QTest::mouseClick(backButton(), Qt::LeftButton);
   expectPageOfTheRows(w(), Page::Main);
   openPage(w(), Page::Properties);
   expectPageOfTheRows(w(), Page::Properties);
-  QTest::mouseClick(w().doneButton, Qt::LeftButton);
+  QTest::mouseClick(doneButton(), Qt::LeftButton);
   expectPageOfTheRows(w(), Page::Main);
 }
 
@@ -215,7 +227,7 @@ bool isOfKind(const QWidget* c, Kind kind) {
 // window is built from, for the rows whose values matter most: a wrong value
 // in the table itself fails here. -1: the window's background or text colour.
 struct KeyControl {
-  ControlMember member;
+  DescribedControl control;
   Kind kind;
   const char* text;
   int x, y, w, h;
@@ -225,35 +237,35 @@ struct KeyControl {
 };
 
 constexpr int N = -1;
-using V = Velmora;
+using C = WindowControls;
 
 // clang-format off
 const KeyControl kKeyControls[] = {
-  {&V::createButton,            Kind::Button,   "Create \"Complete\" Magic Square(s)",      272, 128, 113, 49, N,        N,        0, true,  true,  false},
-  {&V::practiceButton,          Kind::Button,   "Practice Solving Squares",                 208, 312, 121, 33, N,        N,        0, true,  true,  false},
-  {&V::randomStartCountBox,     Kind::TextBox,  "10",                                       256, 24,  33,  19, N,        N,        9, true,  true,  false},
-  {&V::sizeBox,                 Kind::TextBox,  "5",                                        400, 56,  33,  19, N,        N,        6, true,  true,  false},
-  {&V::printCountBox,           Kind::TextBox,  "25",                                       376, 88,  33,  19, N,        N,        0, true,  true,  false},
-  {&V::fillPageBox,             Kind::CheckBox, "Fill Page",                                448, 88,  81,  17, 0xFF8000, N,        0, true,  true,  true},
-  {&V::fundamentalSquaresLabel, Kind::Label,    "There are 576 fundamental squares.",       400, 144, 353, 17, 0xFFFFFF, 0x000000, 0, true,  true,  false},
-  {&V::magicTotalLabel,         Kind::Label,    "Magic Total = 65",                         400, 272, 137, 17, 0x00FF00, N,        0, true,  true,  false},
-  {&V::largerThanPageLabel,     Kind::Label,    "(Larger than Page)",                       208, 352, 121, 17, N,        0x0000FF, 0, false, true,  false},
-  {&V::mainLinesBox,            Kind::CheckBox, "Include Main Diagonals and Lines",         16,  48,  121, 25, 0x00FF00, N,        0, false, true,  true},
-  {&V::fiveByFiveHeading,       Kind::Label,    "Properties for \"5 by 5\" Magic Squares:", 16,  192, 185, 17, 0xFF00FF, N,        0, false, true,  false},
-  {&V::crossDiagonalsPicture,   Kind::Picture,  "",                                         8,   352, 129, 97, N,        N,        0, false, true,  false},
-  {&V::majorDiagonalCaption,    Kind::Label,    "         Major Diagonal",                  224, 184, 121, 17, 0x00FF00, N,        0, false, true,  false},
-  {&V::backButton,              Kind::Button,   "Back to Main Page",                        224, 128, 121, 33, N,        N,        0, false, false, false},
-  {&V::majorDiagonalPicture,    Kind::Picture,  "",                                         224, 216, 129, 97, 0xFFFFFF, N,        0, false, true,  false},
-  {&V::answerBox,               Kind::TextBox,  "",                                         208, 8,   25,  19, N,        N,        3, false, false, false},
-  {&V::firstSpareBox,           Kind::TextBox,  "",                                         824, 8,   25,  19, N,        N,        0, true,  true,  false},
-  {&V::secondSpareBox,          Kind::TextBox,  "",                                         848, 8,   25,  19, N,        N,        0, true,  true,  false},
+  {&C::createButton,            Kind::Button,   "Create \"Complete\" Magic Square(s)",      272, 128, 113, 49, N,        N,        0, true,  true,  false},
+  {&C::practiceButton,          Kind::Button,   "Practice Solving Squares",                 208, 312, 121, 33, N,        N,        0, true,  true,  false},
+  {&C::randomStartCountBox,     Kind::TextBox,  "10",                                       256, 24,  33,  19, N,        N,        9, true,  true,  false},
+  {&C::sizeBox,                 Kind::TextBox,  "5",                                        400, 56,  33,  19, N,        N,        6, true,  true,  false},
+  {&C::printCountBox,           Kind::TextBox,  "25",                                       376, 88,  33,  19, N,        N,        0, true,  true,  false},
+  {&C::fillPageBox,             Kind::CheckBox, "Fill Page",                                448, 88,  81,  17, 0xFF8000, N,        0, true,  true,  true},
+  {&C::fundamentalSquaresLabel, Kind::Label,    "There are 576 fundamental squares.",       400, 144, 353, 17, 0xFFFFFF, 0x000000, 0, true,  true,  false},
+  {&C::magicTotalLabel,         Kind::Label,    "Magic Total = 65",                         400, 272, 137, 17, 0x00FF00, N,        0, true,  true,  false},
+  {&C::largerThanPageLabel,     Kind::Label,    "(Larger than Page)",                       208, 352, 121, 17, N,        0x0000FF, 0, false, true,  false},
+  {&C::mainLinesBox,            Kind::CheckBox, "Include Main Diagonals and Lines",         16,  48,  121, 25, 0x00FF00, N,        0, false, true,  true},
+  {&C::fiveByFiveHeading,       Kind::Label,    "Properties for \"5 by 5\" Magic Squares:", 16,  192, 185, 17, 0xFF00FF, N,        0, false, true,  false},
+  {&C::crossDiagonalsPicture,   Kind::Picture,  "",                                         8,   352, 129, 97, N,        N,        0, false, true,  false},
+  {&C::majorDiagonalCaption,    Kind::Label,    "         Major Diagonal",                  224, 184, 121, 17, 0x00FF00, N,        0, false, true,  false},
+  {&C::backButton,              Kind::Button,   "Back to Main Page",                        224, 128, 121, 33, N,        N,        0, false, false, false},
+  {&C::majorDiagonalPicture,    Kind::Picture,  "",                                         224, 216, 129, 97, 0xFFFFFF, N,        0, false, true,  false},
+  {&C::answerBox,               Kind::TextBox,  "",                                         208, 8,   25,  19, N,        N,        3, false, false, false},
+  {&C::firstSpareBox,           Kind::TextBox,  "",                                         824, 8,   25,  19, N,        N,        0, true,  true,  false},
+  {&C::secondSpareBox,          Kind::TextBox,  "",                                         848, 8,   25,  19, N,        N,        0, true,  true,  false},
 };
 // clang-format on
 
 TEST_F(WindowDescriptionTest, KeyControlsHaveTheirDescribedValues) {
   for (const KeyControl& k : kKeyControls) {
-    SCOPED_TRACE(controlName(w(), k.member));
-    QWidget* c = std::visit([this](auto m) -> QWidget* { return w().*m; }, k.member);
+    SCOPED_TRACE(controlName(*this, k.control));
+    QWidget* c = lookedUp(*this, k.control);
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(isOfKind(c, k.kind));
     EXPECT_EQ(c->geometry(), QRect(k.x, k.y, k.w, k.h));
@@ -279,22 +291,22 @@ TEST_F(WindowDescriptionTest, KeyControlsHaveTheirDescribedValues) {
 }
 
 TEST_F(WindowDescriptionTest, LongInformationTextIsWhole) {
-  const std::string text = w().completeSquareText->text().toStdString();
+  const std::string text = completeSquareText()->text().toStdString();
   EXPECT_EQ(text.size(), 555u);
   EXPECT_NE(text.find("creates),  has"), std::string::npos);
   EXPECT_EQ(text.back(), ' ');
-  EXPECT_EQ(w().completeSquareText->geometry(), QRect(8, 152, 193, 201));
-  EXPECT_TRUE(w().completeSquareText->isHidden());
+  EXPECT_EQ(completeSquareText()->geometry(), QRect(8, 152, 193, 201));
+  EXPECT_TRUE(completeSquareText()->isHidden());
 }
 
 TEST_F(WindowDescriptionTest, OnlyFillPageAndTheMainLinesAreTickedAtStart) {
-  EXPECT_FALSE(w().randomStartBox->isChecked());
-  EXPECT_TRUE(w().fillPageBox->isChecked());
-  EXPECT_TRUE(w().mainLinesBox->isChecked());
-  for (CheckBox* c : {w().allDiagonalsBox, w().onlyMainCrossDiagonalsBox, w().allCrossDiagonalsBox,
-                      w().onlyMainCrossLinesBox, w().allCrossLinesBox, w().onlyMainScatteredCrossDiagonalsBox,
-                      w().allScatteredCrossDiagonalsBox, w().onlyMainScatteredCrossLinesBox,
-                      w().allScatteredCrossLinesBox}) {
+  EXPECT_FALSE(randomStartBox()->isChecked());
+  EXPECT_TRUE(fillPageBox()->isChecked());
+  EXPECT_TRUE(mainLinesBox()->isChecked());
+  for (CheckBox* c :
+       {allDiagonalsBox(), onlyMainCrossDiagonalsBox(), allCrossDiagonalsBox(), onlyMainCrossLinesBox(),
+        allCrossLinesBox(), onlyMainScatteredCrossDiagonalsBox(), allScatteredCrossDiagonalsBox(),
+        onlyMainScatteredCrossLinesBox(), allScatteredCrossLinesBox()}) {
     EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
   }
 }
@@ -333,7 +345,7 @@ TEST_F(WindowDescriptionTest, EveryMenuRowIsBuiltUnderItsParent) {
     }
     // The start-up handler hides the run menu; every other entry is shown
     // and enabled.
-    const bool runMenu = action == w().runMenu->menuAction();
+    const bool runMenu = action == this->runMenu()->menuAction();
     EXPECT_EQ(action->isVisible(), !runMenu);
     if (!runMenu) {
       EXPECT_TRUE(action->isEnabled());
@@ -367,10 +379,10 @@ std::vector<std::string> visibleBarMenus(QMenuBar* bar) {
 TEST_F(WindowDescriptionTest, KeyMenuEntriesHaveTheirDescribedTextsAndTicks) {
   EXPECT_EQ(visibleBarMenus(w().menuBar()),
             (std::vector<std::string>{"Options", "Print Options", "Puzzle-mode", "Size of Square"}));
-  EXPECT_FALSE(w().runMenu->menuAction()->isVisible()) << "the hidden one is the run menu";
-  EXPECT_EQ(w().runMenu->title(), "Options");
-  EXPECT_EQ(w().optionsMenu->actions(), QList<QAction*>{w().quitItem});
-  EXPECT_EQ(w().quitItem->text(), "Quit");
+  EXPECT_FALSE(runMenu()->menuAction()->isVisible()) << "the hidden one is the run menu";
+  EXPECT_EQ(runMenu()->title(), "Options");
+  EXPECT_EQ(optionsMenu()->actions(), QList<QAction*>{quitItem()});
+  EXPECT_EQ(quitItem()->text(), "Quit");
   const struct {
     QAction* item;
     QMenu* parent;
@@ -378,13 +390,13 @@ TEST_F(WindowDescriptionTest, KeyMenuEntriesHaveTheirDescribedTextsAndTicks) {
     bool ticked;
   } items[] = {
       // clang-format off
-      {w().printBothItem,    w().printOptionsMenu, "Print both Puzzles and Answers", true},
-      {w().printPuzzlesItem, w().printOptionsMenu, "Print only Puzzles",             false},
-      {w().highlightYesItem, w().highlightMenu,    "Yes",                            true},
-      {w().challengingItem,  w().difficultyMenu,   "Challenging",                    true},
-      {w().easyItem,         w().difficultyMenu,   "Easy",                           false},
-      {w().size5Item,        w().sizeMenu,         "5 by 5",                         true},
-      {w().largerSizeItem,   w().sizeMenu,         "Larger Size",                    false},
+      {printBothItem(),    printOptionsMenu(), "Print both Puzzles and Answers", true},
+      {printPuzzlesItem(), printOptionsMenu(), "Print only Puzzles",             false},
+      {highlightYesItem(), highlightMenu(),    "Yes",                            true},
+      {challengingItem(),  difficultyMenu(),   "Challenging",                    true},
+      {easyItem(),         difficultyMenu(),   "Easy",                           false},
+      {size5Item(),        sizeMenu(),         "5 by 5",                         true},
+      {largerSizeItem(),   sizeMenu(),         "Larger Size",                    false},
       // clang-format on
   };
   for (const auto& item : items) {
@@ -394,52 +406,54 @@ TEST_F(WindowDescriptionTest, KeyMenuEntriesHaveTheirDescribedTextsAndTicks) {
     EXPECT_TRUE(item.item->isCheckable());
     EXPECT_EQ(item.item->isChecked(), item.ticked);
   }
-  EXPECT_EQ(w().printOptionsMenu->actions().at(3), w().highlightMenu->menuAction());
-  EXPECT_EQ(w().highlightMenu->title(), "Highlight Answers?");
-  EXPECT_EQ(w().puzzleModeMenu->actions().at(0), w().difficultyMenu->menuAction());
-  EXPECT_EQ(w().sizeMenu->actions().size(), 9);
+  EXPECT_EQ(printOptionsMenu()->actions().at(3), highlightMenu()->menuAction());
+  EXPECT_EQ(highlightMenu()->title(), "Highlight Answers?");
+  EXPECT_EQ(puzzleModeMenu()->actions().at(0), difficultyMenu()->menuAction());
+  EXPECT_EQ(sizeMenu()->actions().size(), 9);
 }
 
 TEST_F(WindowDescriptionTest, ChoosingAnItemLeavesItsMarkToTheHandler) {
   // "Larger Size" has no handler: choosing it changes nothing, not even its
   // own mark; a size entry's mark is set by its handler.
-  w().largerSizeItem->trigger();
-  EXPECT_FALSE(w().largerSizeItem->isChecked());
-  EXPECT_TRUE(w().size5Item->isChecked());
-  w().size5Item->trigger();
-  EXPECT_TRUE(w().size5Item->isChecked());
+  largerSizeItem()->trigger();
+  EXPECT_FALSE(largerSizeItem()->isChecked());
+  EXPECT_TRUE(size5Item()->isChecked());
+  size5Item()->trigger();
+  EXPECT_TRUE(size5Item()->isChecked());
 }
 
 TEST_F(WindowDescriptionTest, StartUpSetsTheFieldsAndMaximisesTheWindow) {
   EXPECT_EQ(w().windowTitle(), "Velmora");
   EXPECT_TRUE(w().isMaximized());
-  EXPECT_EQ(QApplication::focusWidget(), w().firstSpareBox);
-  EXPECT_EQ(w().difficultyLevel, DifficultyLevel::Challenging);
-  EXPECT_TRUE(w().mainLinesProperty);
-  EXPECT_FALSE(w().allDiagonalsProperty);
-  EXPECT_EQ(w().crossDiagonalsProperty, PropertyLevel::Off);
-  EXPECT_EQ(w().crossLinesProperty, PropertyLevel::Off);
-  EXPECT_EQ(w().scatteredCrossDiagonalsProperty, PropertyLevel::Off);
-  EXPECT_EQ(w().scatteredCrossLinesProperty, PropertyLevel::Off);
-  EXPECT_FALSE(w().practiceActive);
-  EXPECT_TRUE(w().highlightAnswers);
-  EXPECT_EQ(w().squareSize, 5);
-  EXPECT_EQ(w().startNumber, 1);
-  EXPECT_EQ(w().numberStep, 1);
-  EXPECT_EQ(w().printTotal, 20);
-  EXPECT_EQ(w().printMode, PrintMode::Both);
-  EXPECT_EQ(w().blankCount, 100);
-  EXPECT_EQ(w().runState, RunState::Running);
-  // Nothing has computed the widths yet.
-  EXPECT_EQ(w().numberWidth, 0);
-  EXPECT_EQ(w().cellWidth, 0);
+  EXPECT_EQ(QApplication::focusWidget(), firstSpareBox());
+  EXPECT_EQ(w().settings().difficultyLevel, DifficultyLevel::Challenging);
+  EXPECT_TRUE(w().settings().mainLinesProperty);
+  EXPECT_FALSE(w().settings().allDiagonalsProperty);
+  EXPECT_EQ(w().settings().crossDiagonalsProperty, PropertyLevel::Off);
+  EXPECT_EQ(w().settings().crossLinesProperty, PropertyLevel::Off);
+  EXPECT_EQ(w().settings().scatteredCrossDiagonalsProperty, PropertyLevel::Off);
+  EXPECT_EQ(w().settings().scatteredCrossLinesProperty, PropertyLevel::Off);
+  EXPECT_FALSE(w().practice().active());
+  EXPECT_TRUE(w().settings().highlightAnswers);
+  EXPECT_EQ(w().settings().squareSize, 5);
+  EXPECT_EQ(w().settings().startNumber, 1);
+  EXPECT_EQ(w().settings().numberStep, 1);
+  EXPECT_EQ(w().settings().printMode, PrintMode::Both);
+  // A run takes the counts from their boxes when it starts.
+  RunSettings counts;
+  w().readRunCounts(counts);
+  EXPECT_EQ(counts.printTotal, 25);
+  EXPECT_EQ(counts.blankCount, 100);
+  EXPECT_EQ(w().runState(), RunState::Running);
+  // Nothing has computed the cell width yet.
+  EXPECT_EQ(w().cellWidth(), 0);
 }
 
 TEST_F(WindowDescriptionTest, ClientAreaHasTheDesignSizeInTheNormalState) {
   w().showNormal();
   QApplication::processEvents();
-  EXPECT_EQ(w().clientArea->size(), QSize(792, 403));
-  EXPECT_EQ(w().clientArea->y(), w().menuBar()->height());
+  EXPECT_EQ(clientArea()->size(), QSize(792, 403));
+  EXPECT_EQ(clientArea()->y(), w().menuBar()->height());
 }
 
 TEST_F(WindowDescriptionTest, TheTabStopsOfTheTableAreNumberedOneAfterAnother) {
@@ -452,10 +466,10 @@ TEST_F(WindowDescriptionTest, ClosingEndsTheProgramOnEveryPage) {
   // A real close event on the main page, the information page and the
   // properties page, each opened as the user opens it.
   const std::function<void()> openPage[] = {[] {},
-                                            [this] { QTest::mouseClick(w().infoButton, Qt::LeftButton); },
+                                            [this] { QTest::mouseClick(infoButton(), Qt::LeftButton); },
                                             [this] {
-                                              w().backButton->click();
-                                              w().choosePropertiesItem->trigger();
+                                              backButton()->click();
+                                              choosePropertiesItem()->trigger();
                                             }};
   int calls = 0;
   for (const auto& open : openPage) {
@@ -464,23 +478,23 @@ TEST_F(WindowDescriptionTest, ClosingEndsTheProgramOnEveryPage) {
     w().close();
     EXPECT_EQ(w().endProgramCalls, ++calls);
   }
-  EXPECT_TRUE(w().mainLinesBox->isVisible() || w().mainLinesBox->isVisibleTo(w().clientArea))
+  EXPECT_TRUE(mainLinesBox()->isVisible() || mainLinesBox()->isVisibleTo(clientArea()))
       << "the last close came from the properties page";
   bool keepOpen = false;
   w().windowClosing(keepOpen);
   EXPECT_FALSE(keepOpen) << "closing never asks to stay open";
   EXPECT_EQ(w().endProgramCalls, ++calls);
   w().propertiesDoneClicked();
-  w().quitItem->trigger();
+  quitItem()->trigger();
   EXPECT_EQ(w().endProgramCalls, ++calls);
   w().windowDestroyed();
   EXPECT_EQ(w().endProgramCalls, ++calls);
 }
 
 TEST_F(WindowDescriptionTest, ControlsUseTheLoadedScalableFace) {
-  const QFontInfo control(w().randomStartCountLabel->font());
+  const QFontInfo control(randomStartCountLabel()->font());
   EXPECT_EQ(control.family(), "Liberation Sans Narrow");
-  EXPECT_DOUBLE_EQ(w().randomStartCountLabel->font().pointSizeF(), 8.25);
+  EXPECT_DOUBLE_EQ(randomStartCountLabel()->font().pointSizeF(), 8.25);
   EXPECT_DOUBLE_EQ(drawingFont().pointSizeF(), 9.75);
   EXPECT_EQ(QFontInfo(drawingFont()).family(), "Liberation Sans Narrow");
 }
@@ -488,8 +502,8 @@ TEST_F(WindowDescriptionTest, ControlsUseTheLoadedScalableFace) {
 TEST_F(WindowDescriptionTest, StartUpSeedsTheGenerator) {
   // An engine nobody seeded draws its fixed first value; the window was
   // seeded from the time of day when it was activated.
-  VelmoraEngine unseeded;
-  EXPECT_NE(w().randomDraw(), unseeded.randomDraw());
+  velmora::testing::WindowlessEngine unseeded;
+  EXPECT_NE(w().engine().randomDraw(), unseeded.randomDraw());
 }
 
 }  // namespace
