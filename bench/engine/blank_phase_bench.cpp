@@ -38,7 +38,7 @@ void runBlankPhase(benchmark::State& state, PhaseSetup setup) {
     state.ResumeTiming();
     engine->makePuzzleBlanks();
     blanks += engine->blanksMade();
-    benchmark::DoNotOptimize(engine->puzzleGrid[1][1]);
+    benchmark::DoNotOptimize(engine->puzzle()[1][1]);
   }
   state.counters["blanks"] = benchmark::Counter(blanks, benchmark::Counter::kAvgIterations);
   state.SetLabel("one puzzle per iteration");

@@ -14,7 +14,7 @@ void BM_buildCompleteSquare(benchmark::State& state) {
   engine->useSettings({.squareSize = static_cast<int>(state.range(0)), .startNumber = 1, .numberStep = 1});
   for (auto _ : state) {
     engine->buildCompleteSquare();
-    benchmark::DoNotOptimize(engine->answerGrid[1][1]);
+    benchmark::DoNotOptimize(engine->answers()[1][1]);
   }
   state.SetLabel("one square per iteration");
 }

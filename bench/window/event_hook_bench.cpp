@@ -42,7 +42,7 @@ void batchSquare(benchmark::State& state, std::chrono::nanoseconds slice) {
     engine.buildCompleteSquare();
     engine.makePuzzleBlanks();
     window->runState() = velmora::RunState::Running;
-    benchmark::DoNotOptimize(engine.puzzleGrid[1][1]);
+    benchmark::DoNotOptimize(engine.puzzle()[1][1]);
   }
   state.counters["event_points"] =
       benchmark::Counter(static_cast<double>(window->points), benchmark::Counter::kAvgIterations);

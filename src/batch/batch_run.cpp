@@ -137,7 +137,7 @@ bool BatchRun::startAccepted() {
 }
 
 layout::DrawnSquare BatchRun::drawnSquare() const {
-  return {engine_.answerGrid, engine_.puzzleGrid,
+  return {engine_.answers(), engine_.puzzle(),
           layout::squareHoldsNegatives(settings_.squareSize, engine_.squareStart(), settings_.numberStep),
           settings_.highlightAnswers};
 }

@@ -1,6 +1,6 @@
-// An index of the blanks of puzzleGrid by line, kept beside the grid while a
+// An index of the blanks of the puzzle by line, kept beside the grid while a
 // blank phase runs so that a dependency test follows only blanks and a
-// candidate evaluation counts a line without walking it. puzzleGrid stays the
+// candidate evaluation counts a line without walking it. The puzzle grid stays the
 // one truth: the index is rebuilt from it and told of every change.
 #pragma once
 

@@ -5,128 +5,116 @@
 
 namespace velmora {
 
-void VelmoraEngine::markBlank(BlankRule rule) { setPuzzleCell(baseCol, baseRow, blankMark(rule)); }
+void VelmoraEngine::markBlank(int col, int row, BlankRule rule) { setPuzzleCell(col, row, blankMark(rule)); }
 
-void VelmoraEngine::makePuzzleBlanks() {
+BlankPhaseEnd VelmoraEngine::makePuzzleBlanks() {
   IndexSession session(*this);
   const int n = settings_.squareSize;
-  for (const BlankRule line : kLineRules) ruleFailed[codeOf(line)] = false;
-  acceptedCells = 0;
-  attemptsSinceScan = 0;
+  for (const BlankRule line : kLineRules) candidate_.failed[codeOf(line)] = false;
+  progress_.acceptedCells = 0;
+  progress_.attemptsSinceScan = 0;
   for (;;) {
     host_.letEventsRun();
-    if (host_.runState() == RunState::Stop) return;
-    attemptsSinceScan = attemptsSinceScan + 1;
-    if (attemptsSinceScan > n * n) {
-      attemptsSinceScan = 0;
-      scanForBlankCell();
-      if (!scanFoundCell) return;
+    if (host_.runState() == RunState::Stop) return BlankPhaseEnd::Stopped;
+    progress_.attemptsSinceScan = progress_.attemptsSinceScan + 1;
+    if (progress_.attemptsSinceScan > n * n) {
+      progress_.attemptsSinceScan = 0;
+      if (!scanForBlankCell()) return BlankPhaseEnd::NoCellLeft;
     } else {
-      tryRandomCell();
-      if (!randomCellAccepted) continue;
+      if (!tryRandomCell()) continue;
     }
-    acceptedCells = acceptedCells + 1;
-    if (acceptedCells == settings_.blankCount + 1) return;
+    progress_.acceptedCells = progress_.acceptedCells + 1;
+    if (progress_.acceptedCells == settings_.blankCount + 1) return BlankPhaseEnd::CountMet;
   }
 }
 
-void VelmoraEngine::tryRandomCell() {
+// One random attempt: a random cell and a drawn rule; true when it made a
+// blank (or, first of all, the seed).
+bool VelmoraEngine::tryRandomCell() {
   IndexSession session(*this);
-  randomCellAccepted = false;
-  auto allFailed = [this] {
+  CandidateRules& rules = candidate_;
+  auto allFailed = [&rules] {
     for (int k = 1; k <= kRuleCount; ++k) {
-      if (!ruleFailed[k]) return false;
+      if (!rules.failed[k]) return false;
     }
     return true;
   };
-  auto clearFailed = [this] {
-    for (int k = 1; k <= kRuleCount; ++k) ruleFailed[k] = false;
+  auto clearFailed = [&rules] {
+    for (int k = 1; k <= kRuleCount; ++k) rules.failed[k] = false;
   };
   if (allFailed()) clearFailed();
   const int n = settings_.squareSize;
-  baseCol = randomIndex(n);
-  baseRow = randomIndex(n);
+  const int col = randomIndex(n);
+  const int row = randomIndex(n);
   host_.runState() = RunState::Puzzle;
-  const int col = baseCol;
-  const int row = baseRow;
-  if (isBlank(puzzleGrid[col][row])) return;
-  evaluateCandidateRules();
+  if (isBlank(puzzleGrid_[col][row])) return false;
+  evaluateCandidate(col, row, rules);
   bool anyUsable = false;
-  for (int k = 1; k <= kRuleCount; ++k) anyUsable = anyUsable || ruleFeasible[k];
-  if (!anyUsable) return;
-  if (allFailed()) return;
-  drawBlankRule();
-  if (acceptedCells != 0) {
-    ruleCode = drawnRule;
-    checkBlankDependencies();
-    if (!blankOk) {
-      ruleFailed[codeOf(drawnRule)] = true;
-      return;
+  for (int k = 1; k <= kRuleCount; ++k) anyUsable = anyUsable || rules.feasible[k];
+  if (!anyUsable) return false;
+  if (allFailed()) return false;
+  const BlankRule drawnRule = drawBlankRule(rules);
+  if (progress_.acceptedCells != 0) {
+    if (!dependencyWalk(col, row, drawnRule, true)) {
+      rules.failed[codeOf(drawnRule)] = true;
+      return false;
     }
   }
-  markBlank(drawnRule);
+  markBlank(col, row, drawnRule);
   clearFailed();
-  if (acceptedCells == 0) {
+  if (progress_.acceptedCells == 0) {
     // The seed keeps its number; its rule fixes the line that stays whole.
-    setPuzzleCell(col, row, answerGrid[col][row]);
-    refRule = drawnRule;
-    refCol = baseCol;
-    refRow = baseRow;
+    setPuzzleCell(col, row, answerGrid_[col][row]);
+    seed_ = {col, row, drawnRule};
   }
-  randomCellAccepted = true;
+  return true;
 }
 
-void VelmoraEngine::scanForBlankCell() {
+bool VelmoraEngine::scanForBlankCell() {
   IndexSession session(*this);
-  scanFoundCell = false;
   const int n = settings_.squareSize;
-  baseCol = randomIndex(n);
-  baseRow = randomIndex(n);
-  prevCol = baseCol;
-  prevRow = baseRow;
+  int col = randomIndex(n);
+  int row = randomIndex(n);
+  const int startCol = col;
+  const int startRow = row;
   // The first rule that can solve the cell and passes the test blanks it.
-  auto lineRule = [this](BlankRule rule) {
-    if (blankIndex_.ownMarksOn(rule, blankIndex_.lineOf(rule, baseCol, baseRow)) != 0) return false;
-    ruleCode = rule;
-    testBlankSolvable();
-    if (!blankOk) return false;
-    markBlank(rule);
+  auto lineRule = [&](BlankRule rule) {
+    if (blankIndex_.ownMarksOn(rule, blankIndex_.lineOf(rule, col, row)) != 0) return false;
+    if (!dependencyWalk(col, row, rule, false)) return false;
+    markBlank(col, row, rule);
     return true;
   };
   auto tryCell = [&] {
-    if (isOnSeedLine(baseCol, baseRow)) return false;
-    if (isBlank(puzzleGrid[baseCol][baseRow])) return false;
+    if (isOnSeedLine(col, row)) return false;
+    if (isBlank(puzzleGrid_[col][row])) return false;
     if (settings_.mainLinesProperty) {
       if (lineRule(BlankRule::Row)) return true;
       if (lineRule(BlankRule::Column)) return true;
     }
-    if ((settings_.mainLinesProperty && baseCol == n - baseRow + 1) || settings_.allDiagonalsProperty) {
+    if ((settings_.mainLinesProperty && col == n - row + 1) || settings_.allDiagonalsProperty) {
       if (lineRule(BlankRule::BrokenAntiDiagonal)) return true;
     }
-    if ((settings_.mainLinesProperty && baseCol == baseRow) || settings_.allDiagonalsProperty) {
+    if ((settings_.mainLinesProperty && col == row) || settings_.allDiagonalsProperty) {
       if (lineRule(BlankRule::BrokenMainDiagonal)) return true;
     }
-    shapeRuleApplied = false;
-    if (settings_.crossDiagonalsProperty != PropertyLevel::Off) fitCrossDiagonal();
-    if (settings_.scatteredCrossDiagonalsProperty != PropertyLevel::Off) fitScatteredCrossDiagonal();
-    if (settings_.crossLinesProperty != PropertyLevel::Off) fitCrossLine();
-    if (settings_.scatteredCrossLinesProperty != PropertyLevel::Off) fitScatteredCrossLine();
-    if (shapeRuleApplied) return true;
-    shapeRuleApplied = false;
-    return false;
+    // Every group in play is tried, a later one marking the cell again.
+    bool shapeRuleApplied = false;
+    for (const BlankRule group : kShapeGroups) {
+      const PropertyLevel level = shapeLevelOf(group);
+      if (level == PropertyLevel::Off) continue;
+      if (firstFitShape(group, level, col, row) != BlankRule::None) shapeRuleApplied = true;
+    }
+    return shapeRuleApplied;
   };
   for (;;) {
-    if (tryCell()) {
-      scanFoundCell = true;
-      return;
+    if (tryCell()) return true;
+    col = col + 1;
+    if (col > n) {
+      col = 1;
+      row = row + 1;
+      if (row > n) row = 1;
     }
-    baseCol = baseCol + 1;
-    if (baseCol > n) {
-      baseCol = 1;
-      baseRow = baseRow + 1;
-      if (baseRow > n) baseRow = 1;
-    }
-    if (baseCol == prevCol && baseRow == prevRow) return;
+    if (col == startCol && row == startRow) return false;
   }
 }
 

@@ -31,57 +31,61 @@ PropertyLevel VelmoraEngine::shapeLevelOf(BlankRule group) const {
   }
 }
 
-void VelmoraEngine::evaluateCandidateRules() {
+CandidateRules VelmoraEngine::evaluateCandidateRules(int col, int row, const RuleFlags& failedBefore) {
+  CandidateRules rules;
+  rules.failed = failedBefore;
+  evaluateCandidate(col, row, rules);
+  return rules;
+}
+
+void VelmoraEngine::evaluateCandidate(int col, int row, CandidateRules& rules) {
   IndexSession session(*this);
   for (int k = 1; k <= kRuleCount; ++k) {
-    ruleFeasible[k] = false;
-    ruleBlankCount[k] = 0;
+    rules.feasible[k] = false;
+    rules.blankCount[k] = 0;
   }
-  lineBlankCount = 0;
-  bestBlankCount = 0;
+  rules.bestBlankCount = 0;
   const int n = settings_.squareSize;
   if (settings_.mainLinesProperty) {
-    measureRuleLine(BlankRule::Row);
-    measureRuleLine(BlankRule::Column);
+    measureRuleLine(BlankRule::Row, col, row, rules);
+    measureRuleLine(BlankRule::Column, col, row, rules);
   }
-  const bool antiApplies =
-      (settings_.mainLinesProperty && baseCol == n - baseRow + 1) || settings_.allDiagonalsProperty;
-  const bool mainApplies =
-      (settings_.mainLinesProperty && baseCol == baseRow) || settings_.allDiagonalsProperty;
+  const bool antiApplies = (settings_.mainLinesProperty && col == n - row + 1) || settings_.allDiagonalsProperty;
+  const bool mainApplies = (settings_.mainLinesProperty && col == row) || settings_.allDiagonalsProperty;
   if (antiApplies) {
-    measureRuleLine(BlankRule::BrokenAntiDiagonal);
+    measureRuleLine(BlankRule::BrokenAntiDiagonal, col, row, rules);
   } else if (mainApplies) {
-    ruleFailed[codeOf(BlankRule::BrokenAntiDiagonal)] = true;
-    lineBlankCount = 0;
+    rules.failed[codeOf(BlankRule::BrokenAntiDiagonal)] = true;
   }
-  if (mainApplies) measureRuleLine(BlankRule::BrokenMainDiagonal);
-  if (settings_.crossDiagonalsProperty != PropertyLevel::Off) measureCrossDiagonals();
-  if (settings_.scatteredCrossDiagonalsProperty != PropertyLevel::Off) measureScatteredCrossDiagonals();
-  if (settings_.crossLinesProperty != PropertyLevel::Off) measureCrossLines();
-  if (settings_.scatteredCrossLinesProperty != PropertyLevel::Off) measureScatteredCrossLines();
+  if (mainApplies) measureRuleLine(BlankRule::BrokenMainDiagonal, col, row, rules);
+  for (const BlankRule group : kShapeGroups) {
+    const PropertyLevel level = shapeLevelOf(group);
+    // An unfit last placement is marked failed only among the scattered
+    // cross-lines; the measure of every other group ends before it.
+    const bool lastEndsWhenUnfit = group != BlankRule::ScatteredCrossLine;
+    if (level != PropertyLevel::Off) measureShape(group, level, lastEndsWhenUnfit, col, row, rules);
+  }
 }
 
 // Counts the line from the index instead of walking it: a line that holds
 // its own mark cannot solve a second blank, and every other blank on it
 // counts.
-void VelmoraEngine::measureRuleLine(BlankRule rule) {
-  if (!isLineRule(rule)) return;  // the figures are measured by the shape rules
-  IndexSession session(*this);
-  const int line = blankIndex_.lineOf(rule, baseCol, baseRow);
+void VelmoraEngine::measureRuleLine(BlankRule rule, int col, int row, CandidateRules& rules) {
+  const int line = blankIndex_.lineOf(rule, col, row);
   const std::size_t k = static_cast<std::size_t>(codeOf(rule));
+  int lineBlankCount = 0;
   if (blankIndex_.ownMarksOn(rule, line) == 0) {
-    lineBlankCount = lineBlankCount + blankIndex_.blanksOn(rule, line);
-    ruleFeasible[k] = true;
+    lineBlankCount = blankIndex_.blanksOn(rule, line);
+    rules.feasible[k] = true;
   }
-  if (lineBlankCount >= bestBlankCount && ruleFeasible[k]) {
-    bestBlankCount = lineBlankCount;
-    ruleBlankCount[k] = bestBlankCount;
+  if (lineBlankCount >= rules.bestBlankCount && rules.feasible[k]) {
+    rules.bestBlankCount = lineBlankCount;
+    rules.blankCount[k] = rules.bestBlankCount;
   }
-  if (!ruleFeasible[k]) ruleFailed[k] = true;
-  lineBlankCount = 0;
+  if (!rules.feasible[k]) rules.failed[k] = true;
 }
 
-void VelmoraEngine::drawBlankRule() {
+BlankRule VelmoraEngine::drawBlankRule(const CandidateRules& rules) {
   for (;;) {
     // Every group in play draws the ticket anew, over a range that reaches
     // its own two tickets.
@@ -91,6 +95,7 @@ void VelmoraEngine::drawBlankRule() {
         ticket = randomIndex(kLineTickets + kTicketsPerShape * static_cast<int>(g + 1));
       }
     }
+    BlankRule drawnRule = BlankRule::None;
     if (ticket > kLineTickets) {
       const std::size_t group = static_cast<std::size_t>((ticket - kLineTickets - 1) / kTicketsPerShape);
       drawnRule = nextRule(kShapeGroups[group], randomIndex(kPlacementsPerShape) - 1);
@@ -98,8 +103,10 @@ void VelmoraEngine::drawBlankRule() {
       drawnRule = ruleOfCode(ticket);
     }
     const std::size_t k = static_cast<std::size_t>(codeOf(drawnRule));
-    const bool mostBlanks = ruleBlankCount[k] == bestBlankCount;
-    if (ruleFeasible[k] && (mostBlanks || settings_.difficultyLevel != DifficultyLevel::Challenging)) return;
+    const bool mostBlanks = rules.blankCount[k] == rules.bestBlankCount;
+    if (rules.feasible[k] && (mostBlanks || settings_.difficultyLevel != DifficultyLevel::Challenging)) {
+      return drawnRule;
+    }
   }
 }
 
@@ -107,6 +114,9 @@ void VelmoraEngine::drawBlankRule() {
 // equation, a seed figure by its five cells.
 bool VelmoraEngine::isOnSeedLine(int col, int row) const {
   const int n = settings_.squareSize;
+  const int refCol = seed_.col;
+  const int refRow = seed_.row;
+  const BlankRule refRule = seed_.rule;
   if (refCol == col && refRow == row) return true;
   switch (refRule) {
     case BlankRule::Row:
@@ -126,11 +136,6 @@ bool VelmoraEngine::isOnSeedLine(int col, int row) const {
     if (geometry::wrap(refCol + o.col, n) == col && geometry::wrap(refRow + o.row, n) == row) return true;
   }
   return false;
-}
-
-void VelmoraEngine::checkBlankDependencies() {
-  IndexSession session(*this);
-  dependencyWalk(true);
 }
 
 }  // namespace velmora

@@ -27,7 +27,7 @@ bool VelmoraEngine::buildCompleteSquare(const std::function<bool()>& startAccept
   chooseRandomStartNumber();
   if (startAccepted && !startAccepted()) return false;
   clearSquareGrid();
-  clearPathRecords();
+  paths_.clear(settings_.squareSize);
   placeGeneratorOrigin();
   layGeneratorLines();
   if (host_.runState() == RunState::Stop) return false;
@@ -37,30 +37,31 @@ bool VelmoraEngine::buildCompleteSquare(const std::function<bool()>& startAccept
   return true;
 }
 
-void VelmoraEngine::chooseRandomStartNumber() {
+double VelmoraEngine::chooseRandomStartNumber() {
   const double base = settings_.startNumber;
   squareStart_ = base;
   const RandomStartInputs randomStart = host_.randomStartInputs();
-  if (!randomStart.ticked) return;
+  if (!randomStart.ticked) return squareStart_;
   const double c = numberValue(randomStart.countText);
   const double span = randomStartRoom(settings_.squareSize, base, settings_.numberStep, startDigits_);
   double s = base + std::floor(randomDraw() * (span - 1));
   if (c < span) s = base + std::floor(randomDraw() * c);
   squareStart_ = s;
+  return squareStart_;
 }
 
 void VelmoraEngine::clearSquareGrid() {
   const int n = settings_.squareSize;
   for (int row = 1; row <= n; ++row) {
-    for (int col = 1; col <= n; ++col) answerGrid[col][row] = emptyCell;
+    for (int col = 1; col <= n; ++col) answerGrid_[col][row] = emptyCell;
   }
 }
 
-void VelmoraEngine::clearPathRecords() {
-  for (int k = 1; k <= 2 * settings_.squareSize; ++k) {
-    pathValue_[k] = 0;
-    pathCol_[k] = 0;
-    pathRow_[k] = 0;
+void VelmoraEngine::GeneratorPaths::clear(int n) {
+  for (int k = 1; k <= 2 * n; ++k) {
+    value[k] = 0;
+    col[k] = 0;
+    row[k] = 0;
   }
 }
 
@@ -68,13 +69,13 @@ void VelmoraEngine::placeGeneratorOrigin() {
   const int n = settings_.squareSize;
   const int col = randomIndex(n);
   const int row = randomIndex(n);
-  answerGrid[col][row] = 1;
-  pathValue_[1] = 1;
-  pathCol_[1] = col;
-  pathRow_[1] = row;
-  generatorStep_ = 2;
-  curCol_ = col;
-  curRow_ = row;
+  answerGrid_[col][row] = 1;
+  paths_.value[1] = 1;
+  paths_.col[1] = col;
+  paths_.row[1] = row;
+  paths_.step = 2;
+  paths_.curCol = col;
+  paths_.curRow = row;
 }
 
 void VelmoraEngine::layGeneratorLines() {
@@ -93,57 +94,57 @@ void VelmoraEngine::layGeneratorLines() {
     host_.letEventsRun();
     if (host_.runState() == RunState::Stop) return;
     const int randomDigit = randomIndex(n - 1) + 1;
-    const int step = generatorStep_;
+    const int step = paths_.step;
     // The first line carries the digits 2 … n of the units, the second the
     // digits of the n-fold place; a digit already laid is drawn again.
     if (step >= 2 && step <= n) {
       bool seen = false;
       for (int k = 1; k <= n; ++k) {
-        if (pathValue_[k] == randomDigit) {
+        if (paths_.value[k] == randomDigit) {
           seen = true;
           break;
         }
       }
       if (seen) continue;
-      pathValue_[step] = randomDigit;
+      paths_.value[step] = randomDigit;
     }
     if (step >= n + 2 && step <= 2 * n) {
       const int v = (randomDigit - 1) * n + 1;
       bool seen = false;
       for (int k = n + 1; k <= 2 * n; ++k) {
-        if (pathValue_[k] == v) {
+        if (paths_.value[k] == v) {
           seen = true;
           break;
         }
       }
       if (seen) continue;
-      pathValue_[step] = v;
+      paths_.value[step] = v;
     }
-    curCol_ = wrapOnce(curCol_ + kDirCol[stepDir], n);
-    curRow_ = wrapOnce(curRow_ + kDirRow[stepDir], n);
-    answerGrid[curCol_][curRow_] = pathValue_[step];
-    pathCol_[step] = curCol_;
-    pathRow_[step] = curRow_;
-    generatorStep_ = generatorStep_ + 1;
-    if (generatorStep_ == n + 1) {
+    paths_.curCol = wrapOnce(paths_.curCol + kDirCol[stepDir], n);
+    paths_.curRow = wrapOnce(paths_.curRow + kDirRow[stepDir], n);
+    answerGrid_[paths_.curCol][paths_.curRow] = paths_.value[step];
+    paths_.col[step] = paths_.curCol;
+    paths_.row[step] = paths_.curRow;
+    paths_.step = paths_.step + 1;
+    if (paths_.step == n + 1) {
       // The second line starts at the origin too.
-      curCol_ = pathCol_[1];
-      curRow_ = pathRow_[1];
-      pathValue_[n + 1] = 1;
-      pathCol_[n + 1] = curCol_;
-      pathRow_[n + 1] = curRow_;
+      paths_.curCol = paths_.col[1];
+      paths_.curRow = paths_.row[1];
+      paths_.value[n + 1] = 1;
+      paths_.col[n + 1] = paths_.curCol;
+      paths_.row[n + 1] = paths_.curRow;
       stepDirPrev = stepDir;
       do {
         drawDirection();
       } while (stepDir == stepDirPrev);
-      generatorStep_ = n + 2;
+      paths_.step = n + 2;
     }
-    if (generatorStep_ > 2 * n) break;
+    if (paths_.step > 2 * n) break;
   }
-  generatorStep_ = n + 1;
-  pathIndex_ = 1;
-  curCol_ = pathCol_[n + 1];
-  curRow_ = pathRow_[n + 1];
+  paths_.step = n + 1;
+  paths_.index = 1;
+  paths_.curCol = paths_.col[n + 1];
+  paths_.curRow = paths_.row[n + 1];
 }
 
 void VelmoraEngine::fillFromGeneratorLines() {
@@ -151,25 +152,25 @@ void VelmoraEngine::fillFromGeneratorLines() {
   for (;;) {
     host_.letEventsRun();
     if (host_.runState() == RunState::Stop) return;
-    if ((generatorStep_ - 1) % n != 0) {
+    if ((paths_.step - 1) % n != 0) {
       // The next cell one first-line step on from the cursor, holding the
       // cursor's rank changed by that step's digit.
-      const int fromCol = curCol_;
-      const int fromRow = curRow_;
-      curCol_ = wrapOnce(curCol_ + pathCol_[pathIndex_] - pathCol_[pathIndex_ - 1], n);
-      curRow_ = wrapOnce(curRow_ + pathRow_[pathIndex_] - pathRow_[pathIndex_ - 1], n);
-      answerGrid[curCol_][curRow_] =
-          answerGrid[fromCol][fromRow] + pathValue_[pathIndex_] - pathValue_[pathIndex_ - 1];
-      pathIndex_ = pathIndex_ + 1;
-    } else if (generatorStep_ > n) {
-      pathIndex_ = 2;
+      const int fromCol = paths_.curCol;
+      const int fromRow = paths_.curRow;
+      paths_.curCol = wrapOnce(paths_.curCol + paths_.col[paths_.index] - paths_.col[paths_.index - 1], n);
+      paths_.curRow = wrapOnce(paths_.curRow + paths_.row[paths_.index] - paths_.row[paths_.index - 1], n);
+      answerGrid_[paths_.curCol][paths_.curRow] =
+          answerGrid_[fromCol][fromRow] + paths_.value[paths_.index] - paths_.value[paths_.index - 1];
+      paths_.index = paths_.index + 1;
+    } else if (paths_.step > n) {
+      paths_.index = 2;
       int breakSearchIndex = n + 2;
-      while (pathValue_[breakSearchIndex] != generatorStep_) breakSearchIndex = breakSearchIndex + 1;
-      curCol_ = pathCol_[breakSearchIndex];
-      curRow_ = pathRow_[breakSearchIndex];
+      while (paths_.value[breakSearchIndex] != paths_.step) breakSearchIndex = breakSearchIndex + 1;
+      paths_.curCol = paths_.col[breakSearchIndex];
+      paths_.curRow = paths_.row[breakSearchIndex];
     }
-    generatorStep_ = generatorStep_ + 1;
-    if (generatorStep_ > n * n) return;
+    paths_.step = paths_.step + 1;
+    if (paths_.step > n * n) return;
   }
 }
 
@@ -177,8 +178,8 @@ void VelmoraEngine::applyStartAndDistance() {
   const int n = settings_.squareSize;
   for (int row = 1; row <= n; ++row) {
     for (int col = 1; col <= n; ++col) {
-      puzzleGrid[col][row] = progressionNumber(squareStart_, settings_.numberStep, answerGrid[col][row]);
-      answerGrid[col][row] = puzzleGrid[col][row];
+      puzzleGrid_[col][row] = progressionNumber(squareStart_, settings_.numberStep, answerGrid_[col][row]);
+      answerGrid_[col][row] = puzzleGrid_[col][row];
     }
   }
 }

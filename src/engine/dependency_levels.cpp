@@ -43,7 +43,7 @@ int VelmoraEngine::blanksOfRule(BlankRule rule, int col, int row, CellRef* out) 
       const geometry::Offset o = geometry::figureStep(rule, step);
       const int c = geometry::wrap(col + o.col, n);
       const int r = geometry::wrap(row + o.row, n);
-      if (isBlank(puzzleGrid[c][r]))
+      if (isBlank(puzzleGrid_[c][r]))
         out[count++] = CellRef{static_cast<std::int16_t>(c), static_cast<std::int16_t>(r)};
     }
   }
@@ -147,9 +147,9 @@ bool VelmoraEngine::rejectThroughLevels(int candCol, int candRow, BlankRule cand
     const BlankRule rule = blankIndex_.ruleAt(cell.col, cell.row);
     if (rule == BlankRule::None) return false;
     ++tail;
-    queueCol[tail] = cell.col;
-    queueRow[tail] = cell.row;
-    queueRule[tail] = rule;
+    queue_.col[tail] = cell.col;
+    queue_.row[tail] = cell.row;
+    queue_.rule[tail] = rule;
     queuedAt_[cell.col][cell.row] = static_cast<std::int16_t>(tail);
     return closes;
   };
@@ -160,7 +160,7 @@ bool VelmoraEngine::rejectThroughLevels(int candCol, int candRow, BlankRule cand
     if (follow(line[i])) return true;
   }
   for (int head = 1; head <= tail; ++head) {
-    count = blanksOfRule(queueRule[head], queueCol[head], queueRow[head], line.data());
+    count = blanksOfRule(queue_.rule[head], queue_.col[head], queue_.row[head], line.data());
     for (int i = 0; i < count; ++i) {
       if (follow(line[i])) return true;
     }

@@ -37,6 +37,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -48,39 +49,51 @@
 
 namespace velmora {
 
-// The square and puzzle grids, and the working fields of the blank phase.
-struct VelmoraState {
-  // --- grids and lists ---
-  Grid answerGrid{};
-  Grid puzzleGrid{};
-  std::array<int, kQueueLength> queueCol{};
-  std::array<int, kQueueLength> queueRow{};
-  std::array<BlankRule, kQueueLength> queueRule{};
-  // By rule code 1 … 24, for the candidate cell being evaluated.
-  std::array<bool, kRuleCount + 1> ruleFeasible{};
-  std::array<int, kRuleCount + 1> ruleBlankCount{};
-  std::array<bool, kRuleCount + 1> ruleFailed{};
+// By rule code 1 … 24 (entry 0 unused).
+using RuleFlags = std::array<bool, kRuleCount + 1>;
 
-  // --- engine cursors and working fields ---
-  int baseCol = 0;
-  int baseRow = 0;
-  int prevCol = 0;
-  int prevRow = 0;
-  // The blank phase: the cells it has accepted (the seed, then every blank),
-  // and the random attempts since its last first-fit scan.
-  int acceptedCells = 0;
-  int attemptsSinceScan = 0;
-  BlankRule ruleCode = BlankRule::None;
-  bool blankOk = false;
-  int refCol = 0;
-  int refRow = 0;
-  BlankRule refRule = BlankRule::None;
-  int lineBlankCount = 0;
+// What the candidate evaluation finds for one cell: the rules whose line or
+// figure could solve it, the blanks each of them holds (stored only while it
+// is not below the most found so far), and that most. The failed flags are
+// the blank phase's, carried from one random attempt to the next: a rule is
+// marked when it cannot solve an attempt's candidate or its dependency test
+// refuses it, and all are cleared at every accepted cell.
+struct CandidateRules {
+  RuleFlags feasible{};
+  std::array<int, kRuleCount + 1> blankCount{};
+  RuleFlags failed{};
   int bestBlankCount = 0;
-  BlankRule drawnRule = BlankRule::None;
-  bool shapeRuleApplied = false;
-  int queueTail = 0;
 };
+
+// The seed of a puzzle: its cell, and the rule whose line or figure is never
+// blanked.
+struct PuzzleSeed {
+  int col = 0;
+  int row = 0;
+  BlankRule rule = BlankRule::None;
+};
+
+// The queue of the last dependency test: the blanks it met, in the order in
+// which it met them, in entries 1 … tail. A free entry holds kFreeQueueEntry
+// and the cell −1, −1.
+struct SearchQueue {
+  std::array<int, kQueueLength> col{};
+  std::array<int, kQueueLength> row{};
+  std::array<BlankRule, kQueueLength> rule{};
+  int tail = 0;
+  // Entries above this one may still hold an earlier search.
+  int written = 0;
+};
+
+// How a blank phase ended: the blanks wanted were made, a scan found no cell
+// left to blank, or a stop request came at an event point.
+enum class BlankPhaseEnd : std::int8_t {
+  CountMet,
+  NoCellLeft,
+  Stopped,
+};
+// Its name for messages and test output.
+std::ostream& operator<<(std::ostream& os, BlankPhaseEnd end);
 
 // What the engine needs of whatever runs it (the window; in tests and
 // benchmarks a stand-in): its event points, the run state that handlers at
@@ -98,7 +111,7 @@ class EngineHost {
   virtual RandomStartInputs randomStartInputs() const = 0;
 };
 
-class VelmoraEngine : public VelmoraState {
+class VelmoraEngine {
  public:
   explicit VelmoraEngine(EngineHost& host);
   ~VelmoraEngine();
@@ -122,6 +135,20 @@ class VelmoraEngine : public VelmoraState {
   // A random index 1 … m: the whole part of draw × m, plus 1.
   int randomIndex(int m);
 
+  // --- the grids ---
+  // The complete square built last, and its puzzle: blank cells hold the
+  // mark of the rule that solves them, the others the square's number.
+  const Grid& answers() const { return answerGrid_; }
+  const Grid& puzzle() const { return puzzleGrid_; }
+  // Every write of the puzzle goes through here (the blank phase's, and a
+  // practice answer's), so that the blank index follows the grid.
+  void setPuzzleCell(int col, int row, double value);
+  // A square or a puzzle of the caller's own, put in place outside a blank
+  // phase: a finished square as the construction leaves it (its puzzle not
+  // begun), or a puzzle with the seed its phase fixed.
+  void placeSquare(const Grid& square);
+  void placePuzzle(const Grid& puzzle, PuzzleSeed seed = {});
+
   // --- construction of a complete square ---
   // startAccepted, when given, runs once the square's starting number is
   // chosen, before its cells are laid (practice shows its caption there);
@@ -129,58 +156,45 @@ class VelmoraEngine : public VelmoraState {
   // when a stop request or startAccepted ended it early; the caller then
   // ends its run without drawing anything.
   bool buildCompleteSquare(const std::function<bool()>& startAccepted = {});
-  void chooseRandomStartNumber();
-  void clearSquareGrid();
-  void clearPathRecords();
-  void placeGeneratorOrigin();
-  void layGeneratorLines();
-  void fillFromGeneratorLines();
-  void applyStartAndDistance();
+  // The square's starting number, drawn when the random start is ticked;
+  // squareStart() answers it from then on.
+  double chooseRandomStartNumber();
 
-  // --- blank phase (rule lines, solvability test, candidates, shapes) ---
-  // The solvability test: may the candidate baseCol, baseRow become a blank
-  // solved by rule ruleCode? Answer in blankOk.
-  void testBlankSolvable();
-
-  // The blank phase: turns the finished square into a puzzle. A stop request
-  // ends it with runState = RunState::Stop; the caller tests that.
-  void makePuzzleBlanks();
+  // --- blank phase ---
+  // Turns the finished square into a puzzle. A stop request ends it with
+  // runState = RunState::Stop; the caller tests that.
+  BlankPhaseEnd makePuzzleBlanks();
   // The blanks the phase made: every cell it accepted but the seed, which
   // keeps its number.
-  int blanksMade() const { return acceptedCells - 1; }
-  // One random attempt; randomCellAccepted tells whether it made a blank.
-  void tryRandomCell();
-  bool randomCellAccepted = false;
-  // One first-fit scan over every cell; scanFoundCell tells whether it did.
-  void scanForBlankCell();
-  bool scanFoundCell = false;
-  // The candidate becomes blank, solved by the rule.
-  void markBlank(BlankRule rule);
+  int blanksMade() const { return progress_.acceptedCells - 1; }
+  // The seed the last phase fixed (or the placed puzzle's).
+  PuzzleSeed seed() const { return seed_; }
+  // The rules that failed since the phase last accepted a cell.
+  const RuleFlags& failedRules() const { return candidate_.failed; }
+  // One first-fit scan over every cell from a random start: true when it
+  // blanked a cell.
+  bool scanForBlankCell();
 
-  // The level of the group of shape rules that begins with `group`.
-  PropertyLevel shapeLevelOf(BlankRule group) const;
-
-  // Candidate evaluation and rule draw of a random attempt.
-  void evaluateCandidateRules();
-  void measureRuleLine(BlankRule rule);
-  void drawBlankRule();
+  // The dependency tests: may the cell become a blank solved by the rule?
+  // The scan's; and the random attempt's, which refuses a cell of the seed
+  // line or figure first. Each leaves its search in searchQueue().
+  bool blankSolvable(int col, int row, BlankRule rule);
+  bool blankSolvableOffSeedLine(int col, int row, BlankRule rule);
+  const SearchQueue& searchQueue() const { return queue_; }
+  // Whether the seed's line or figure holds the cell.
   bool isOnSeedLine(int col, int row) const;
-  void checkBlankDependencies();
 
-  // First-fit shape rules of the scan (each marks the candidate itself).
-  void fitCrossDiagonal();
-  void fitScatteredCrossDiagonal();
-  void fitCrossLine();
-  void fitScatteredCrossLine();
-  // Evaluate-all shape rules of the candidate evaluation.
-  void measureCrossDiagonals();
-  void measureScatteredCrossDiagonals();
-  void measureCrossLines();
-  void measureScatteredCrossLines();
+  // The candidate evaluation of a random attempt, from the failed flags it
+  // finds; and one group of shape rules measured into a table (the group by
+  // its first rule), as the evaluation measures it.
+  CandidateRules evaluateCandidateRules(int col, int row, const RuleFlags& failedBefore = {});
+  CandidateRules measureShapeRules(BlankRule group, int col, int row, CandidateRules rules);
+  // The weighted rule draw among the evaluated rules.
+  BlankRule drawBlankRule(const CandidateRules& rules);
+  // The scan's first fit of one group of shape rules: the rule that blanked
+  // the cell, or None.
+  BlankRule fitShapeRule(BlankRule group, int col, int row);
 
-  // Every write of puzzleGrid goes through here (the blank phase's, and a
-  // practice answer's), so that the blank index follows the grid.
-  void setPuzzleCell(int col, int row, double value);
   // While a session is open the index is trusted, so that several steps
   // share one reading of the grid; a procedure called on its own, outside a
   // blank phase, opens one and so reads the grid afresh.
@@ -197,24 +211,59 @@ class VelmoraEngine : public VelmoraState {
   };
 
  private:
-  // The dependency walk shared by testBlankSolvable and checkBlankDependencies;
-  // the random attempt's test refuses a cell of the seed line first.
-  void dependencyWalk(bool seedLineFirst);
-  void firstFitShape(BlankRule first, PropertyLevel level);
-  void measureShape(BlankRule first, PropertyLevel level, bool lastEndsWhenUnfit);
+  // --- construction ---
+  void clearSquareGrid();
+  void placeGeneratorOrigin();
+  void layGeneratorLines();
+  void fillFromGeneratorLines();
+  void applyStartAndDistance();
 
   // The construction's records of its two generator lines (the digit each
   // step carries and the cell it reached), its step along them and then
   // over the cells it fills, the index into the first line's records, and
   // its cursor: all kept across the construction's event points.
-  static constexpr int kPathLength = 1001;
-  std::array<int, kPathLength> pathValue_{};
-  std::array<int, kPathLength> pathCol_{};
-  std::array<int, kPathLength> pathRow_{};
-  int generatorStep_ = 0;
-  int pathIndex_ = 0;
-  int curCol_ = 0;
-  int curRow_ = 0;
+  struct GeneratorPaths {
+    static constexpr int kLength = 1001;
+    std::array<int, kLength> value{};
+    std::array<int, kLength> col{};
+    std::array<int, kLength> row{};
+    int step = 0;
+    int index = 0;
+    int curCol = 0;
+    int curRow = 0;
+    void clear(int n);
+  };
+
+  // --- blank phase ---
+  bool tryRandomCell();
+  void markBlank(int col, int row, BlankRule rule);
+  // The level of the group of shape rules that begins with `group`.
+  PropertyLevel shapeLevelOf(BlankRule group) const;
+  // The candidate evaluation and its measures, into the table in place.
+  void evaluateCandidate(int col, int row, CandidateRules& rules);
+  void measureRuleLine(BlankRule rule, int col, int row, CandidateRules& rules);
+  void measureShape(BlankRule first, PropertyLevel level, bool lastEndsWhenUnfit, int col, int row,
+                    CandidateRules& rules);
+  BlankRule firstFitShape(BlankRule first, PropertyLevel level, int col, int row);
+  // The dependency walk shared by both tests; the random attempt's refuses
+  // a cell of the seed line first.
+  bool dependencyWalk(int candCol, int candRow, BlankRule candRule, bool seedLineFirst);
+
+  // The phase's own count of the cells it has accepted (the seed, then
+  // every blank), and of the random attempts since its last first-fit scan.
+  struct PhaseProgress {
+    int acceptedCells = 0;
+    int attemptsSinceScan = 0;
+  };
+
+  Grid answerGrid_{};
+  Grid puzzleGrid_{};
+  GeneratorPaths paths_;
+  PhaseProgress progress_;
+  PuzzleSeed seed_;
+  // The random attempt's table; its failed flags carry across attempts.
+  CandidateRules candidate_;
+  SearchQueue queue_;
 
   EngineHost& host_;
   RunSettings settings_;
@@ -254,8 +303,6 @@ class VelmoraEngine : public VelmoraState {
   void forgetRejections();
   int blanksNow_ = 0;
   int figureBlanksNow_ = 0;
-  // Queue entries above this one may still hold an earlier search.
-  int queueWritten_ = 0;
   // Per cell: the search that queued it last, and where.
   std::array<std::array<std::uint32_t, kGridBound>, kGridBound> queuedIn_{};
   std::array<std::array<std::int16_t, kGridBound>, kGridBound> queuedAt_{};

@@ -7,34 +7,17 @@
 
 namespace velmora {
 
-void VelmoraEngine::fitCrossDiagonal() {
-  firstFitShape(BlankRule::CrossDiagonal, settings_.crossDiagonalsProperty);
-}
-void VelmoraEngine::fitScatteredCrossDiagonal() {
-  firstFitShape(BlankRule::ScatteredCrossDiagonal, settings_.scatteredCrossDiagonalsProperty);
-}
-void VelmoraEngine::fitCrossLine() { firstFitShape(BlankRule::CrossLine, settings_.crossLinesProperty); }
-void VelmoraEngine::fitScatteredCrossLine() {
-  firstFitShape(BlankRule::ScatteredCrossLine, settings_.scatteredCrossLinesProperty);
+BlankRule VelmoraEngine::fitShapeRule(BlankRule group, int col, int row) {
+  return firstFitShape(group, shapeLevelOf(group), col, row);
 }
 
-void VelmoraEngine::measureCrossDiagonals() {
-  measureShape(BlankRule::CrossDiagonal, settings_.crossDiagonalsProperty, true);
-}
-void VelmoraEngine::measureScatteredCrossDiagonals() {
-  measureShape(BlankRule::ScatteredCrossDiagonal, settings_.scatteredCrossDiagonalsProperty, true);
-}
-void VelmoraEngine::measureCrossLines() {
-  measureShape(BlankRule::CrossLine, settings_.crossLinesProperty, true);
-}
-void VelmoraEngine::measureScatteredCrossLines() {
-  measureShape(BlankRule::ScatteredCrossLine, settings_.scatteredCrossLinesProperty, false);
+CandidateRules VelmoraEngine::measureShapeRules(BlankRule group, int col, int row, CandidateRules rules) {
+  measureShape(group, shapeLevelOf(group), group != BlankRule::ScatteredCrossLine, col, row, rules);
+  return rules;
 }
 
-void VelmoraEngine::firstFitShape(BlankRule first, PropertyLevel level) {
+BlankRule VelmoraEngine::firstFitShape(BlankRule first, PropertyLevel level, int col, int row) {
   const int n = settings_.squareSize;
-  const int col = baseCol;
-  const int row = baseRow;
   for (int placement = 0; placement < kPlacementsPerShape; ++placement) {
     const BlankRule rule = nextRule(first, placement);
     if (level != PropertyLevel::All && !geometry::figureFits(rule, col, row, n)) continue;
@@ -43,7 +26,7 @@ void VelmoraEngine::firstFitShape(BlankRule first, PropertyLevel level) {
     int c = col;
     int r = row;
     for (int step = 0;; ++step) {
-      if (puzzleGrid[c][r] == blankMark(rule)) {
+      if (puzzleGrid_[c][r] == blankMark(rule)) {
         ownMark = true;
         break;
       }
@@ -53,20 +36,17 @@ void VelmoraEngine::firstFitShape(BlankRule first, PropertyLevel level) {
       if (c == col && r == row) break;
     }
     if (ownMark) continue;
-    ruleCode = rule;
-    testBlankSolvable();
-    if (blankOk) {
+    if (blankSolvable(col, row, rule)) {
       setPuzzleCell(col, row, blankMark(rule));
-      shapeRuleApplied = true;
-      return;
+      return rule;
     }
   }
+  return BlankRule::None;
 }
 
-void VelmoraEngine::measureShape(BlankRule first, PropertyLevel level, bool lastEndsWhenUnfit) {
+void VelmoraEngine::measureShape(BlankRule first, PropertyLevel level, bool lastEndsWhenUnfit, int col, int row,
+                                 CandidateRules& rules) {
   const int n = settings_.squareSize;
-  const int col = baseCol;
-  const int row = baseRow;
   for (int placement = 0; placement < kPlacementsPerShape; ++placement) {
     const BlankRule rule = nextRule(first, placement);
     const std::size_t k = static_cast<std::size_t>(codeOf(rule));
@@ -74,10 +54,11 @@ void VelmoraEngine::measureShape(BlankRule first, PropertyLevel level, bool last
       if (placement == kPlacementsPerShape - 1 && lastEndsWhenUnfit) return;
     } else {
       bool ownMark = false;
+      int lineBlankCount = 0;
       int c = col;
       int r = row;
       for (int step = 0;; ++step) {
-        const double value = puzzleGrid[c][r];
+        const double value = puzzleGrid_[c][r];
         if (value == blankMark(rule)) {
           ownMark = true;
           break;
@@ -88,14 +69,13 @@ void VelmoraEngine::measureShape(BlankRule first, PropertyLevel level, bool last
         r = geometry::wrap(row + o.row, n);
         if (c == col && r == row) break;
       }
-      if (!ownMark) ruleFeasible[k] = true;
-      if (lineBlankCount >= bestBlankCount && ruleFeasible[k]) {
-        bestBlankCount = lineBlankCount;
-        ruleBlankCount[k] = bestBlankCount;
+      if (!ownMark) rules.feasible[k] = true;
+      if (lineBlankCount >= rules.bestBlankCount && rules.feasible[k]) {
+        rules.bestBlankCount = lineBlankCount;
+        rules.blankCount[k] = rules.bestBlankCount;
       }
     }
-    if (!ruleFeasible[k]) ruleFailed[k] = true;
-    lineBlankCount = 0;
+    if (!rules.feasible[k]) rules.failed[k] = true;
   }
 }
 

@@ -23,16 +23,16 @@ VelmoraEngine::IndexSession::IndexSession(VelmoraEngine& engine)
     : engine_(engine), opened_(!engine.blankIndexLive_) {
   if (!opened_) return;
   const int n = engine_.settings_.squareSize;
-  engine_.blankIndex_.rebuild(engine_.puzzleGrid, n);
+  engine_.blankIndex_.rebuild(engine_.puzzleGrid_, n);
   engine_.blankIndexLive_ = true;
   // The queue may hold anything from outside the phase: the first search
   // clears all n² entries, later ones only what the search before wrote.
-  engine_.queueWritten_ = n * n;
+  engine_.queue_.written = n * n;
   engine_.blanksNow_ = 0;
   engine_.figureBlanksNow_ = 0;
   for (int row = 1; row <= n; ++row) {
     for (int col = 1; col <= n; ++col) {
-      const double v = engine_.puzzleGrid[col][row];
+      const double v = engine_.puzzleGrid_[col][row];
       if (!isBlank(v)) continue;
       ++engine_.blanksNow_;
       if (v >= blankMark(BlankRule::CrossDiagonal)) ++engine_.figureBlanksNow_;
@@ -56,8 +56,8 @@ VelmoraEngine::IndexSession::~IndexSession() {
 }
 
 void VelmoraEngine::setPuzzleCell(int col, int row, double value) {
-  const double old = puzzleGrid[col][row];
-  puzzleGrid[col][row] = value;
+  const double old = puzzleGrid_[col][row];
+  puzzleGrid_[col][row] = value;
   if (!blankIndexLive_) return;
   blankIndex_.update(col, row, old, value);
   // A blank taken away, or one that changes its rule, may break a chain.
@@ -73,36 +73,39 @@ void VelmoraEngine::setPuzzleCell(int col, int row, double value) {
   }
 }
 
-void VelmoraEngine::testBlankSolvable() {
+bool VelmoraEngine::blankSolvable(int col, int row, BlankRule rule) {
   IndexSession session(*this);
-  dependencyWalk(false);
+  return dependencyWalk(col, row, rule, false);
 }
 
-void VelmoraEngine::dependencyWalk(bool seedLineFirst) {
-  const int n = settings_.squareSize;
-  const int candCol = baseCol;
-  const int candRow = baseRow;
+bool VelmoraEngine::blankSolvableOffSeedLine(int col, int row, BlankRule rule) {
+  IndexSession session(*this);
+  return dependencyWalk(col, row, rule, true);
+}
 
-  blankOk = false;
+bool VelmoraEngine::dependencyWalk(int candCol, int candRow, BlankRule candRule, bool seedLineFirst) {
+  const int n = settings_.squareSize;
+  SearchQueue& queue = queue_;
+
   // Every entry that an earlier search may have written becomes free again;
   // the rest of entries 1 … n² are free already.
-  for (int k = 1; k <= queueWritten_; ++k) {
-    queueRule[k] = kFreeQueueEntry;
-    queueCol[k] = -1;
-    queueRow[k] = -1;
+  for (int k = 1; k <= queue.written; ++k) {
+    queue.rule[k] = kFreeQueueEntry;
+    queue.col[k] = -1;
+    queue.row[k] = -1;
   }
-  queueTail = 0;
+  queue.tail = 0;
 
   int tail = 0;
   int head = 0;
   auto finish = [&] {
-    queueTail = tail;
-    queueWritten_ = tail;
+    queue.tail = tail;
+    queue.written = tail;
   };
 
   if (seedLineFirst && isOnSeedLine(candCol, candRow)) {
     finish();
-    return;
+    return false;
   }
 
   if (++searchNumber_ == 0) {
@@ -117,15 +120,15 @@ void VelmoraEngine::dependencyWalk(bool seedLineFirst) {
     // A value that is no blank mark names no rule to follow: it is not queued.
     if (rule == BlankRule::None) return;
     ++tail;
-    queueCol[tail] = col;
-    queueRow[tail] = row;
-    queueRule[tail] = rule;
+    queue.col[tail] = col;
+    queue.row[tail] = row;
+    queue.rule[tail] = rule;
     queuedIn_[col][row] = searchNumber_;
     queuedAt_[col][row] = static_cast<std::int16_t>(tail);
   };
 
   if (levelsValid_) {
-    const BlankRule rule = ruleCode;
+    const BlankRule rule = candRule;
     const std::uint32_t bit = std::uint32_t{1} << codeOf(rule);
     std::uint32_t& rejected = rejectedRules_[candCol][candRow];
     if (rejectedEpoch_[candCol][candRow] != rejectionEpoch_) {
@@ -134,19 +137,19 @@ void VelmoraEngine::dependencyWalk(bool seedLineFirst) {
     }
     if ((rejected & bit) != 0) {
       finish();
-      return;
+      return false;
     }
     if (rejectThroughLevels(candCol, candRow, rule, tail)) {
       rejected |= bit;
       finish();
-      return;
+      return false;
     }
     // Not rejected: the full walk below accepts, and fills the queue in the
     // order of a step-by-step walk.
     for (int k = 1; k <= tail; ++k) {
-      queueRule[k] = kFreeQueueEntry;
-      queueCol[k] = -1;
-      queueRow[k] = -1;
+      queue.rule[k] = kFreeQueueEntry;
+      queue.col[k] = -1;
+      queue.row[k] = -1;
     }
     tail = 0;
     if (++searchNumber_ == 0) {
@@ -157,7 +160,8 @@ void VelmoraEngine::dependencyWalk(bool seedLineFirst) {
 
   int carrierCol = candCol;
   int carrierRow = candRow;
-  BlankRule rule = ruleCode;
+  BlankRule rule = candRule;
+  bool solvable = false;
   for (;;) {
     const bool carrierIsCandidate = head == 0;
     // Steps from the carrier at which the walker would stand on the
@@ -192,21 +196,22 @@ void VelmoraEngine::dependencyWalk(bool seedLineFirst) {
           stepsToCandidate = step + 1;
           break;
         }
-        if (isBlank(puzzleGrid[col][row])) meet(col, row);
+        if (isBlank(puzzleGrid_[col][row])) meet(col, row);
       }
     }
     // A chain of dependencies leads back to the candidate.
     if (stepsToCandidate != 0) break;
     ++head;
     if (head > tail) {
-      blankOk = true;
+      solvable = true;
       break;
     }
-    carrierCol = queueCol[head];
-    carrierRow = queueRow[head];
-    rule = queueRule[head];
+    carrierCol = queue.col[head];
+    carrierRow = queue.row[head];
+    rule = queue.rule[head];
   }
   finish();
+  return solvable;
 }
 
 }  // namespace velmora

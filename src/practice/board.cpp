@@ -58,7 +58,7 @@ void PracticeRun::boardPressed(double x, double y) {
   // While a square is built, or once New Square or a stop has been asked
   // for, the board takes no answers.
   const bool waitingForAnswers = phase_ == Phase::WaitingForAnswers && window_.runState() == RunState::Puzzle;
-  if (waitingForAnswers && isBlank(engine_.puzzleGrid[hitCol][hitRow])) openAnswerBox(hitCol, hitRow);
+  if (waitingForAnswers && isBlank(engine_.puzzle()[hitCol][hitRow])) openAnswerBox(hitCol, hitRow);
 }
 
 void PracticeRun::openAnswerBox(int col, int row) {
@@ -78,7 +78,7 @@ void PracticeRun::answerEntered() {
   const int row = answerBoxRow_;
   if (col < 1 || row < 1) return;
   const double entry = numberValue(text);
-  const double answer = e.answerGrid[col][row];
+  const double answer = e.answers()[col][row];
   // The user can only type what the cell would show: a number of a
   // fractional progression is compared as its text reads back, so that
   // 0.1 + 2 × 0.1 is answered with 0.3.

@@ -72,7 +72,7 @@ void PracticeRun::playSquares() {
 
     // The board fits the page: it is drawn whole, with no page to print.
     const layout::DrawnSquare board{
-        e.answerGrid, e.puzzleGrid,
+        e.answers(), e.puzzle(),
         layout::squareHoldsNegatives(settings_.squareSize, e.squareStart(), settings_.numberStep), false};
     layout::drawSquare(layout_, board, boardPlace_, layout::SquareView::Puzzle, window_.drawing(),
                        [] { return true; });
@@ -153,7 +153,7 @@ void PracticeRun::fitAnswerBoxToAnswers() {
   std::size_t longest = 0;
   for (int row = 1; row <= settings_.squareSize; ++row) {
     for (int col = 1; col <= settings_.squareSize; ++col) {
-      longest = std::max(longest, numberText(e.answerGrid[col][row]).size());
+      longest = std::max(longest, numberText(e.answers()[col][row]).size());
     }
   }
   window_.setAnswerBoxMaxChars(std::max(numberDigits_, static_cast<int>(longest)));

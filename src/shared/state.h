@@ -19,7 +19,7 @@ inline constexpr int kRuleCount = 24;
 
 using Grid = std::array<std::array<double, kGridBound>, kGridBound>;
 
-// An unfilled cell of answerGrid while a square is built.
+// An unfilled cell of the square while it is built.
 inline constexpr double emptyCell = 1e200;
 
 // The value of a blank cell that rule k solves: 10^(199+k), exact as the

@@ -41,15 +41,15 @@ bool ruleAllowed(int code, int col, int row, const PhaseSettings& s) {
 }
 
 // Everything a finished puzzle must satisfy, whatever the draws were.
-void checkPuzzle(const VelmoraEngine& e, const PhaseSettings& s) {
+void checkPuzzle(const VelmoraEngine& e, const PhaseSettings& s, BlankPhaseEnd end) {
   const int n = s.n;
   int blanks = 0;
   for (int col = 1; col <= n; ++col) {
     for (int row = 1; row <= n; ++row) {
-      const double v = e.puzzleGrid[col][row];
-      ASSERT_FALSE(isBlank(e.answerGrid[col][row]));
+      const double v = e.puzzle()[col][row];
+      ASSERT_FALSE(isBlank(e.answers()[col][row]));
       if (!isBlank(v)) {
-        ASSERT_EQ(v, e.answerGrid[col][row]) << col << "," << row;
+        ASSERT_EQ(v, e.answers()[col][row]) << col << "," << row;
         continue;
       }
       ++blanks;
@@ -60,25 +60,28 @@ void checkPuzzle(const VelmoraEngine& e, const PhaseSettings& s) {
         // No line holds two blanks that it solves itself.
         for (const auto& [c, r] : testsupport::ruleCells(code, col, row, n)) {
           if (c != col || r != row) {
-            ASSERT_NE(e.puzzleGrid[c][r], v) << "line of " << col << "," << row;
+            ASSERT_NE(e.puzzle()[c][r], v) << "line of " << col << "," << row;
           }
         }
       }
     }
   }
-  EXPECT_EQ(blanks, e.acceptedCells - 1);
-  EXPECT_LE(e.acceptedCells - 1, e.settings().blankCount);
-  // Either the count was met, or a scan found no cell (and reset the counter).
-  EXPECT_TRUE(e.acceptedCells == e.settings().blankCount + 1 || e.attemptsSinceScan == 0);
+  EXPECT_EQ(blanks, e.blanksMade());
+  EXPECT_LE(e.blanksMade(), e.settings().blankCount);
+  // Either the count was met, or a scan found no cell.
+  EXPECT_TRUE((end == BlankPhaseEnd::CountMet && e.blanksMade() == e.settings().blankCount) ||
+              end == BlankPhaseEnd::NoCellLeft)
+      << end;
   // The seed shows its number and its line or figure holds no blank.
-  const int refCol = e.refCol;
-  const int refRow = e.refRow;
-  EXPECT_EQ(e.puzzleGrid[refCol][refRow], e.answerGrid[refCol][refRow]);
-  EXPECT_TRUE(ruleAllowed(codeOf(e.refRule), refCol, refRow, s));
-  for (const auto& [c, r] : testsupport::ruleCells(codeOf(e.refRule), refCol, refRow, n)) {
-    ASSERT_FALSE(isBlank(e.puzzleGrid[c][r])) << "seed line cell " << c << "," << r;
+  const PuzzleSeed seed = e.seed();
+  const int refCol = seed.col;
+  const int refRow = seed.row;
+  EXPECT_EQ(e.puzzle()[refCol][refRow], e.answers()[refCol][refRow]);
+  EXPECT_TRUE(ruleAllowed(codeOf(seed.rule), refCol, refRow, s));
+  for (const auto& [c, r] : testsupport::ruleCells(codeOf(seed.rule), refCol, refRow, n)) {
+    ASSERT_FALSE(isBlank(e.puzzle()[c][r])) << "seed line cell " << c << "," << r;
   }
-  const testsupport::SolveResult solved = testsupport::propagate(e.puzzleGrid, n);
+  const testsupport::SolveResult solved = testsupport::propagate(e.puzzle(), n);
   EXPECT_TRUE(solved.allSolved()) << solved.stuck.size() << " blanks cannot be worked out";
 }
 
@@ -90,9 +93,12 @@ class HookedEngine : public WindowlessEngine {
     if (!recording) return;  // the square's construction has event points too
     ++calls;
     states.push_back(runStateValue);
-    counters.push_back(attemptsSinceScan);
-    flags.push_back(ruleFailed);
-    if (calls == stopAt) runStateValue = RunState::Stop;
+    blanks.push_back(blanksMade());
+    flags.push_back(failedRules());
+    if (calls == stopAt) {
+      runStateValue = RunState::Stop;
+      puzzleAtStop = puzzle();
+    }
     if (calls == nextSquareAt) runStateValue = RunState::NextSquare;
     if (clearRunState && calls != stopAt && calls != nextSquareAt) runStateValue = RunState::Running;
   }
@@ -102,8 +108,9 @@ class HookedEngine : public WindowlessEngine {
   int nextSquareAt = -1;
   bool clearRunState = false;
   std::vector<RunState> states;
-  std::vector<int> counters;
-  std::vector<std::array<bool, kRuleCount + 1>> flags;
+  std::vector<int> blanks;
+  std::vector<RuleFlags> flags;
+  Grid puzzleAtStop{};
 };
 
 // A complete square built from a seed with the settings, ready for its
@@ -115,17 +122,16 @@ class BlankPhase : public ::testing::Test {
     engine.seedRandom(seed);
     engine.buildCompleteSquare();
   }
-  // The square and its puzzle; the number of blanks made.
-  static int makePuzzle(VelmoraEngine& engine, const PhaseSettings& s, std::uint64_t seed) {
+  // The square and its puzzle; how the phase ended.
+  static BlankPhaseEnd makePuzzle(VelmoraEngine& engine, const PhaseSettings& s, std::uint64_t seed) {
     buildSquare(engine, s, seed);
-    engine.makePuzzleBlanks();
-    return static_cast<int>(engine.acceptedCells) - 1;
+    return engine.makePuzzleBlanks();
   }
   // The square, then its phase with every event point recorded.
-  void recordPhase(std::uint64_t seed) {
+  BlankPhaseEnd recordPhase(std::uint64_t seed) {
     buildSquare(*e, settings, seed);
     e->recording = true;
-    e->makePuzzleBlanks();
+    return e->makePuzzleBlanks();
   }
 
   PhaseSettings settings;  // 5 × 5, rows, columns and main diagonals, Challenging, 100 wanted
@@ -147,8 +153,8 @@ TEST_P(PuzzleProperties, HoldForEveryCombinationOfRulesLevelsAndDifficulty) {
     for (const PhaseSettings& s : allSettings(p.n, blanks)) {
       for (int k = 0; k < p.seeds; ++k) {
         SCOPED_TRACE(describe(s, ++seed));
-        makePuzzle(*e, s, seed);
-        checkPuzzle(*e, s);
+        const BlankPhaseEnd end = makePuzzle(*e, s, seed);
+        checkPuzzle(*e, s, end);
         if (HasFatalFailure()) return;
         ++runs;
       }
@@ -169,11 +175,12 @@ INSTANTIATE_TEST_SUITE_P(Orders, PuzzleProperties, ::testing::Values(
 TEST_F(BlankPhase, StartUpSettingsNeverGiveMoreThanTwelveBlanks) {
   int largest = 0;
   for (std::uint64_t seed = 1; seed <= 400; ++seed) {
-    const int blanks = makePuzzle(*e, settings, seed);
+    const BlankPhaseEnd end = makePuzzle(*e, settings, seed);
+    const int blanks = e->blanksMade();
     largest = std::max(largest, blanks);
     // The count is never reached: the phase ends through a scan that finds no cell.
     ASSERT_LT(blanks, 100);
-    ASSERT_EQ(e->attemptsSinceScan, 0);
+    ASSERT_EQ(end, BlankPhaseEnd::NoCellLeft);
   }
   EXPECT_LE(largest, 12);
   EXPECT_GE(largest, 9);
@@ -182,8 +189,10 @@ TEST_F(BlankPhase, StartUpSettingsNeverGiveMoreThanTwelveBlanks) {
 TEST_F(BlankPhase, OneBlankWantedGivesExactlyOne) {
   settings.blanks = 1;
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-    EXPECT_EQ(makePuzzle(*e, settings, seed), 1);
-    checkPuzzle(*e, settings);
+    const BlankPhaseEnd end = makePuzzle(*e, settings, seed);
+    EXPECT_EQ(end, BlankPhaseEnd::CountMet);
+    EXPECT_EQ(e->blanksMade(), 1);
+    checkPuzzle(*e, settings, end);
   }
 }
 
@@ -191,31 +200,47 @@ TEST_F(BlankPhase, ACountThatIsNotWholeIsNeverMet) {
   // 2.5 blanks wanted: the phase runs on until no cell can be blanked, and
   // makes the very puzzle that 100000 wanted makes.
   settings.blanks = 2.5;
-  const int blanks = makePuzzle(*e, settings, 9);
+  EXPECT_EQ(makePuzzle(*e, settings, 9), BlankPhaseEnd::NoCellLeft);
+  const int blanks = e->blanksMade();
   auto manyWanted = std::make_unique<WindowlessEngine>();
   settings.blanks = 100000;
   EXPECT_GT(blanks, 2.5);
-  EXPECT_EQ(makePuzzle(*manyWanted, settings, 9), blanks);
-  EXPECT_TRUE(e->puzzleGrid == manyWanted->puzzleGrid);
+  makePuzzle(*manyWanted, settings, 9);
+  EXPECT_EQ(manyWanted->blanksMade(), blanks);
+  EXPECT_TRUE(e->puzzle() == manyWanted->puzzle());
 }
 
 TEST_F(BlankPhase, AStopRequestedAtAnEventPointEndsThePhaseThere) {
   settings.n = 29;
   settings.allDiagonals = 1;
   e->stopAt = 5;
-  recordPhase(3);
+  EXPECT_EQ(recordPhase(3), BlankPhaseEnd::Stopped);
   EXPECT_EQ(e->calls, 5);
   EXPECT_EQ(e->runStateValue, RunState::Stop);
-  EXPECT_EQ(e->attemptsSinceScan, 4);  // four passes ran, the fifth did not start
-  EXPECT_LE(e->acceptedCells, 4);
-  EXPECT_GE(e->acceptedCells, 1);
+  // Four passes ran, the fifth did not start: the first fixed the seed, and
+  // nothing changed after the stop was seen.
+  EXPECT_EQ(e->blanks[0], -1);
+  EXPECT_EQ(e->blanks[1], 0);
+  EXPECT_EQ(e->blanksMade(), e->blanks[4]);
+  EXPECT_GE(e->blanksMade(), 0);
+  EXPECT_LE(e->blanksMade(), 3);
+  EXPECT_TRUE(e->puzzle() == e->puzzleAtStop);
+  const PuzzleSeed seed = e->seed();
+  ASSERT_NE(seed.rule, BlankRule::None);
+  EXPECT_EQ(e->puzzle()[seed.col][seed.row], e->answers()[seed.col][seed.row]);
 }
 
 TEST_F(BlankPhase, AStopDuringTheScanPassIsSeenAtTheNextPass) {
   e->stopAt = 27;  // pass 26 is the first scan; its event point comes before it
-  recordPhase(3);
+  // Every event point puts the run state back, so that a random attempt
+  // shows at the next one.
+  e->clearRunState = true;
+  EXPECT_EQ(recordPhase(3), BlankPhaseEnd::Stopped);
   EXPECT_EQ(e->calls, 27);
-  EXPECT_EQ(e->counters[26], 0);  // the scan ran and finished before the stop was seen
+  // The scan ran and finished before the stop was seen: no random attempt
+  // ran in pass 26, one did in each pass before it.
+  EXPECT_EQ(e->states[26], RunState::Running);
+  for (int k = 1; k < 26; ++k) EXPECT_EQ(e->states[k], RunState::Puzzle) << "pass " << k;
   EXPECT_EQ(e->runStateValue, RunState::Stop);
 }
 
@@ -228,8 +253,7 @@ TEST_F(BlankPhase, EveryRandomAttemptSetsRunStateAndScansDoNot) {
   const double n2 = 25;
   for (int k = 1; k < e->calls; ++k) {
     // Passes since the start or the last scan: the scan is pass n² + 1.
-    EXPECT_EQ(e->counters[k], k % static_cast<int>(n2 + 1)) << "pass " << k;
-    const bool lastWasScan = e->counters[k] == 0;
+    const bool lastWasScan = k % static_cast<int>(n2 + 1) == 0;
     EXPECT_EQ(e->states[k], lastWasScan ? RunState::Running : RunState::Puzzle) << "pass " << k;
   }
   // The −7 of event point 3 was overwritten by the next random attempt.
@@ -237,12 +261,22 @@ TEST_F(BlankPhase, EveryRandomAttemptSetsRunStateAndScansDoNot) {
 }
 
 TEST_F(BlankPhase, FailedFlagsOfTheShapesWaitForTheFirstAcceptedCell) {
+  // A phase whose shapes must lie inside the square ends with the shape
+  // placements that did not fit its last candidates marked failed, and its
+  // lines too when every attempt since its last blank failed.
+  PhaseSettings shapes = settings;
+  shapes.allDiagonals = true;
+  for (PropertyLevel& level : shapes.levels) level = PropertyLevel::OnlyMain;
+  ASSERT_EQ(makePuzzle(*e, shapes, 5), BlankPhaseEnd::NoCellLeft);
+  const RuleFlags left = e->failedRules();
+  int shapesLeftFailed = 0;
+  for (int k = 5; k <= 24; ++k) shapesLeftFailed += left[k] ? 1 : 0;
+  ASSERT_GT(shapesLeftFailed, 0);
   buildSquare(*e, settings, 5);
   e->recording = true;
-  e->ruleFailed.fill(1);
   e->makePuzzleBlanks();
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(e->flags[0][k], 0);
-  for (int k = 5; k <= 24; ++k) EXPECT_EQ(e->flags[0][k], 1);
+  for (int k = 5; k <= 24; ++k) EXPECT_EQ(e->flags[0][k], left[k]) << k;
   // The first attempt fixed the seed and cleared all 24.
   for (int k = 1; k <= 24; ++k) EXPECT_EQ(e->flags[1][k], 0);
 }
@@ -254,17 +288,17 @@ TEST_F(BlankPhase, TheFirstAttemptFixesTheSeed) {
   // then the second attempt's cell and rule.
   ScriptedRandom random({0.3, 0.7, 0.3, 0.5, 0.5, 0.5});
   e->setRandomSource(&random);
-  e->makePuzzleBlanks();
-  EXPECT_EQ(e->refCol, 2);
-  EXPECT_EQ(e->refRow, 4);
-  EXPECT_EQ(e->refRule, BlankRule::Column);
-  EXPECT_EQ(e->puzzleGrid[2][4], e->answerGrid[2][4]);
+  EXPECT_EQ(e->makePuzzleBlanks(), BlankPhaseEnd::CountMet);
+  EXPECT_EQ(e->seed().col, 2);
+  EXPECT_EQ(e->seed().row, 4);
+  EXPECT_EQ(e->seed().rule, BlankRule::Column);
+  EXPECT_EQ(e->puzzle()[2][4], e->answers()[2][4]);
   // The second attempt's draws are 0.5: it blanks (3, 3) by the
   // anti-diagonal, rule 3; the seed's column stays whole.
   EXPECT_EQ(random.taken(), 6u);
-  EXPECT_EQ(e->acceptedCells, 2);
-  EXPECT_EQ(e->puzzleGrid[3][3], blankMark(BlankRule::BrokenAntiDiagonal));
-  for (int row = 1; row <= 5; ++row) EXPECT_FALSE(isBlank(e->puzzleGrid[2][row]));
+  EXPECT_EQ(e->blanksMade(), 1);
+  EXPECT_EQ(e->puzzle()[3][3], blankMark(BlankRule::BrokenAntiDiagonal));
+  for (int row = 1; row <= 5; ++row) EXPECT_FALSE(isBlank(e->puzzle()[2][row]));
 }
 
 // --- the first-fit scan ---
@@ -284,33 +318,30 @@ class Scan : public ::testing::TestWithParam<ScanCase> {};
 TEST_P(Scan, BlanksTheFirstCellThatCanBeBlankedFromItsRandomStart) {
   const ScanCase& c = GetParam();
   WindowlessEngine e;
-  testsupport::readGrid(c.grid, e.puzzleGrid);
+  Grid puzzle{};
+  testsupport::readGrid(c.grid, puzzle);
   e.useSettings({.squareSize = 5,
                  .mainLinesProperty = true,
                  .allDiagonalsProperty = false,
                  .crossLinesProperty = c.rule == 0 ? PropertyLevel::Off : PropertyLevel::All});
   // Seed at (1, 1), its row kept whole.
-  e.refCol = 1;
-  e.refRow = 1;
-  e.refRule = BlankRule::Row;
+  e.placePuzzle(puzzle, {1, 1, BlankRule::Row});
   ScriptedRandom random({(c.startCol - 0.5) / 5, (c.startRow - 0.5) / 5});
   e.setRandomSource(&random);
-  const Grid before = e.puzzleGrid;
-  e.scanForBlankCell();
-  EXPECT_EQ(e.prevCol, c.startCol);
-  EXPECT_EQ(e.prevRow, c.startRow);
+  const bool found = e.scanForBlankCell();
+  // The start is drawn once; every cell tried after it is the next in turn.
+  EXPECT_EQ(random.taken(), 2u);
+  Grid expected = puzzle;
   if (c.col == 0) {
-    EXPECT_FALSE(e.scanFoundCell);
-    EXPECT_EQ(e.puzzleGrid, before);
     // Every cell was tried once, and the scan stopped back at its start.
-    EXPECT_EQ(e.baseCol, c.startCol);
-    EXPECT_EQ(e.baseRow, c.startRow);
+    EXPECT_FALSE(found);
+    EXPECT_EQ(e.puzzle(), expected);
     return;
   }
-  EXPECT_TRUE(e.scanFoundCell);
-  EXPECT_EQ(e.baseCol, c.col);
-  EXPECT_EQ(e.baseRow, c.row);
-  EXPECT_EQ(e.puzzleGrid[c.col][c.row], blankMark(ruleOfCode(c.rule)));
+  EXPECT_TRUE(found);
+  // The first cell that can be blanked, and no other.
+  expected[c.col][c.row] = blankMark(ruleOfCode(c.rule));
+  EXPECT_EQ(e.puzzle(), expected);
 }
 
 // clang-format off

@@ -24,38 +24,41 @@ RunSettings startUpRules(int n) {
           .allDiagonalsProperty = false};
 }
 
-// A 5 × 5 engine with a puzzle grid written as five rows.
-void setUp(VelmoraEngine& e, const std::vector<std::string>& grid) {
+// A 5 × 5 engine with a puzzle grid written as five rows, and a seed.
+void setUp(VelmoraEngine& e, const std::vector<std::string>& grid, PuzzleSeed seed = {}) {
   e.useSettings(startUpRules(static_cast<int>(grid.size())));
-  testsupport::readGrid(grid, e.puzzleGrid);
+  Grid puzzle{};
+  testsupport::readGrid(grid, puzzle);
+  e.placePuzzle(puzzle, seed);
 }
 
 TEST(CandidateEvaluation, ARowWithItsOwnMarkCannotSolveASecondBlank) {
   WindowlessEngine e;
   setUp(e, {".....", ".....", "1...2", ".....", "....."});
-  e.baseCol = 2;
-  e.baseRow = 3;
-  e.evaluateCandidateRules();
-  EXPECT_EQ(e.ruleFeasible[1], 0);
-  EXPECT_EQ(e.ruleFailed[1], 1);
-  EXPECT_EQ(e.ruleFeasible[2], 1);
-  EXPECT_EQ(e.ruleFailed[2], 0);
+  const CandidateRules rules = e.evaluateCandidateRules(2, 3);
+  EXPECT_EQ(rules.feasible[1], 0);
+  EXPECT_EQ(rules.failed[1], 1);
+  EXPECT_EQ(rules.feasible[2], 1);
+  EXPECT_EQ(rules.failed[2], 0);
   // The blank of another code in row 3 is not counted for the column.
-  EXPECT_EQ(e.bestBlankCount, 0);
-  EXPECT_EQ(e.lineBlankCount, 0);
+  EXPECT_EQ(rules.bestBlankCount, 0);
+  // Nothing of one evaluation is counted into the next.
+  const CandidateRules again = e.evaluateCandidateRules(2, 3, rules.failed);
+  EXPECT_EQ(again.feasible, rules.feasible);
+  EXPECT_EQ(again.blankCount, rules.blankCount);
+  EXPECT_EQ(again.failed, rules.failed);
+  EXPECT_EQ(again.bestBlankCount, rules.bestBlankCount);
 }
 
 TEST(CandidateEvaluation, BlanksOfOtherCodesOnALineAreCounted) {
   WindowlessEngine e;
   setUp(e, {".3...", ".....", "2.4.b", ".....", "....."});
-  e.baseCol = 2;
-  e.baseRow = 3;
-  e.evaluateCandidateRules();
-  EXPECT_EQ(e.ruleFeasible[1], 1);
-  EXPECT_EQ(e.ruleBlankCount[1], 3);
-  EXPECT_EQ(e.ruleFeasible[2], 1);
-  EXPECT_EQ(e.ruleBlankCount[2], 0);  // one blank, below the row's three
-  EXPECT_EQ(e.bestBlankCount, 3);
+  const CandidateRules rules = e.evaluateCandidateRules(2, 3);
+  EXPECT_EQ(rules.feasible[1], 1);
+  EXPECT_EQ(rules.blankCount[1], 3);
+  EXPECT_EQ(rules.feasible[2], 1);
+  EXPECT_EQ(rules.blankCount[2], 0);  // one blank, below the row's three
+  EXPECT_EQ(rules.bestBlankCount, 3);
 }
 
 struct DiagonalFlagCase {
@@ -74,14 +77,13 @@ TEST_P(DiagonalFlags, FollowWhichDiagonalRuleApplies) {
   for (double preset : {0.0, 1.0}) {
     WindowlessEngine e;
     setUp(e, {".....", ".....", ".....", ".....", "....."});
-    e.ruleFailed[3] = preset;
-    e.ruleFailed[4] = preset;
-    e.baseCol = c.col;
-    e.baseRow = c.row;
-    e.evaluateCandidateRules();
-    EXPECT_EQ(e.ruleFailed[3], c.failed3 < 0 ? preset : c.failed3);
-    EXPECT_EQ(e.ruleFailed[4], c.failed4 < 0 ? preset : c.failed4);
-    EXPECT_EQ(e.ruleFeasible[4], c.measures4 ? 1 : 0);
+    RuleFlags failed{};
+    failed[3] = preset != 0;
+    failed[4] = preset != 0;
+    const CandidateRules rules = e.evaluateCandidateRules(c.col, c.row, failed);
+    EXPECT_EQ(rules.failed[3], c.failed3 < 0 ? preset : c.failed3);
+    EXPECT_EQ(rules.failed[4], c.failed4 < 0 ? preset : c.failed4);
+    EXPECT_EQ(rules.feasible[4], c.measures4 ? 1 : 0);
   }
 }
 
@@ -102,16 +104,15 @@ TEST(CandidateEvaluation, RowsAndColumnsOffLeaveTheirFlags) {
   diagonalsOnly.mainLinesProperty = false;
   diagonalsOnly.allDiagonalsProperty = true;
   e.useSettings(diagonalsOnly);
-  e.ruleFailed[1] = 0;
-  e.ruleFailed[2] = 1;
-  e.baseCol = 3;
-  e.baseRow = 1;
-  e.evaluateCandidateRules();
-  EXPECT_EQ(e.ruleFailed[1], 0);
-  EXPECT_EQ(e.ruleFailed[2], 1);
-  EXPECT_EQ(e.ruleFeasible[1], 0);
-  EXPECT_EQ(e.ruleFeasible[3], 1);
-  EXPECT_EQ(e.ruleFeasible[4], 1);
+  RuleFlags failed{};
+  failed[1] = false;
+  failed[2] = true;
+  const CandidateRules rules = e.evaluateCandidateRules(3, 1, failed);
+  EXPECT_EQ(rules.failed[1], 0);
+  EXPECT_EQ(rules.failed[2], 1);
+  EXPECT_EQ(rules.feasible[1], 0);
+  EXPECT_EQ(rules.feasible[3], 1);
+  EXPECT_EQ(rules.feasible[4], 1);
 }
 
 // --- the rule draw ---
@@ -140,9 +141,9 @@ TEST_P(RuleDraw, TurnsTheDrawsIntoTheRuleOfTheTable) {
                  .scatteredCrossDiagonalsProperty = static_cast<PropertyLevel>(c.levels[1]),
                  .crossLinesProperty = static_cast<PropertyLevel>(c.levels[2]),
                  .scatteredCrossLinesProperty = static_cast<PropertyLevel>(c.levels[3])});
-  for (int k = 1; k <= 24; ++k) e.ruleFeasible[k] = true;
-  e.drawBlankRule();
-  EXPECT_EQ(codeOf(e.drawnRule), c.rule);
+  CandidateRules rules;
+  for (int k = 1; k <= 24; ++k) rules.feasible[k] = true;
+  EXPECT_EQ(codeOf(e.drawBlankRule(rules)), c.rule);
   EXPECT_EQ(random.taken(), c.taken);
 }
 
@@ -169,9 +170,9 @@ TEST(RuleDraw, ValuesOfFamiliesThatAreOffOnlyCostATrial) {
   ScriptedRandom random({0.1, pick(6, 10), pick(3, 5), 0.1, pick(2, 10)});
   e.setRandomSource(&random);
   e.useSettings({.difficultyLevel = DifficultyLevel::Easy, .crossLinesProperty = PropertyLevel::All});
-  for (int k : {1, 2, 3, 4, 15, 16, 17, 18, 19}) e.ruleFeasible[k] = true;
-  e.drawBlankRule();
-  EXPECT_EQ(e.drawnRule, BlankRule::Column);
+  CandidateRules rules;
+  for (int k : {1, 2, 3, 4, 15, 16, 17, 18, 19}) rules.feasible[k] = true;
+  EXPECT_EQ(e.drawBlankRule(rules), BlankRule::Column);
   EXPECT_EQ(random.taken(), 5u);
 }
 
@@ -179,13 +180,10 @@ TEST(RuleDraw, ChallengingTakesOnlyARuleWithTheHighestCount) {
   // Row with three blanks, column with one; nothing else usable.
   WindowlessEngine e;
   setUp(e, {".3...", ".....", "2.4.b", ".....", "....."});
-  e.baseCol = 2;
-  e.baseRow = 3;
-  e.evaluateCandidateRules();
+  const CandidateRules rules = e.evaluateCandidateRules(2, 3);
   ScriptedRandom random({pick(2, 4), pick(4, 4), pick(3, 4), pick(2, 4), pick(1, 4)});
   e.setRandomSource(&random);
-  e.drawBlankRule();
-  EXPECT_EQ(codeOf(e.drawnRule), 1);
+  EXPECT_EQ(codeOf(e.drawBlankRule(rules)), 1);
   EXPECT_EQ(random.taken(), 5u);
   // At Easy the column is taken at once.
   RunSettings easy = e.settings();
@@ -193,22 +191,18 @@ TEST(RuleDraw, ChallengingTakesOnlyARuleWithTheHighestCount) {
   e.useSettings(easy);
   ScriptedRandom easyDraws({pick(2, 4)});
   e.setRandomSource(&easyDraws);
-  e.drawBlankRule();
-  EXPECT_EQ(codeOf(e.drawnRule), 2);
+  EXPECT_EQ(codeOf(e.drawBlankRule(rules)), 2);
 }
 
 TEST(RuleDraw, ChallengingTakesEitherOfTwoEqualHighestCounts) {
   WindowlessEngine e;
   setUp(e, {".4...", ".....", "2....", ".....", "....."});
-  e.baseCol = 2;
-  e.baseRow = 3;
-  e.evaluateCandidateRules();
-  ASSERT_EQ(e.bestBlankCount, 1);
+  const CandidateRules rules = e.evaluateCandidateRules(2, 3);
+  ASSERT_EQ(rules.bestBlankCount, 1);
   for (int rule : {1, 2}) {
     ScriptedRandom random({pick(rule, 4)});
     e.setRandomSource(&random);
-    e.drawBlankRule();
-    EXPECT_EQ(codeOf(e.drawnRule), rule);
+    EXPECT_EQ(codeOf(e.drawBlankRule(rules)), rule);
     EXPECT_EQ(random.taken(), 1u);
   }
 }
@@ -227,9 +221,7 @@ TEST(SeedLine, AnswersAsTheStepByStepWalk) {
     for (int rule = 1; rule <= lastRule; ++rule) {
       for (int refCol = 1; refCol <= n; ++refCol) {
         for (int refRow = 1; refRow <= n; ++refRow) {
-          fast.refRule = ruleOfCode(rule);
-          fast.refCol = refCol;
-          fast.refRow = refRow;
+          fast.placePuzzle(Grid{}, {refCol, refRow, ruleOfCode(rule)});
           literal.setPuzzle(Grid{}, {refCol, refRow, ruleOfCode(rule)});
           const auto seedLine = testsupport::ruleCells(rule, refCol, refRow, n);
           for (int col = 1; col <= n; ++col) {
@@ -250,37 +242,25 @@ TEST(SeedLine, AnswersAsTheStepByStepWalk) {
 TEST(CheckBlankDependencies, RefusesACandidateOnTheSeedLineWhateverTheRule) {
   for (int rule = 1; rule <= 24; ++rule) {
     WindowlessEngine e;
-    setUp(e, {".....", ".....", ".....", ".....", "....."});
-    e.refRule = BlankRule::BrokenMainDiagonal;  // (2, 1), (3, 2), (4, 3), (5, 4), (1, 5)
-    e.refCol = 2;
-    e.refRow = 1;
-    e.baseCol = 5;
-    e.baseRow = 4;
-    e.ruleCode = ruleOfCode(rule);
-    e.checkBlankDependencies();
-    EXPECT_EQ(e.blankOk, 0) << "rule " << rule;
-    EXPECT_EQ(e.baseCol, 5);
-    EXPECT_EQ(e.baseRow, 4);
+    // The seed's broken main diagonal: (2, 1), (3, 2), (4, 3), (5, 4), (1, 5).
+    setUp(e, {".....", ".....", ".....", ".....", "....."}, {2, 1, BlankRule::BrokenMainDiagonal});
+    EXPECT_FALSE(e.blankSolvableOffSeedLine(5, 4, ruleOfCode(rule))) << "rule " << rule;
+    // The scan's test, which leaves the seed line to the scan, accepts it.
+    EXPECT_TRUE(e.blankSolvable(5, 4, ruleOfCode(rule))) << "rule " << rule;
   }
 }
 
 TEST(CheckBlankDependencies, PassesALineWithoutBlanksAndKeepsTheCandidate) {
   WindowlessEngine e;
-  setUp(e, {"..1..", ".....", ".....", "..2..", "....."});
-  e.refRule = BlankRule::Row;
-  e.refCol = 1;
-  e.refRow = 1;
-  e.baseCol = 2;
-  e.baseRow = 3;
-  e.ruleCode = BlankRule::Row;
-  e.checkBlankDependencies();
-  EXPECT_EQ(e.blankOk, 1);
-  EXPECT_EQ(e.baseCol, 2);
-  EXPECT_EQ(e.baseRow, 3);
-  // And the same chain that testBlankSolvable rejects is rejected here too.
-  e.puzzleGrid[4][3] = blankMark(BlankRule::Row);
-  e.checkBlankDependencies();
-  EXPECT_EQ(e.blankOk, 0);
+  setUp(e, {"..1..", ".....", ".....", "..2..", "....."}, {1, 1, BlankRule::Row});
+  const Grid before = e.puzzle();
+  EXPECT_TRUE(e.blankSolvableOffSeedLine(2, 3, BlankRule::Row));
+  // The test leaves the puzzle to the phase, which marks the candidate.
+  EXPECT_EQ(e.puzzle(), before);
+  // And the same chain that blankSolvable rejects is rejected here too.
+  e.setPuzzleCell(4, 3, blankMark(BlankRule::Row));
+  EXPECT_FALSE(e.blankSolvable(2, 3, BlankRule::Row));
+  EXPECT_FALSE(e.blankSolvableOffSeedLine(2, 3, BlankRule::Row));
 }
 
 }  // namespace

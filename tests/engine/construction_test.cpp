@@ -67,7 +67,7 @@ struct GeneratorLines {
 
 GeneratorLines generatorLinesOf(const VelmoraEngine& e, double s, double d) {
   const int n = e.settings().squareSize;
-  auto rankAt = [&](int col, int row) { return std::llround((e.answerGrid[col][row] - s) / d) + 1; };
+  auto rankAt = [&](int col, int row) { return std::llround((e.answers()[col][row] - s) / d) + 1; };
   GeneratorLines lines;
   for (int col = 1; col <= n; ++col) {
     for (int row = 1; row <= n; ++row) {
@@ -103,9 +103,9 @@ void expectCompleteSquare(const VelmoraEngine& e, std::int64_t s, std::int64_t d
   std::vector<std::int64_t> values;
   for (int c = 1; c <= n; ++c) {
     for (int r = 1; r <= n; ++r) {
-      ASSERT_EQ(e.answerGrid[c][r], e.puzzleGrid[c][r]);
-      values.push_back(static_cast<std::int64_t>(e.answerGrid[c][r]));
-      ASSERT_EQ(static_cast<double>(values.back()), e.answerGrid[c][r]);
+      ASSERT_EQ(e.answers()[c][r], e.puzzle()[c][r]);
+      values.push_back(static_cast<std::int64_t>(e.answers()[c][r]));
+      ASSERT_EQ(static_cast<double>(values.back()), e.answers()[c][r]);
     }
   }
   std::sort(values.begin(), values.end());
@@ -115,10 +115,10 @@ void expectCompleteSquare(const VelmoraEngine& e, std::int64_t s, std::int64_t d
   for (int a = 1; a <= n; ++a) {
     std::int64_t row = 0, col = 0, down = 0, up = 0;
     for (int k = 0; k < n; ++k) {
-      row += static_cast<std::int64_t>(e.answerGrid[1 + k][a]);
-      col += static_cast<std::int64_t>(e.answerGrid[a][1 + k]);
-      down += static_cast<std::int64_t>(e.answerGrid[1 + (a - 1 + k) % n][1 + k]);
-      up += static_cast<std::int64_t>(e.answerGrid[1 + (a - 1 + n - k) % n][1 + k]);
+      row += static_cast<std::int64_t>(e.answers()[1 + k][a]);
+      col += static_cast<std::int64_t>(e.answers()[a][1 + k]);
+      down += static_cast<std::int64_t>(e.answers()[1 + (a - 1 + k) % n][1 + k]);
+      up += static_cast<std::int64_t>(e.answers()[1 + (a - 1 + n - k) % n][1 + k]);
     }
     ASSERT_EQ(row, total) << "row " << a;
     ASSERT_EQ(col, total) << "column " << a;
@@ -161,8 +161,8 @@ TEST(BuildCompleteSquare, FractionalProgressionHoldsEveryNumberOnce) {
   std::set<double> values;
   double rowSum = 0;
   for (int c = 1; c <= 7; ++c) {
-    rowSum += e->answerGrid[c][3];
-    for (int r = 1; r <= 7; ++r) values.insert(e->answerGrid[c][r]);
+    rowSum += e->answers()[c][3];
+    for (int r = 1; r <= 7; ++r) values.insert(e->answers()[c][r]);
   }
   ASSERT_EQ(values.size(), 49u);
   EXPECT_EQ(*values.begin(), 0.5);
@@ -215,17 +215,17 @@ TEST(BuildCompleteSquare, ScriptedDrawsPlaceTheOriginAndTheLinesInDrawOrder) {
   e->setRandomSource(&script);
   e->buildCompleteSquare();
   EXPECT_EQ(script.taken(), 14u);
-  EXPECT_EQ(e->answerGrid[2][5], 1);
+  EXPECT_EQ(e->answers()[2][5], 1);
   // Line 1 from (2, 5) in steps (+1, +2): (3, 2), (4, 4), (5, 1), (1, 3).
-  EXPECT_EQ(e->answerGrid[3][2], 2);
-  EXPECT_EQ(e->answerGrid[4][4], 3);
-  EXPECT_EQ(e->answerGrid[5][1], 4);
-  EXPECT_EQ(e->answerGrid[1][3], 5);
+  EXPECT_EQ(e->answers()[3][2], 2);
+  EXPECT_EQ(e->answers()[4][4], 3);
+  EXPECT_EQ(e->answers()[5][1], 4);
+  EXPECT_EQ(e->answers()[1][3], 5);
   // Line 2 from (2, 5) in steps (-1, +2): (1, 2), (5, 4), (4, 1), (3, 3).
-  EXPECT_EQ(e->answerGrid[1][2], 21);
-  EXPECT_EQ(e->answerGrid[5][4], 16);
-  EXPECT_EQ(e->answerGrid[4][1], 11);
-  EXPECT_EQ(e->answerGrid[3][3], 6);
+  EXPECT_EQ(e->answers()[1][2], 21);
+  EXPECT_EQ(e->answers()[5][4], 16);
+  EXPECT_EQ(e->answers()[4][1], 11);
+  EXPECT_EQ(e->answers()[3][3], 6);
   expectCompleteSquare(*e, 1, 1);
 }
 
@@ -248,13 +248,15 @@ TEST(BuildCompleteSquare, StopAtAnEventPointEndsAtOnceAndLeavesThePuzzleAlone) {
   for (int stopAt : {1, 3, 40, 100}) {
     StoppingEngine e(stopAt);
     prepare(e, 11, 1, 1, 5);
-    e.puzzleGrid[4][4] = 777;
+    Grid puzzle{};
+    puzzle[4][4] = 777;
+    e.placePuzzle(puzzle);
     EXPECT_FALSE(e.buildCompleteSquare()) << stopAt;
     EXPECT_EQ(e.calls, stopAt) << "the construction went on after the stop";
-    EXPECT_EQ(e.puzzleGrid[4][4], 777);
+    EXPECT_TRUE(e.puzzle() == puzzle);
     int empty = 0;
     for (int c = 1; c <= 11; ++c) {
-      for (int r = 1; r <= 11; ++r) empty += e.answerGrid[c][r] == emptyCell;
+      for (int r = 1; r <= 11; ++r) empty += e.answers()[c][r] == emptyCell;
     }
     EXPECT_GT(empty, 0);
   }
@@ -299,9 +301,9 @@ TEST_P(RandomStart, DrawsWithinTheRoomOfTheNumberWidth) {
     ASSERT_EQ(start, static_cast<double>(static_cast<std::int64_t>(start)));
     // The square's numbers follow its own start; the entered one stays.
     ASSERT_EQ(e->settings().startNumber, c.s);
-    double lowest = e->answerGrid[1][1];
+    double lowest = e->answers()[1][1];
     for (int col = 1; col <= c.n; ++col) {
-      for (int row = 1; row <= c.n; ++row) lowest = std::min(lowest, e->answerGrid[col][row]);
+      for (int row = 1; row <= c.n; ++row) lowest = std::min(lowest, e->answers()[col][row]);
     }
     ASSERT_EQ(lowest, start);
   }

@@ -63,20 +63,9 @@ class EngineUnderTest : public WindowlessEngine {
   }
 
   // The verdicts of the two dependency tests on the engine's puzzle of the
-  // moment, leaving the engine as it was.
+  // moment; they leave nothing that the phase goes on from.
   bool verdict(int col, int row, BlankRule rule, bool seedLineFirst) {
-    const auto saved = std::make_unique<VelmoraState>(*this);
-    baseCol = col;
-    baseRow = row;
-    ruleCode = rule;
-    if (seedLineFirst) {
-      checkBlankDependencies();
-    } else {
-      testBlankSolvable();
-    }
-    const bool accepted = blankOk;
-    static_cast<VelmoraState&>(*this) = *saved;
-    return accepted;
+    return seedLineFirst ? blankSolvableOffSeedLine(col, row, rule) : blankSolvable(col, row, rule);
   }
 };
 
@@ -86,23 +75,20 @@ struct Sampling {
 };
 
 std::unique_ptr<EngineUnderTest>& sharedEngine() {
-  // One engine for all cases (it is large); every field is set afresh.
+  // One engine at a time (it is large), a fresh one for every case.
   static auto engine = std::make_unique<EngineUnderTest>();
   return engine;
 }
 
-// A finished square of the settings' order, built by the engine from a seed.
+// A finished square of the settings' order, built by a fresh engine from a
+// seed.
 Grid squareFor(const PhaseSettings& settings, std::uint64_t seed) {
+  sharedEngine() = std::make_unique<EngineUnderTest>();
   EngineUnderTest& e = *sharedEngine();
-  static const auto fresh = std::make_unique<VelmoraState>();
-  static_cast<VelmoraState&>(e) = *fresh;
-  e.runStateValue = RunState::Running;
-  e.onEventPoint = nullptr;
   applySettings(e, settings);
-  e.setRandomSource(nullptr);
   e.seedRandom(seed);
   e.buildCompleteSquare();
-  return e.answerGrid;
+  return e.answers();
 }
 
 PhaseRecord runLiteral(const PhaseSettings& settings, const Grid& square, std::uint64_t drawSeed,
@@ -129,8 +115,7 @@ PhaseRecord runEngine(const PhaseSettings& settings, const Grid& square, std::ui
                       Sampling sampling, std::vector<std::string>& disagreements) {
   EngineUnderTest& e = *sharedEngine();
   applySettings(e, settings);
-  e.answerGrid = square;
-  e.puzzleGrid = square;
+  e.placeSquare(square);
   CountingRandom random(drawSeed);
   e.setRandomSource(&random);
   std::mt19937 pick(7);
@@ -141,11 +126,11 @@ PhaseRecord runEngine(const PhaseSettings& settings, const Grid& square, std::ui
   LiteralEngine judge(settings, unused);
   e.onEventPoint = [&] {
     record.drawsAtEventPoint.push_back(random.taken);
-    record.madeBefore.push_back(diff.since(e.puzzleGrid));
+    record.madeBefore.push_back(diff.since(e.puzzle()));
     const std::size_t point = record.drawsAtEventPoint.size();
     // The seed is fixed by the first pass; sampling starts after it.
     if (sampling.every == 0 || point < 2 || point % static_cast<std::size_t>(sampling.every) != 0) return;
-    judge.setPuzzle(e.puzzleGrid, seed);
+    judge.setPuzzle(e.puzzle(), seed);
     const int n = settings.n;
     std::uniform_int_distribution<int> cell(1, n);
     std::uniform_int_distribution<int> code(1, n == 5 ? 24 : 4);
@@ -153,14 +138,14 @@ PhaseRecord runEngine(const PhaseSettings& settings, const Grid& square, std::ui
       const int col = cell(pick);
       const int row = cell(pick);
       const BlankRule rule = ruleOfCode(code(pick));
-      if (isBlank(e.puzzleGrid[col][row])) continue;
+      if (isBlank(e.puzzle()[col][row])) continue;
       for (const bool seedLineFirst : {false, true}) {
         const bool fast = e.verdict(col, row, rule, seedLineFirst);
         const bool literal = seedLineFirst ? judge.checkBlankDependencies(col, row, rule)
                                            : judge.testBlankSolvable(col, row, rule);
         if (fast != literal && disagreements.size() < 5) {
           std::ostringstream out;
-          out << (seedLineFirst ? "checkBlankDependencies" : "testBlankSolvable") << " at event point "
+          out << (seedLineFirst ? "blankSolvableOffSeedLine" : "blankSolvable") << " at event point "
               << point << ", cell " << col << "," << row << " rule " << rule << ": engine " << fast
               << ", reference " << literal;
           disagreements.push_back(out.str());
@@ -171,8 +156,8 @@ PhaseRecord runEngine(const PhaseSettings& settings, const Grid& square, std::ui
   e.makePuzzleBlanks();
   e.onEventPoint = nullptr;
   e.setRandomSource(nullptr);
-  record.madeBefore.push_back(diff.since(e.puzzleGrid));
-  record.puzzle = e.puzzleGrid;
+  record.madeBefore.push_back(diff.since(e.puzzle()));
+  record.puzzle = e.puzzle();
   record.blanksMade = e.blanksMade();
   record.draws = random.taken;
   return record;

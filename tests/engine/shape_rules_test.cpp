@@ -16,47 +16,47 @@ const std::vector<std::string> kEmpty = {".....", ".....", ".....", ".....", "..
 
 using testing::WindowlessEngine;
 
-// The engine on a puzzle grid written as rows, its candidate at (col, row),
-// with the shape levels of `levels` and no line rules.
-void setUp(VelmoraEngine& e, const std::vector<std::string>& grid, int col, int row, RunSettings levels) {
+// The engine on a puzzle grid written as rows, with the shape levels of
+// `levels` and no line rules.
+void setUp(VelmoraEngine& e, const std::vector<std::string>& grid, RunSettings levels) {
   levels.squareSize = static_cast<int>(grid.size());
   e.useSettings(levels);
-  testsupport::readGrid(grid, e.puzzleGrid);
-  e.baseCol = col;
-  e.baseRow = row;
+  Grid puzzle{};
+  testsupport::readGrid(grid, puzzle);
+  e.placePuzzle(puzzle);
 }
 
 // --- first fit ---
 
 TEST(FirstFitShapes, OnlyFittingPlacementsAreTriedAtLevelOne) {
   WindowlessEngine e;
-  setUp(e, kEmpty, 1, 1,
+  setUp(e, kEmpty,
         {.crossDiagonalsProperty = PropertyLevel::OnlyMain,
          .scatteredCrossDiagonalsProperty = PropertyLevel::OnlyMain,
          .crossLinesProperty = PropertyLevel::OnlyMain,
          .scatteredCrossLinesProperty = PropertyLevel::OnlyMain});
-  e.fitCrossLine();
-  e.fitScatteredCrossLine();
-  EXPECT_FALSE(isBlank(e.puzzleGrid[1][1]));
-  EXPECT_EQ(e.shapeRuleApplied, 0);
-  e.fitCrossDiagonal();
-  EXPECT_EQ(e.puzzleGrid[1][1], blankMark(ruleOfCode(6)));
-  EXPECT_EQ(e.shapeRuleApplied, 1);
-  e.fitScatteredCrossDiagonal();
-  EXPECT_EQ(e.puzzleGrid[1][1], blankMark(ruleOfCode(11)));
-  EXPECT_EQ(e.baseCol, 1);
-  EXPECT_EQ(e.baseRow, 1);
+  Grid expected = e.puzzle();
+  EXPECT_EQ(e.fitShapeRule(BlankRule::CrossLine, 1, 1), BlankRule::None);
+  EXPECT_EQ(e.fitShapeRule(BlankRule::ScatteredCrossLine, 1, 1), BlankRule::None);
+  EXPECT_FALSE(isBlank(e.puzzle()[1][1]));
+  EXPECT_EQ(codeOf(e.fitShapeRule(BlankRule::CrossDiagonal, 1, 1)), 6);
+  EXPECT_EQ(e.puzzle()[1][1], blankMark(ruleOfCode(6)));
+  EXPECT_EQ(codeOf(e.fitShapeRule(BlankRule::ScatteredCrossDiagonal, 1, 1)), 11);
+  EXPECT_EQ(e.puzzle()[1][1], blankMark(ruleOfCode(11)));
+  // Only the candidate was marked.
+  expected[1][1] = blankMark(ruleOfCode(11));
+  EXPECT_EQ(e.puzzle(), expected);
 }
 
 TEST(FirstFitShapes, ALaterShapeMarksTheCellAgain) {
   WindowlessEngine e;
-  setUp(e, kEmpty, 3, 3,
+  setUp(e, kEmpty,
         {.scatteredCrossDiagonalsProperty = PropertyLevel::All, .crossLinesProperty = PropertyLevel::All});
-  e.fitScatteredCrossDiagonal();
-  EXPECT_EQ(e.puzzleGrid[3][3], blankMark(ruleOfCode(10)));
-  e.puzzleGrid[3][3] = blankMark(ruleOfCode(10));
-  e.fitCrossLine();
-  EXPECT_EQ(e.puzzleGrid[3][3], blankMark(ruleOfCode(15)));
+  e.fitShapeRule(BlankRule::ScatteredCrossDiagonal, 3, 3);
+  EXPECT_EQ(e.puzzle()[3][3], blankMark(ruleOfCode(10)));
+  e.setPuzzleCell(3, 3, blankMark(ruleOfCode(10)));
+  e.fitShapeRule(BlankRule::CrossLine, 3, 3);
+  EXPECT_EQ(e.puzzle()[3][3], blankMark(ruleOfCode(15)));
 }
 
 // The cross-diagonal placements of one carrier, tried in code order 5 … 9:
@@ -78,18 +78,12 @@ class FirstFitCrossDiagonals : public ::testing::TestWithParam<FirstFitCase> {};
 TEST_P(FirstFitCrossDiagonals, BlankTheCarrierByTheFirstUsablePlacement) {
   const FirstFitCase& c = GetParam();
   WindowlessEngine e;
-  setUp(e, c.grid, c.col, c.row, {.crossDiagonalsProperty = c.level});
-  Grid expected = e.puzzleGrid;
+  setUp(e, c.grid, {.crossDiagonalsProperty = c.level});
+  Grid expected = e.puzzle();
   if (c.code != 0) expected[c.col][c.row] = blankMark(ruleOfCode(c.code));
-  e.fitCrossDiagonal();
-  EXPECT_EQ(e.puzzleGrid, expected);
-  EXPECT_EQ(e.shapeRuleApplied, c.code != 0 ? 1 : 0);
-  // The accepted placement was the last one tested.
-  if (c.code != 0) {
-    EXPECT_EQ(codeOf(e.ruleCode), c.code);
-  }
-  EXPECT_EQ(e.baseCol, c.col);
-  EXPECT_EQ(e.baseRow, c.row);
+  // The accepted placement, or None.
+  EXPECT_EQ(codeOf(e.fitShapeRule(BlankRule::CrossDiagonal, c.col, c.row)), c.code);
+  EXPECT_EQ(e.puzzle(), expected);
 }
 
 constexpr PropertyLevel OnlyMain = PropertyLevel::OnlyMain;
@@ -118,22 +112,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, FirstFitCrossDiagonals, ::testing::Values(
 
 TEST(EvaluateAllShapes, LevelOneAtACornerMeasuresOnlyTheFittingPlacement) {
   WindowlessEngine e;
-  setUp(e, kEmpty, 1, 1,
+  setUp(e, kEmpty,
         {.crossDiagonalsProperty = PropertyLevel::OnlyMain,
          .scatteredCrossLinesProperty = PropertyLevel::OnlyMain});
-  e.measureCrossDiagonals();
-  EXPECT_EQ(e.ruleFeasible[6], 1);
+  CandidateRules rules = e.measureShapeRules(BlankRule::CrossDiagonal, 1, 1, {});
+  EXPECT_EQ(rules.feasible[6], 1);
   for (int k : {5, 7, 8}) {
-    EXPECT_EQ(e.ruleFailed[k], 1) << k;
-    EXPECT_EQ(e.ruleFeasible[k], 0) << k;
+    EXPECT_EQ(rules.failed[k], 1) << k;
+    EXPECT_EQ(rules.feasible[k], 0) << k;
   }
-  EXPECT_EQ(e.ruleFailed[9], 0);  // the last placement does not fit: the procedure ends
-  e.ruleFailed[9] = 1;
-  e.measureCrossDiagonals();
-  EXPECT_EQ(e.ruleFailed[9], 1);
-  e.measureScatteredCrossLines();
-  for (int k = 20; k <= 24; ++k) EXPECT_EQ(e.ruleFailed[k], 1) << k;
-  EXPECT_EQ(e.lineBlankCount, 0);
+  EXPECT_EQ(rules.failed[9], 0);  // the last placement does not fit: the procedure ends
+  rules.failed[9] = true;
+  rules = e.measureShapeRules(BlankRule::CrossDiagonal, 1, 1, rules);
+  EXPECT_EQ(rules.failed[9], 1);
+  rules = e.measureShapeRules(BlankRule::ScatteredCrossLine, 1, 1, rules);
+  for (int k = 20; k <= 24; ++k) EXPECT_EQ(rules.failed[k], 1) << k;
+  // No blank anywhere: nothing counted, however often measured.
+  for (int k = 1; k <= kRuleCount; ++k) EXPECT_EQ(rules.blankCount[k], 0) << k;
+  EXPECT_EQ(rules.bestBlankCount, 0);
 }
 
 // Every placement of the cross-diagonal at level two usable: the blanks on
@@ -153,15 +149,18 @@ class MeasureCrossDiagonals : public ::testing::TestWithParam<MeasureCase> {};
 TEST_P(MeasureCrossDiagonals, CountTheBlanksOfEveryPlacement) {
   const MeasureCase& c = GetParam();
   WindowlessEngine e;
-  setUp(e, c.grid, c.col, c.row, {.crossDiagonalsProperty = PropertyLevel::All});
-  e.measureCrossDiagonals();
+  setUp(e, c.grid, {.crossDiagonalsProperty = PropertyLevel::All});
+  const CandidateRules rules = e.measureShapeRules(BlankRule::CrossDiagonal, c.col, c.row, {});
   for (int k = 5; k <= 9; ++k) {
-    EXPECT_TRUE(e.ruleFeasible[k]) << k;
-    EXPECT_FALSE(e.ruleFailed[k]) << k;
-    EXPECT_EQ(e.ruleBlankCount[k], c.counts[k - 5]) << k;
+    EXPECT_TRUE(rules.feasible[k]) << k;
+    EXPECT_FALSE(rules.failed[k]) << k;
+    EXPECT_EQ(rules.blankCount[k], c.counts[k - 5]) << k;
   }
-  EXPECT_EQ(e.bestBlankCount, c.best);
-  EXPECT_EQ(e.lineBlankCount, 0);
+  EXPECT_EQ(rules.bestBlankCount, c.best);
+  // Each placement counts from zero: the counts stay those of a first measure.
+  const CandidateRules again = e.measureShapeRules(BlankRule::CrossDiagonal, c.col, c.row, {});
+  EXPECT_EQ(again.blankCount, rules.blankCount);
+  EXPECT_EQ(again.bestBlankCount, rules.bestBlankCount);
 }
 
 // clang-format off
@@ -176,51 +175,52 @@ INSTANTIATE_TEST_SUITE_P(LevelTwo, MeasureCrossDiagonals, ::testing::Values(
 
 TEST(EvaluateAllShapes, AnOwnMarkMakesAPlacementUnusable) {
   WindowlessEngine e;
-  setUp(e, {".....", "...e.", ".....", ".....", "....."}, 3, 3,  // (4, 2) code 5
+  setUp(e, {".....", "...e.", ".....", ".....", "....."},  // (4, 2) code 5
         {.crossDiagonalsProperty = PropertyLevel::All});
-  e.measureCrossDiagonals();
-  EXPECT_EQ(e.ruleFeasible[5], 0);
-  EXPECT_EQ(e.ruleBlankCount[5], 0);
-  EXPECT_EQ(e.ruleFailed[5], 1);
-  EXPECT_EQ(e.ruleFeasible[6], 1);
+  const CandidateRules rules = e.measureShapeRules(BlankRule::CrossDiagonal, 3, 3, {});
+  EXPECT_EQ(rules.feasible[5], 0);
+  EXPECT_EQ(rules.blankCount[5], 0);
+  EXPECT_EQ(rules.failed[5], 1);
+  EXPECT_EQ(rules.feasible[6], 1);
 
   WindowlessEngine f;
-  setUp(f, {"i....", ".....", ".....", ".....", "....."}, 3, 3,  // (1, 1) code 9
+  setUp(f, {"i....", ".....", ".....", ".....", "....."},  // (1, 1) code 9
         {.crossDiagonalsProperty = PropertyLevel::All});
-  f.measureCrossDiagonals();
-  EXPECT_EQ(f.ruleFeasible[9], 0);
-  EXPECT_EQ(f.ruleFailed[9], 1);
+  const CandidateRules other = f.measureShapeRules(BlankRule::CrossDiagonal, 3, 3, {});
+  EXPECT_EQ(other.feasible[9], 0);
+  EXPECT_EQ(other.failed[9], 1);
 }
 
 TEST(EvaluateAllShapes, TheBestCountCarriedInFromTheLineRulesHolds) {
   // Three blanks on the code 5 placement of (3, 3), fewer on the others.
   WindowlessEngine e;
-  setUp(e, {".....", ".a.a.", ".....", ".a...", "....."}, 3, 3,
+  setUp(e, {".....", ".a.a.", ".....", ".a...", "....."},
         {.crossDiagonalsProperty = PropertyLevel::All});
-  e.bestBlankCount = 3;
-  e.measureCrossDiagonals();
-  EXPECT_EQ(e.ruleBlankCount[5], 3);
-  for (int k = 6; k <= 9; ++k) EXPECT_EQ(e.ruleBlankCount[k], 0) << k;
-  EXPECT_EQ(e.bestBlankCount, 3);
-  e.bestBlankCount = 4;
-  e.ruleBlankCount[5] = 0;
-  e.measureCrossDiagonals();
-  EXPECT_EQ(e.ruleBlankCount[5], 0);
-  EXPECT_EQ(e.bestBlankCount, 4);
+  CandidateRules rules;
+  rules.bestBlankCount = 3;
+  rules = e.measureShapeRules(BlankRule::CrossDiagonal, 3, 3, rules);
+  EXPECT_EQ(rules.blankCount[5], 3);
+  for (int k = 6; k <= 9; ++k) EXPECT_EQ(rules.blankCount[k], 0) << k;
+  EXPECT_EQ(rules.bestBlankCount, 3);
+  rules.bestBlankCount = 4;
+  rules.blankCount[5] = 0;
+  rules = e.measureShapeRules(BlankRule::CrossDiagonal, 3, 3, rules);
+  EXPECT_EQ(rules.blankCount[5], 0);
+  EXPECT_EQ(rules.bestBlankCount, 4);
 }
 
 TEST(EvaluateAllShapes, EachShapeCountsFromZero) {
   // (4, 3) lies on the cross-line placements 15 … 19 of (3, 3) that hold
   // it, and on none of the scattered ones.
   WindowlessEngine e;
-  setUp(e, {".....", ".....", "...a.", ".....", "....."}, 3, 3,
+  setUp(e, {".....", ".....", "...a.", ".....", "....."},
         {.crossLinesProperty = PropertyLevel::All, .scatteredCrossLinesProperty = PropertyLevel::All});
-  e.measureCrossLines();
-  e.measureScatteredCrossLines();
-  EXPECT_EQ(e.ruleBlankCount[15], 1);
-  EXPECT_EQ(e.bestBlankCount, 1);
-  EXPECT_EQ(e.ruleBlankCount[20], 0);
-  EXPECT_EQ(e.ruleFeasible[20], 1);
+  CandidateRules rules = e.measureShapeRules(BlankRule::CrossLine, 3, 3, {});
+  rules = e.measureShapeRules(BlankRule::ScatteredCrossLine, 3, 3, rules);
+  EXPECT_EQ(rules.blankCount[15], 1);
+  EXPECT_EQ(rules.bestBlankCount, 1);
+  EXPECT_EQ(rules.blankCount[20], 0);
+  EXPECT_EQ(rules.feasible[20], 1);
 }
 
 }  // namespace

@@ -32,42 +32,48 @@ enum class Form { Indexed, Literal };
 
 class DependencyTest : public ::testing::TestWithParam<std::tuple<DependencyCase, Form>> {};
 
-// The engine's form, which must also leave its cursors and queue as the
-// step-by-step walk does.
+// Every cell of a square of order n blank but the candidate (col, row): the
+// other cells of its column by their rows, all the rest by their columns.
+// By its column, the candidate leads to every row, every row to every other
+// column, so all n² − 1 blanks are queued, and the test accepts.
+Grid allButOneBlank(int n, int col, int row) {
+  Grid grid{};
+  for (int c = 1; c <= n; ++c) {
+    for (int r = 1; r <= n; ++r) grid[c][r] = blankMark(c == col ? BlankRule::Row : BlankRule::Column);
+  }
+  grid[col][row] = 7;
+  return grid;
+}
+
+// The engine's form, which must also leave its puzzle as it was and its
+// queue as the step-by-step walk does.
 void testIndexedForm(const DependencyCase& c) {
   WindowlessEngine e;
   const int n = static_cast<int>(c.grid.size());
+  // Leftovers of an earlier search must not matter: one of a larger order
+  // that queued every cell but one.
+  e.useSettings({.squareSize = 7});
+  e.placePuzzle(allButOneBlank(7, 1, 1));
+  ASSERT_TRUE(e.blankSolvable(1, 1, BlankRule::Column));
+  ASSERT_EQ(e.searchQueue().tail, 7 * 7 - 1);
   e.useSettings({.squareSize = n});
-  testsupport::readGrid(c.grid, e.puzzleGrid);
-  const Grid before = e.puzzleGrid;
-  // Leftovers of an earlier search must not matter.
-  for (int k = 0; k <= n * n; ++k) {
-    e.queueRule[k] = BlankRule::CrossDiagonalUpperRight;
-    e.queueCol[k] = 2;
-    e.queueRow[k] = 2;
-  }
-  e.baseCol = c.col;
-  e.baseRow = c.row;
-  e.ruleCode = ruleOfCode(c.rule);
-  e.testBlankSolvable();
-  EXPECT_EQ(e.blankOk, c.accepted ? 1 : 0);
-  // The candidate stays where the blank phase marks it.
-  EXPECT_EQ(e.baseCol, c.col);
-  EXPECT_EQ(e.baseRow, c.row);
-  EXPECT_EQ(e.puzzleGrid, before);
+  Grid puzzle{};
+  testsupport::readGrid(c.grid, puzzle);
+  e.placePuzzle(puzzle);
+  EXPECT_EQ(e.blankSolvable(c.col, c.row, ruleOfCode(c.rule)), c.accepted);
+  EXPECT_EQ(e.puzzle(), puzzle);
+  const SearchQueue& q = e.searchQueue();
   std::vector<Entry> queue;
-  for (int k = 1; k <= e.queueTail; ++k) {
-    queue.emplace_back(e.queueCol[k], e.queueRow[k], codeOf(e.queueRule[k]));
-  }
+  for (int k = 1; k <= q.tail; ++k) queue.emplace_back(q.col[k], q.row[k], codeOf(q.rule[k]));
   EXPECT_EQ(queue, c.queue);
-  for (int k = e.queueTail + 1; k <= n * n; ++k) {
-    ASSERT_EQ(codeOf(e.queueRule[k]), -1) << "entry " << k;
-    ASSERT_EQ(e.queueCol[k], -1) << "entry " << k;
+  for (int k = q.tail + 1; k <= n * n; ++k) {
+    ASSERT_EQ(codeOf(q.rule[k]), -1) << "entry " << k;
+    ASSERT_EQ(q.col[k], -1) << "entry " << k;
   }
   if (c.accepted) {
     // Marking the candidate keeps every blank solvable.
-    e.puzzleGrid[c.col][c.row] = blankMark(ruleOfCode(c.rule));
-    EXPECT_TRUE(testsupport::propagate(e.puzzleGrid, n).allSolved());
+    e.setPuzzleCell(c.col, c.row, blankMark(ruleOfCode(c.rule)));
+    EXPECT_TRUE(testsupport::propagate(e.puzzle(), n).allSolved());
   }
 }
 
@@ -129,24 +135,14 @@ TEST(FullSquareTest, QueuesEveryOtherCellAndAccepts) {
   WindowlessEngine e;
   const int n = 101;
   e.useSettings({.squareSize = n});
-  for (int col = 1; col <= n; ++col) {
-    for (int row = 1; row <= n; ++row)
-      e.puzzleGrid[col][row] = blankMark(col == 51 ? BlankRule::Row : BlankRule::Column);
-  }
-  e.puzzleGrid[51][51] = 7;
-  e.baseCol = 51;
-  e.baseRow = 51;
-  e.ruleCode = ruleOfCode(2);
-  e.testBlankSolvable();
-  EXPECT_EQ(e.blankOk, 1);
-  EXPECT_EQ(e.queueTail, n * n - 1);
-  EXPECT_EQ(codeOf(e.queueRule[n * n]), -1);
+  e.placePuzzle(allButOneBlank(n, 51, 51));
+  EXPECT_TRUE(e.blankSolvable(51, 51, ruleOfCode(2)));
+  EXPECT_EQ(e.searchQueue().tail, n * n - 1);
+  EXPECT_EQ(codeOf(e.searchQueue().rule[n * n]), -1);
   // By its row instead, the candidate reaches only column blanks, whose
   // columns miss it; the blanks of its own column are never reached.
-  e.ruleCode = ruleOfCode(1);
-  e.testBlankSolvable();
-  EXPECT_EQ(e.blankOk, 1);
-  EXPECT_EQ(e.queueTail, n * (n - 1));
+  EXPECT_TRUE(e.blankSolvable(51, 51, ruleOfCode(1)));
+  EXPECT_EQ(e.searchQueue().tail, n * (n - 1));
 }
 
 TEST(DependencyTest, AValueAboveTheMarksWithoutARuleEndsTheTest) {
@@ -155,13 +151,9 @@ TEST(DependencyTest, AValueAboveTheMarksWithoutARuleEndsTheTest) {
   grid[3][3] = 5e200;
   WindowlessEngine e;
   e.useSettings({.squareSize = 5});
-  e.puzzleGrid = grid;
-  e.baseCol = 2;
-  e.baseRow = 3;
-  e.ruleCode = ruleOfCode(1);
-  e.testBlankSolvable();
-  EXPECT_EQ(e.blankOk, 0);
-  EXPECT_EQ(e.queueTail, 1);
+  e.placePuzzle(grid);
+  EXPECT_FALSE(e.blankSolvable(2, 3, ruleOfCode(1)));
+  EXPECT_EQ(e.searchQueue().tail, 1);
 
   PhaseSettings settings;
   ScriptedRandom noDraws({});
@@ -187,21 +179,17 @@ class SessionEngine : public testing::WindowlessEngine {
     steps();
   }
   void mark(int col, int row, double value) { setPuzzleCell(col, row, value); }
-  bool test(int col, int row, int rule) {
-    baseCol = col;
-    baseRow = row;
-    ruleCode = ruleOfCode(rule);
-    testBlankSolvable();
-    return blankOk;
-  }
+  bool test(int col, int row, int rule) { return blankSolvable(col, row, ruleOfCode(rule)); }
 };
 
 TEST(DependencyTestInAPhase, AChainBrokenByANewRuleNoLongerRejects) {
   SessionEngine e;
   e.useSettings({.squareSize = 5});
+  Grid numbers{};
   for (int col = 1; col <= 5; ++col) {
-    for (int row = 1; row <= 5; ++row) e.puzzleGrid[col][row] = col * 10 + row;
+    for (int row = 1; row <= 5; ++row) numbers[col][row] = col * 10 + row;
   }
+  e.placePuzzle(numbers);
   e.inSession([&] {
     // (4, 3) by the cross-diagonal centred on it, which holds (3, 2), solved
     // by the anti-diagonal through the candidate (2, 3).

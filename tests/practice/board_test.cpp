@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "core/scripted_random.h"
 #include "practice_fixture.h"
 #include "shared/number_text.h"
+#include "shared/random.h"
 
 namespace velmora::test {
 namespace {
@@ -56,7 +58,7 @@ class KnownPuzzle : public PracticeTest {
 TEST_F(KnownPuzzle, RightAnswerIsDrawnInPrintFormThreeUnitsLeftOfTheCellsNumber) {
   whenWaiting([this] {
     ASSERT_EQ(blankCells(), (std::vector<Cell>{{2, 3}}));
-    ASSERT_EQ(w().engine().answerGrid[2][3], 7);
+    ASSERT_EQ(w().engine().answers()[2][3], 7);
     // The square's own numbers stand at (cell left + 2, cell top + 3).
     const DrawnPrimitive firstNumber{DrawnPrimitive::Kind::Text,
                                      10,
@@ -64,7 +66,7 @@ TEST_F(KnownPuzzle, RightAnswerIsDrawnInPrintFormThreeUnitsLeftOfTheCellsNumber)
                                      10,
                                      11,
                                      DrawColour::Black,
-                                     numberText(w().engine().answerGrid[1][1])};
+                                     numberText(w().engine().answers()[1][1])};
     EXPECT_NE(std::find(drawn().begin(), drawn().end(), firstNumber), drawn().end());
     const std::size_t before = drawn().size();
     clickCell({2, 3});
@@ -77,7 +79,7 @@ TEST_F(KnownPuzzle, RightAnswerIsDrawnInPrintFormThreeUnitsLeftOfTheCellsNumber)
     EXPECT_EQ(drawn()[before + 1].x1, 31);
     EXPECT_EQ(drawn()[before + 1].y1, 47);
     EXPECT_EQ(drawn()[before + 1].text, " 7 ");
-    EXPECT_EQ(w().engine().puzzleGrid[2][3], 7);
+    EXPECT_EQ(w().engine().puzzle()[2][3], 7);
     EXPECT_FALSE(answerBox()->isVisible());
     EXPECT_EQ(w().practice().openBlanks(), 0);
   });
@@ -95,17 +97,44 @@ TEST_F(KnownPuzzle, RightAnswerIsDrawnInPrintFormThreeUnitsLeftOfTheCellsNumber)
   EXPECT_EQ(captions, expected);
 }
 
+// The engine's own generator, seeded, with its draws counted.
+class CountedDraws final : public RandomSource {
+ public:
+  explicit CountedDraws(std::uint64_t seed) : random_(seed) {}
+  double draw() override {
+    ++taken;
+    return random_.draw();
+  }
+  std::uint64_t taken = 0;
+
+ private:
+  MersenneRandom random_;
+};
+
 class SeededBoard : public PracticeTest {
  protected:
   void SetUp() override {
     PracticeTest::SetUp();
-    w().engine().seedRandom(20261218);
+    w().engine().setRandomSource(&draws_);
   }
-  std::vector<int> engineCursors() {
+  void TearDown() override {
+    w().engine().setRandomSource(nullptr);
+    PracticeTest::TearDown();
+  }
+  // What the engine has done so far, from which its build goes on: the
+  // square, the puzzle, the blanks made and the draws taken.
+  struct EngineWork {
+    Grid square{};
+    Grid puzzle{};
+    int blanks = 0;
+    std::uint64_t draws = 0;
+    bool operator==(const EngineWork&) const = default;
+  };
+  EngineWork engineWork() {
     const VelmoraEngine& v = w().engine();
-    return {v.baseCol,       v.baseRow,          v.prevCol,           v.prevRow,
-            v.acceptedCells, codeOf(v.ruleCode), codeOf(v.drawnRule), v.attemptsSinceScan};
+    return {v.answers(), v.puzzle(), v.blanksMade(), draws_.taken};
   }
+  CountedDraws draws_{20261218};
 };
 
 TEST_F(SeededBoard, AnswerBoxIsSizedForTheCellsAndTheNumbers) {
@@ -175,7 +204,7 @@ TEST_F(SeededBoard, ClickOnTheSelectedCellBesideTheOpenBoxKeepsTheEntry) {
   whenWaiting([this] {
     const Cell blank = blankCells().at(0);
     Cell filled{1, 1};
-    while (isBlank(w().engine().puzzleGrid[filled.col][filled.row])) ++filled.col;
+    while (isBlank(w().engine().puzzle()[filled.col][filled.row])) ++filled.col;
     clickCell(blank);
     clickCell(filled);
     typeIntoFocus(QStringLiteral("9"));
@@ -194,15 +223,15 @@ TEST_F(SeededBoard, EntryAnswersTheBlankUnderTheBoxAfterAClickOnAFilledCell) {
   whenWaiting([this] {
     const Cell blank = blankCells().at(0);
     Cell filled{1, 1};
-    while (isBlank(w().engine().puzzleGrid[filled.col][filled.row])) ++filled.col;
+    while (isBlank(w().engine().puzzle()[filled.col][filled.row])) ++filled.col;
     clickCell(blank);
     clickCell(filled);
     EXPECT_EQ(w().practice().selectedCol(), filled.col);
     EXPECT_TRUE(boxOpenAt(blank));
     EXPECT_TRUE(answerBox()->hasFocus());
     const std::size_t blanksBefore = blankCells().size();
-    enter(QString::fromStdString(numberText(w().engine().answerGrid[blank.col][blank.row])));
-    EXPECT_EQ(w().engine().puzzleGrid[blank.col][blank.row], w().engine().answerGrid[blank.col][blank.row]);
+    enter(QString::fromStdString(numberText(w().engine().answers()[blank.col][blank.row])));
+    EXPECT_EQ(w().engine().puzzle()[blank.col][blank.row], w().engine().answers()[blank.col][blank.row]);
     EXPECT_EQ(blankCells().size(), blanksBefore - 1);
     EXPECT_EQ(w().practice().correctCount(), 1);
     quitPlayingItem()->trigger();
@@ -219,14 +248,14 @@ TEST_F(SeededBoard, ClicksWhileASquareIsBuiltNeverOpenTheBox) {
     // Every cell, the blank ones included.
     for (int row = 1; row <= 5; ++row) {
       for (int col = 1; col <= 5; ++col) {
-        const std::vector<int> before = engineCursors();
+        const EngineWork before = engineWork();
         clickCell({col, row});
         ++clicks;
         EXPECT_EQ(w().practice().selectedCol(), col);
         EXPECT_EQ(w().practice().selectedRow(), row);
         EXPECT_FALSE(answerBox()->isVisible());
-        // The build goes on from its cursors after this event point.
-        EXPECT_EQ(engineCursors(), before);
+        // The build goes on from where it stood after this event point.
+        EXPECT_TRUE(engineWork() == before);
       }
     }
     return true;
@@ -251,7 +280,7 @@ TEST_F(SeededBoard, KeysTypedAfterAClickBesideTheBoardOrOnAFilledCellAreJudged) 
     std::vector<Cell> blanks = blankCells();
     ASSERT_GE(blanks.size(), 2U);
     Cell filled{1, 1};
-    while (isBlank(w().engine().puzzleGrid[filled.col][filled.row])) ++filled.col;
+    while (isBlank(w().engine().puzzle()[filled.col][filled.row])) ++filled.col;
     const QPoint elsewhere[] = {{300, 200}, cellCentre(filled)};
     for (std::size_t k = 0; k < std::size(elsewhere); ++k) {
       const Cell c = blanks[k];
@@ -260,8 +289,8 @@ TEST_F(SeededBoard, KeysTypedAfterAClickBesideTheBoardOrOnAFilledCellAreJudged) 
       clickAt(elsewhere[k]);
       EXPECT_TRUE(answerBox()->hasFocus())
           << "after a click at " << elsewhere[k].x() << "," << elsewhere[k].y();
-      enter(QString::fromStdString(numberText(w().engine().answerGrid[c.col][c.row])));
-      EXPECT_EQ(w().engine().puzzleGrid[c.col][c.row], w().engine().answerGrid[c.col][c.row]);
+      enter(QString::fromStdString(numberText(w().engine().answers()[c.col][c.row])));
+      EXPECT_EQ(w().engine().puzzle()[c.col][c.row], w().engine().answers()[c.col][c.row]);
       EXPECT_EQ(w().practice().correctCount(), static_cast<int>(k + 1));
     }
     EXPECT_TRUE(w().practice().active()) << "a typed key ended practice";
@@ -284,7 +313,7 @@ TEST_F(SeededBoard, TabKeepsTheFocusInTheOpenBoxAndQAfterwardsEndsPractice) {
     EXPECT_TRUE(answerBox()->hasFocus());
     EXPECT_EQ(answerBox()->text(), QStringLiteral("1"));
     answerBox()->clear();
-    enter(QString::fromStdString(numberText(w().engine().answerGrid[c.col][c.row])));
+    enter(QString::fromStdString(numberText(w().engine().answers()[c.col][c.row])));
     EXPECT_FALSE(answerBox()->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), &w());
     keyIntoFocus(Qt::Key_Tab);
@@ -328,7 +357,7 @@ TEST_P(Entries, AreJudgedAndCounted) {
     EXPECT_EQ(answerBox()->text(), QString());
     if (e.right) {
       EXPECT_FALSE(answerBox()->isVisible());
-      EXPECT_EQ(w().engine().puzzleGrid[c.col][c.row], e.answer);
+      EXPECT_EQ(w().engine().puzzle()[c.col][c.row], e.answer);
       EXPECT_EQ(drawn().size(), before.size() + 2);
       // The numbers from 0 up stand 3 units right of the negative ones.
       const QPoint corner = cellCorner(c);
@@ -339,7 +368,7 @@ TEST_P(Entries, AreJudgedAndCounted) {
       EXPECT_EQ(drawn().back().text, (e.answer >= 0 ? " " + text : text) + " ");
     } else {
       EXPECT_TRUE(boxOpenAt(c));
-      EXPECT_TRUE(isBlank(w().engine().puzzleGrid[c.col][c.row]));
+      EXPECT_TRUE(isBlank(w().engine().puzzle()[c.col][c.row]));
       EXPECT_EQ(drawn(), before);
     }
     quitPlayingItem()->trigger();
@@ -372,7 +401,7 @@ TEST_F(SeededBoard, EnterOnAnEmptyBoxIsNotJudged) {
     clickCell(c);
     keyIntoFocus(Qt::Key_Return);
     EXPECT_TRUE(boxOpenAt(c));
-    EXPECT_TRUE(isBlank(w().engine().puzzleGrid[c.col][c.row]));
+    EXPECT_TRUE(isBlank(w().engine().puzzle()[c.col][c.row]));
     EXPECT_EQ(w().practice().correctCount(), 0);
     EXPECT_EQ(w().practice().incorrectCount(), 0);
     quitPlayingItem()->trigger();
@@ -390,7 +419,7 @@ TEST_F(SeededBoard, FractionalNumberIsAnsweredAsTheCellShowsIt) {
     if (!waiting()) return false;
     Cell inexact{};
     for (const Cell c : blankCells()) {
-      const double a = w().engine().answerGrid[c.col][c.row];
+      const double a = w().engine().answers()[c.col][c.row];
       if (numberValue(numberText(a)) != a) inexact = c;
     }
     if (inexact == Cell{}) {
@@ -398,9 +427,9 @@ TEST_F(SeededBoard, FractionalNumberIsAnsweredAsTheCellShowsIt) {
       return false;
     }
     clickCell(inexact);
-    enter(QString::fromStdString(numberText(w().engine().answerGrid[inexact.col][inexact.row])));
+    enter(QString::fromStdString(numberText(w().engine().answers()[inexact.col][inexact.row])));
     EXPECT_EQ(w().practice().correctCount(), 1);
-    EXPECT_FALSE(isBlank(w().engine().puzzleGrid[inexact.col][inexact.row]));
+    EXPECT_FALSE(isBlank(w().engine().puzzle()[inexact.col][inexact.row]));
     quitPlayingItem()->trigger();
     return true;
   });

@@ -86,7 +86,7 @@ std::vector<Cell> PracticeTest::blankCells() {
   const int n = w().practice().settings().squareSize;
   for (int row = 1; row <= n; ++row) {
     for (int col = 1; col <= n; ++col) {
-      if (isBlank(w().engine().puzzleGrid[col][row])) cells.push_back({col, row});
+      if (isBlank(w().engine().puzzle()[col][row])) cells.push_back({col, row});
     }
   }
   return cells;
@@ -94,7 +94,7 @@ std::vector<Cell> PracticeTest::blankCells() {
 
 Cell PracticeTest::blankWithAnswer(double answer) {
   for (const Cell c : blankCells()) {
-    if (w().engine().answerGrid[c.col][c.row] == answer) return c;
+    if (w().engine().answers()[c.col][c.row] == answer) return c;
   }
   return {};
 }
@@ -118,7 +118,7 @@ void PracticeTest::enter(const QString& text) {
 void PracticeTest::answerEveryBlank() {
   for (const Cell c : blankCells()) {
     clickCell(c);
-    enter(QString::fromStdString(numberText(w().engine().answerGrid[c.col][c.row])));
+    enter(QString::fromStdString(numberText(w().engine().answers()[c.col][c.row])));
   }
 }
 

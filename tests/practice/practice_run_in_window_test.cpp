@@ -37,7 +37,7 @@ TEST_F(PracticeRun, CaptionsCountRightAndWrongEntries) {
   whenWaiting([this] {
     EXPECT_EQ(w().windowTitle(), scoreCaption(0, 0, 0));
     const Cell c = blankCells().at(0);
-    const double answer = w().engine().answerGrid[c.col][c.row];
+    const double answer = w().engine().answers()[c.col][c.row];
     clickCell(c);
     enter(QString::fromStdString(numberText(answer + 1)));
     EXPECT_EQ(w().windowTitle(), scoreCaption(0, 0, 1));
@@ -58,10 +58,10 @@ TEST_F(PracticeRun, NewSquareDropsTheSquareUncountedAndKeepsTheCounts) {
   whenWaiting([this] {
     const Cell c = blankCells().at(0);
     clickCell(c);
-    enter(QString::fromStdString(numberText(w().engine().answerGrid[c.col][c.row] + 1)));
+    enter(QString::fromStdString(numberText(w().engine().answers()[c.col][c.row] + 1)));
     const Cell d = blankCells().at(1);
     clickCell(d);
-    enter(QString::fromStdString(numberText(w().engine().answerGrid[d.col][d.row])));
+    enter(QString::fromStdString(numberText(w().engine().answers()[d.col][d.row])));
     newSquareItem()->trigger();
   });
   whenWaiting([this] {
@@ -81,7 +81,7 @@ TEST_F(PracticeRun, StartOverZeroesTheThreeCountsAndBuildsANewSquare) {
     EXPECT_EQ(w().practice().squaresSolved(), 1);
     const Cell c = blankCells().at(0);
     clickCell(c);
-    enter(QString::fromStdString(numberText(w().engine().answerGrid[c.col][c.row] + 1)));
+    enter(QString::fromStdString(numberText(w().engine().answers()[c.col][c.row] + 1)));
     EXPECT_EQ(w().practice().incorrectCount(), 1);
     startOverItem()->trigger();
   });
@@ -137,9 +137,9 @@ TEST_P(PrintModes, PracticeShowsPuzzlesPrintsNothingAndRestoresModeAndStart) {
     EXPECT_EQ(w().practice().settings().startNumber, 3);
     starts.push_back(w().engine().squareStart());
     // The board holds the numbers from the square's own start.
-    double smallest = w().engine().answerGrid[1][1];
+    double smallest = w().engine().answers()[1][1];
     for (int row = 1; row <= 5; ++row) {
-      for (int col = 1; col <= 5; ++col) smallest = std::min(smallest, w().engine().answerGrid[col][row]);
+      for (int col = 1; col <= 5; ++col) smallest = std::min(smallest, w().engine().answers()[col][row]);
     }
     EXPECT_EQ(smallest, w().engine().squareStart());
   };

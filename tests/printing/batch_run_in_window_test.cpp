@@ -140,7 +140,7 @@ class BatchRun : public test::WindowTest {
   bool noSquareBuilt() {
     for (int r = 1; r <= 5; ++r) {
       for (int c = 1; c <= 5; ++c) {
-        if (w().engine().answerGrid[c][r] != 0 || w().engine().puzzleGrid[c][r] != 0) return false;
+        if (w().engine().answers()[c][r] != 0 || w().engine().puzzle()[c][r] != 0) return false;
       }
     }
     return true;

@@ -319,7 +319,8 @@ class Monkey : public ::testing::Test, public test::TestWindowControls {
       maxPointsAfterStop_ = std::max(maxPointsAfterStop_, pointsAfterStop_);
     }
     // A blank phase has ended when the state goes from 2 back to 0: the
-    // puzzle it made is still in puzzleGrid while the next square is built.
+    // puzzle it made is still the engine's puzzle while the next square is
+    // built.
     if (lastRunState_ == RunState::Puzzle && w().runState() == RunState::Running) {
       checkPuzzleGrid("puzzle of a finished blank phase", false);
     }
@@ -425,7 +426,7 @@ class Monkey : public ::testing::Test, public test::TestWindowControls {
       std::vector<std::pair<int, int>> blanks;
       for (int r = 1; r <= n; ++r) {
         for (int c = 1; c <= n; ++c) {
-          if (isBlank(w().engine().puzzleGrid[c][r])) blanks.emplace_back(c, r);
+          if (isBlank(w().engine().puzzle()[c][r])) blanks.emplace_back(c, r);
         }
       }
       if (!blanks.empty())
@@ -443,7 +444,7 @@ class Monkey : public ::testing::Test, public test::TestWindowControls {
     QString text;
     const int kind = below(10);
     if (kind < 6 && col >= 1 && row >= 1) {
-      text = QString::fromStdString(numberText(w().engine().answerGrid[col][row]));
+      text = QString::fromStdString(numberText(w().engine().answers()[col][row]));
     } else if (kind < 8) {
       text = QString::number(below(100));
     } else {
@@ -530,13 +531,13 @@ class Monkey : public ::testing::Test, public test::TestWindowControls {
     if (::testing::Test::HasFailure()) failed_ = true;
   }
 
-  // withAnswers: answerGrid still holds this puzzle's square (not while the
-  // next square is being built in it).
+  // withAnswers: the engine's answers still hold this puzzle's square (not
+  // while the next square is being built in them).
   void checkPuzzleGrid(const std::string& what, bool withAnswers = true) {
     const int n = runSettings().squareSize;
     ++puzzlesChecked_;
     const std::string problem =
-        test::puzzleProblem(w().engine().puzzleGrid, withAnswers ? &w().engine().answerGrid : nullptr, n);
+        test::puzzleProblem(w().engine().puzzle(), withAnswers ? &w().engine().answers() : nullptr, n);
     EXPECT_EQ(problem, "") << what << "; " << context();
     if (!problem.empty()) failed_ = true;
   }
@@ -545,13 +546,13 @@ class Monkey : public ::testing::Test, public test::TestWindowControls {
   void checkBoard() {
     const int n = runSettings().squareSize;
     ++boardsChecked_;
-    const std::string square = test::completeSquareProblem(test::gridValues(w().engine().answerGrid, n), n,
+    const std::string square = test::completeSquareProblem(test::gridValues(w().engine().answers(), n), n,
                                                            runSettings().numberStep);
     EXPECT_EQ(square, "") << "practice square; " << context();
     checkPuzzleGrid("practice board");
     int blanks = 0;
     for (int r = 1; r <= n; ++r) {
-      for (int c = 1; c <= n; ++c) blanks += isBlank(w().engine().puzzleGrid[c][r]) ? 1 : 0;
+      for (int c = 1; c <= n; ++c) blanks += isBlank(w().engine().puzzle()[c][r]) ? 1 : 0;
     }
     EXPECT_EQ(w().practice().openBlanks(), blanks) << context();
   }
@@ -644,12 +645,12 @@ class Monkey : public ::testing::Test, public test::TestWindowControls {
       const int c = firstCol + static_cast<int>((t.x - w().batchRun().layoutCursor().x) / cw);
       const int r = firstRow + static_cast<int>((t.y - w().batchRun().layoutCursor().y) / 18);
       ASSERT_TRUE(c >= 1 && c <= n && r >= 1 && r <= n) << t.text << "; " << context();
-      const double v = answers ? w().engine().answerGrid[c][r] : w().engine().puzzleGrid[c][r];
+      const double v = answers ? w().engine().answers()[c][r] : w().engine().puzzle()[c][r];
       EXPECT_FALSE(isBlank(v)) << "a number drawn in a blank cell; " << context();
       EXPECT_EQ(t.text, numberText(v)) << "tile cell (" << c << ", " << r << "); " << context();
     }
     if (tileCol != 1 || tileRow != 1) return;
-    const std::string square = test::completeSquareProblem(test::gridValues(w().engine().answerGrid, n), n,
+    const std::string square = test::completeSquareProblem(test::gridValues(w().engine().answers(), n), n,
                                                            runSettings().numberStep);
     EXPECT_EQ(square, "") << "tiled square; " << context();
     ++squaresChecked_;

@@ -61,13 +61,13 @@ inline void solveOnePracticeSquare(Velmora& w) {
     const int n = w.practice().settings().squareSize;
     for (int r = 1; r <= n; ++r) {
       for (int c = 1; c <= n; ++c) {
-        if (!isBlank(w.engine().puzzleGrid[c][r])) continue;
+        if (!isBlank(w.engine().puzzle()[c][r])) continue;
         QTest::mouseClick(
             controlsOf(w).clientArea(), Qt::LeftButton, {},
             QPoint(static_cast<int>(page::kMargin + (c - 1) * w.practice().squareLayout().cellWidth + 4),
                    static_cast<int>(page::kMargin + (r - 1) * 18 + 4)));
         QTest::keyClicks(controlsOf(w).answerBox(),
-                         QString::fromStdString(numberText(w.engine().answerGrid[c][r])));
+                         QString::fromStdString(numberText(w.engine().answers()[c][r])));
         QTest::keyClick(controlsOf(w).answerBox(), Qt::Key_Return);
         return;
       }

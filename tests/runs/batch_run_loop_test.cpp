@@ -279,7 +279,7 @@ TEST_P(RefusedRun, BuildsNoSquareAndTellsWhyOnceItHasEnded) {
   window.printTotal = c.printTotal;
   run.run();
   EXPECT_TRUE(window.sheets.empty());
-  EXPECT_EQ(engine->answerGrid[1][1], 0) << "a square was built";
+  EXPECT_EQ(engine->answers()[1][1], 0) << "a square was built";
   std::vector<std::string> calls = {"inputs", "run screen", "events", "title", "main page"};
   if (*c.told != '\0') calls.push_back("told");
   EXPECT_EQ(window.calls, calls);
@@ -371,7 +371,7 @@ TEST_F(RandomStartsOfNumbersAlike, EndTheRunAtTheSquareWhoseStartGivesThem) {
   engine->setRandomSource(&draws);
   run.run();
   EXPECT_EQ(draws.taken(), 2u) << "the start's two draws, and none for laying the square";
-  EXPECT_EQ(engine->answerGrid[1][1], 0) << "a square was laid";
+  EXPECT_EQ(engine->answers()[1][1], 0) << "a square was laid";
   EXPECT_TRUE(window.sheets.empty());
   EXPECT_EQ(window.messages, std::vector<std::string>{kNumbersAlike});
   EXPECT_EQ(window.calls,

@@ -94,15 +94,15 @@ class PracticeLoop : public ::testing::Test {
   bool answerOneBlank() {
     for (int row = 1; row <= 5; ++row) {
       for (int col = 1; col <= 5; ++col) {
-        if (!isBlank(engine->puzzleGrid[col][row])) continue;
+        if (!isBlank(engine->puzzle()[col][row])) continue;
         practice.boardPressed(8 + 24 * (col - 1) + 12, 8 + 18 * (row - 1) + 9);
         EXPECT_TRUE(window.boxOpen);
         EXPECT_EQ(window.boxX, 8 + 24 * (col - 1));
         EXPECT_EQ(window.boxY, 8 + 18 * (row - 1));
-        window.boxText = numberText(engine->answerGrid[col][row]);
+        window.boxText = numberText(engine->answers()[col][row]);
         practice.answerEntered();
         EXPECT_FALSE(window.boxOpen) << "a right answer closes the box";
-        EXPECT_EQ(engine->puzzleGrid[col][row], engine->answerGrid[col][row]);
+        EXPECT_EQ(engine->puzzle()[col][row], engine->answers()[col][row]);
         return true;
       }
     }
@@ -161,7 +161,7 @@ TEST_F(PracticeLoop, ClicksBesideTheBoardOrOnAFilledCellOpenNoBox) {
     EXPECT_FALSE(window.boxOpen);
     for (int row = 1; row <= 5; ++row) {
       for (int col = 1; col <= 5; ++col) {
-        if (isBlank(engine->puzzleGrid[col][row])) continue;
+        if (isBlank(engine->puzzle()[col][row])) continue;
         practice.boardPressed(8 + 24 * (col - 1) + 1, 8 + 18 * (row - 1) + 1);
         EXPECT_FALSE(window.boxOpen) << col << "," << row;
       }

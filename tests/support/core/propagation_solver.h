@@ -27,7 +27,7 @@ struct SolveResult {
   bool allSolved() const { return solved == blanks; }
 };
 
-// Solves the blanks of puzzleGrid (cells 1 … n) by their own rules.
+// Solves the blanks of a puzzle (cells 1 … n) by their own rules.
 SolveResult propagate(const Grid& puzzle, int n);
 
 // Grids in tests: one line of n characters per row, top row first. '.' is
