@@ -50,7 +50,8 @@ void VelmoraEngine::evaluateCandidate(int col, int row, CandidateRules& rules) {
     measureRuleLine(BlankRule::Row, col, row, rules);
     measureRuleLine(BlankRule::Column, col, row, rules);
   }
-  const bool antiApplies = (settings_.mainLinesProperty && col == n - row + 1) || settings_.allDiagonalsProperty;
+  const bool antiApplies =
+      (settings_.mainLinesProperty && col == n - row + 1) || settings_.allDiagonalsProperty;
   const bool mainApplies = (settings_.mainLinesProperty && col == row) || settings_.allDiagonalsProperty;
   if (antiApplies) {
     measureRuleLine(BlankRule::BrokenAntiDiagonal, col, row, rules);

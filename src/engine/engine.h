@@ -27,12 +27,27 @@
 // - event point: a call of letEventsRun, where pending window events may run
 //   (a stop request among them); once per generator step and per filled cell
 //   while a square is built, once per pass of the blank phase.
+// - candidate: the cell that a pass tries to blank; the steps of the phase
+//   take it as their argument.
+// - rule table: what the candidate evaluation finds for a candidate, by rule
+//   code (CandidateRules), and the failed flags that the random attempts
+//   carry from one to the next.
+// - search queue: the blanks a dependency test met, in order; the walk
+//   follows each in turn.
 //
-// Where the members live: the draws in engine.cpp; the construction in
-// construction.cpp; the lines and figures of the rules in rule_geometry.h;
-// the dependency test in solvability.cpp, with its shorter search in
-// dependency_levels.cpp and the blank index in blank_index.cpp; the blank
-// phase in blank_phase.cpp; the candidate evaluation and rule draw in
+// Only the grids and the results of the steps are seen from outside: the
+// grids through answers() and puzzle(), a square or puzzle of a caller's
+// own put in place with placeSquare and placePuzzle, and every write of the
+// puzzle through setPuzzleCell. What a phase carries from pass to pass (its
+// progress, the seed, the rule table's failed flags) and the construction's
+// records are private members, grouped by the steps that share them.
+//
+// Where the members live: the draws and the placing of grids in engine.cpp;
+// the construction in construction.cpp; the lines and figures of the rules
+// in rule_geometry.h; the dependency test in solvability.cpp, with its
+// shorter search in dependency_levels.cpp and the blank index in
+// blank_index.cpp; the blank phase (random attempt, scan) in
+// blank_phase.cpp; the candidate evaluation, rule draw and seed line in
 // candidate_rules.cpp; the five-cell shape rules in shape_rules.cpp.
 #pragma once
 
@@ -81,7 +96,8 @@ struct SearchQueue {
   std::array<int, kQueueLength> row{};
   std::array<BlankRule, kQueueLength> rule{};
   int tail = 0;
-  // Entries above this one may still hold an earlier search.
+  // Entries 1 … written may still hold the last search; the rest of
+  // entries 1 … n² are free.
   int written = 0;
 };
 
@@ -161,15 +177,17 @@ class VelmoraEngine {
   double chooseRandomStartNumber();
 
   // --- blank phase ---
-  // Turns the finished square into a puzzle. A stop request ends it with
-  // runState = RunState::Stop; the caller tests that.
+  // Turns the finished square into a puzzle and tells how it ended; a stop
+  // request also leaves runState = RunState::Stop for the caller's loop.
   BlankPhaseEnd makePuzzleBlanks();
   // The blanks the phase made: every cell it accepted but the seed, which
   // keeps its number.
   int blanksMade() const { return progress_.acceptedCells - 1; }
   // The seed the last phase fixed (or the placed puzzle's).
   PuzzleSeed seed() const { return seed_; }
-  // The rules that failed since the phase last accepted a cell.
+  // The failed flags of the rule table: the rules that failed since the
+  // phase last accepted a cell (kept from one phase to the next but for the
+  // lines, which every phase clears at its start).
   const RuleFlags& failedRules() const { return candidate_.failed; }
   // One first-fit scan over every cell from a random start: true when it
   // blanked a cell.

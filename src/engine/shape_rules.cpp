@@ -44,8 +44,8 @@ BlankRule VelmoraEngine::firstFitShape(BlankRule first, PropertyLevel level, int
   return BlankRule::None;
 }
 
-void VelmoraEngine::measureShape(BlankRule first, PropertyLevel level, bool lastEndsWhenUnfit, int col, int row,
-                                 CandidateRules& rules) {
+void VelmoraEngine::measureShape(BlankRule first, PropertyLevel level, bool lastEndsWhenUnfit, int col,
+                                 int row, CandidateRules& rules) {
   const int n = settings_.squareSize;
   for (int placement = 0; placement < kPlacementsPerShape; ++placement) {
     const BlankRule rule = nextRule(first, placement);

@@ -145,9 +145,9 @@ PhaseRecord runEngine(const PhaseSettings& settings, const Grid& square, std::ui
                                            : judge.testBlankSolvable(col, row, rule);
         if (fast != literal && disagreements.size() < 5) {
           std::ostringstream out;
-          out << (seedLineFirst ? "blankSolvableOffSeedLine" : "blankSolvable") << " at event point "
-              << point << ", cell " << col << "," << row << " rule " << rule << ": engine " << fast
-              << ", reference " << literal;
+          out << (seedLineFirst ? "blankSolvableOffSeedLine" : "blankSolvable") << " at event point " << point
+              << ", cell " << col << "," << row << " rule " << rule << ": engine " << fast << ", reference "
+              << literal;
           disagreements.push_back(out.str());
         }
       }

@@ -194,8 +194,7 @@ TEST(EvaluateAllShapes, AnOwnMarkMakesAPlacementUnusable) {
 TEST(EvaluateAllShapes, TheBestCountCarriedInFromTheLineRulesHolds) {
   // Three blanks on the code 5 placement of (3, 3), fewer on the others.
   WindowlessEngine e;
-  setUp(e, {".....", ".a.a.", ".....", ".a...", "....."},
-        {.crossDiagonalsProperty = PropertyLevel::All});
+  setUp(e, {".....", ".a.a.", ".....", ".a...", "....."}, {.crossDiagonalsProperty = PropertyLevel::All});
   CandidateRules rules;
   rules.bestBlankCount = 3;
   rules = e.measureShapeRules(BlankRule::CrossDiagonal, 3, 3, rules);

@@ -546,8 +546,8 @@ class Monkey : public ::testing::Test, public test::TestWindowControls {
   void checkBoard() {
     const int n = runSettings().squareSize;
     ++boardsChecked_;
-    const std::string square = test::completeSquareProblem(test::gridValues(w().engine().answers(), n), n,
-                                                           runSettings().numberStep);
+    const std::string square =
+        test::completeSquareProblem(test::gridValues(w().engine().answers(), n), n, runSettings().numberStep);
     EXPECT_EQ(square, "") << "practice square; " << context();
     checkPuzzleGrid("practice board");
     int blanks = 0;
@@ -650,8 +650,8 @@ class Monkey : public ::testing::Test, public test::TestWindowControls {
       EXPECT_EQ(t.text, numberText(v)) << "tile cell (" << c << ", " << r << "); " << context();
     }
     if (tileCol != 1 || tileRow != 1) return;
-    const std::string square = test::completeSquareProblem(test::gridValues(w().engine().answers(), n), n,
-                                                           runSettings().numberStep);
+    const std::string square =
+        test::completeSquareProblem(test::gridValues(w().engine().answers(), n), n, runSettings().numberStep);
     EXPECT_EQ(square, "") << "tiled square; " << context();
     ++squaresChecked_;
     if (!answers && runSettings().printMode != PrintMode::Completed) checkPuzzleGrid("tiled puzzle");
