@@ -262,8 +262,8 @@ TEST_F(BlankPhase, EveryRandomAttemptSetsRunStateAndScansDoNot) {
 
 TEST_F(BlankPhase, FailedFlagsOfTheShapesWaitForTheFirstAcceptedCell) {
   // A phase whose shapes must lie inside the square ends with the shape
-  // placements that did not fit its last candidates marked failed, and its
-  // lines too when every attempt since its last blank failed.
+  // placements that did not fit its candidates since its last blank marked
+  // failed; the next phase starts from them.
   PhaseSettings shapes = settings;
   shapes.allDiagonals = true;
   for (PropertyLevel& level : shapes.levels) level = PropertyLevel::OnlyMain;
