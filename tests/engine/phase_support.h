@@ -1,5 +1,5 @@
-// Helpers shared by the blank-phase tests: a counted random source and the
-// settings of a phase.
+// Helpers shared by the blank-phase tests: the settings of a phase, and the
+// counted random source they draw from.
 #pragma once
 
 #include <cstdint>
@@ -7,23 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/counting_random.h"
 #include "engine/engine.h"
 #include "shared/run_settings.h"
 
 namespace velmora::testing {
-
-class CountingRandom final : public RandomSource {
- public:
-  explicit CountingRandom(std::uint64_t seed) : random_(seed) {}
-  double draw() override {
-    ++taken;
-    return random_.draw();
-  }
-  std::uint64_t taken = 0;
-
- private:
-  MersenneRandom random_;
-};
 
 struct PhaseSettings {
   int n = 5;

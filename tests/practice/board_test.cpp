@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "case_names.h"
+#include "core/counting_random.h"
 #include "core/scripted_random.h"
 #include "practice_fixture.h"
 #include "shared/number_text.h"
@@ -97,20 +98,6 @@ TEST_F(KnownPuzzle, RightAnswerIsDrawnInPrintFormThreeUnitsLeftOfTheCellsNumber)
   EXPECT_EQ(captions, expected);
 }
 
-// The engine's own generator, seeded, with its draws counted.
-class CountedDraws final : public RandomSource {
- public:
-  explicit CountedDraws(std::uint64_t seed) : random_(seed) {}
-  double draw() override {
-    ++taken;
-    return random_.draw();
-  }
-  std::uint64_t taken = 0;
-
- private:
-  MersenneRandom random_;
-};
-
 class SeededBoard : public PracticeTest {
  protected:
   void SetUp() override {
@@ -134,7 +121,7 @@ class SeededBoard : public PracticeTest {
     const VelmoraEngine& v = w().engine();
     return {v.answers(), v.puzzle(), v.blanksMade(), draws_.taken};
   }
-  CountedDraws draws_{20261218};
+  testing::CountingRandom draws_{20261218};
 };
 
 TEST_F(SeededBoard, AnswerBoxIsSizedForTheCellsAndTheNumbers) {
