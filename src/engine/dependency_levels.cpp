@@ -150,7 +150,6 @@ bool VelmoraEngine::rejectThroughLevels(int candCol, int candRow, BlankRule cand
     queue_.col[tail] = cell.col;
     queue_.row[tail] = cell.row;
     queue_.rule[tail] = rule;
-    queuedAt_[cell.col][cell.row] = static_cast<std::int16_t>(tail);
     return closes;
   };
 

@@ -321,9 +321,8 @@ class VelmoraEngine {
   void forgetRejections();
   int blanksNow_ = 0;
   int figureBlanksNow_ = 0;
-  // Per cell: the search that queued it last, and where.
+  // Per cell: the search that queued it last.
   std::array<std::array<std::uint32_t, kGridBound>, kGridBound> queuedIn_{};
-  std::array<std::array<std::int16_t, kGridBound>, kGridBound> queuedAt_{};
   std::uint32_t searchNumber_ = 0;
 
   MersenneRandom ownRandom_;

@@ -124,7 +124,6 @@ bool VelmoraEngine::dependencyWalk(int candCol, int candRow, BlankRule candRule,
     queue.row[tail] = row;
     queue.rule[tail] = rule;
     queuedIn_[col][row] = searchNumber_;
-    queuedAt_[col][row] = static_cast<std::int16_t>(tail);
   };
 
   if (levelsValid_) {
