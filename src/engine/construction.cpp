@@ -38,8 +38,9 @@ bool VelmoraEngine::buildCompleteSquare(const std::function<bool()>& startAccept
 }
 
 double VelmoraEngine::chooseRandomStartNumber() {
+  // Unticked, the box leaves the start as it stands: the entered one from
+  // the run's start on (useSettings), or the start the square before drew.
   const double base = settings_.startNumber;
-  squareStart_ = base;
   const RandomStartInputs randomStart = host_.randomStartInputs();
   if (!randomStart.ticked) return squareStart_;
   const double c = numberValue(randomStart.countText);

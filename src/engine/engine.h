@@ -36,11 +36,14 @@
 //   follows each in turn.
 //
 // Only the grids and the results of the steps are seen from outside: the
-// grids through answers() and puzzle(), a square or puzzle of a caller's
-// own put in place with placeSquare and placePuzzle, and every write of the
-// puzzle through setPuzzleCell. What a phase carries from pass to pass (its
+// grids through answers() and puzzle(), and every write of the puzzle
+// through setPuzzleCell. What a phase carries from pass to pass (its
 // progress, the seed, the rule table's failed flags) and the construction's
-// records are private members, grouped by the steps that share them.
+// records are private members, grouped by the steps that share them. The
+// runs use the whole square and the whole phase; the single steps, the
+// placing of a square or puzzle of the caller's own (placeSquare,
+// placePuzzle) and the read-only views of the seed, the failed flags and the
+// last search queue are there so that each step can be checked on its own.
 //
 // Where the members live: the draws and the placing of grids in engine.cpp;
 // the construction in construction.cpp; the lines and figures of the rules

@@ -63,7 +63,7 @@ class PracticeRun {
 
   // The whole practice run; returns when it has ended.
   void run();
-  // Between the start of a run that was not refused and its end.
+  // From the start of a run to its end, or to its refusal.
   bool active() const { return active_; }
   // The settings the run reads when it starts, and the layout of its board.
   const RunSettings& settings() const { return settings_; }
@@ -124,8 +124,8 @@ class PracticeRun {
   bool active_ = false;
   RunSettings settings_;
   layout::SquareLayout layout_;
-  // The characters of the square's first and last number, which the answer
-  // box holds at least.
+  // The characters of the first and last number of the entered progression,
+  // which the answer box holds at least.
   int numberDigits_ = 0;
   // The board stands at the top left margin.
   page::Place boardPlace_;

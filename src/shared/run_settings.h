@@ -1,6 +1,7 @@
 // What a run reads from the main page when it starts, as one value: the
 // window keeps the main page's settings in one, and each run takes a copy
-// that it hands on to the engine and the layout.
+// that it hands on to the engine and the layout. The count to print and the
+// blanks are read from their boxes into the run's copy alone.
 #pragma once
 
 #include "shared/state.h"

@@ -1,5 +1,6 @@
 // The figures of the main page that follow from the size, the starting number
-// and the distance, and the two widths that fix how squares are drawn.
+// and the distance, and the cell width that its fit test and page capacity
+// follow.
 #include <QCheckBox>
 
 #include <algorithm>

@@ -117,7 +117,8 @@ class Velmora : public QMainWindow, private BatchRunWindow, private PracticeWind
   EventSlice eventSlice;
 
   // The settings as the main page shows them; a run reads its own copy when
-  // it starts.
+  // it starts, and only that copy takes the count to print and the blanks,
+  // read from their boxes then.
   const RunSettings& settings() const { return settings_; }
   // The cell width of the square the main page describes, which its fit
   // test and page capacity follow.
@@ -133,7 +134,7 @@ class Velmora : public QMainWindow, private BatchRunWindow, private PracticeWind
   void countSquaresPerPage();
   void syncPrintCount(SyncForm form);
   void showCountingTexts();
-  // The layout update: number width, cell width, fit test (unless left out),
+  // The layout update: cell width, fit test (unless left out),
   // page capacity, print-count synchronisation after a change of size,
   // start or distance.
   void layoutUpdate(FitForm form = FitForm::Plain);

@@ -331,9 +331,9 @@ TEST(RandomStart, LastNumberStaysBelowTheLimit) {
   }
 }
 
-// The box is read at every square: once it is unticked, the next square
-// starts at the entered number again, whatever start the square before it
-// drew, and takes no draw for it.
+// The box is read at every square: unticked, it leaves the start as it
+// stands and takes no draw for it; the entered start until a square draws
+// one, and after that the start the square before drew.
 TEST(RandomStart, UntickedBoxLeavesTheStartAlone) {
   auto e = randomStartEngine(5, 42, 1, "10", 6);
   ScriptedRandom draws({0.5, 0.5});
@@ -346,11 +346,16 @@ TEST(RandomStart, UntickedBoxLeavesTheStartAlone) {
   e->setRandomSource(&noStartDraws);
   e->chooseRandomStartNumber();
   EXPECT_EQ(noStartDraws.taken(), 0u);
-  EXPECT_EQ(e->squareStart(), 42);
+  EXPECT_EQ(e->squareStart(), 47);
   e->setRandomSource(nullptr);
   ASSERT_TRUE(e->buildCompleteSquare());
+  EXPECT_EQ(e->squareStart(), 47);
+  expectCompleteSquare(*e, 47, 1);
+  // A run hands its settings over afresh: its first square is on the entered
+  // start again.
+  e->useSettings(e->settings());
+  ASSERT_TRUE(e->buildCompleteSquare());
   EXPECT_EQ(e->squareStart(), 42);
-  expectCompleteSquare(*e, 42, 1);
 }
 
 // The second draw, among the first `count` starting numbers, is taken only

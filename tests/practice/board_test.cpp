@@ -430,8 +430,6 @@ TEST_F(SeededBoard, AnswerBoxTakesTheLongestAnswerOfTheSquare) {
   retype(distanceBox(), QStringLiteral("0.25"));
   then([this] {
     if (!waiting()) return false;
-    // The first and the last number, 0.5 and 6.5, are shorter.
-    EXPECT_EQ(numberText(w().engine().squareStart()).size(), 3U);
     EXPECT_EQ(answerBox()->maxChars(), 4);
     EXPECT_EQ(answerBox()->width(), static_cast<int>(w().practice().squareLayout().cellWidth) + 1);
     EXPECT_EQ(answerBox()->height(), 18);

@@ -132,8 +132,9 @@ class BatchRun : public test::WindowTest {
     ASSERT_TRUE(firstPlaceOfRun.has_value()) << "the run let no events run";
     EXPECT_EQ(firstPlaceOfRun->x, 8);
     EXPECT_EQ(firstPlaceOfRun->y, 8);
-    // The main page keeps the entered start; a random start was the square's own.
-    EXPECT_EQ(w().settings().startNumber, w().batchRun().settings().startNumber);
+    // The main page keeps the entered start, the one its box shows; a random
+    // start was the square's own.
+    EXPECT_EQ(w().settings().startNumber, numberValue(startNumberBox()->text().toStdString()));
   }
 
   // A fresh window's grids are empty until a run builds its first square.
