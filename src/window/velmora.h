@@ -2,8 +2,9 @@
 // keeps the main page's settings, routes the events of its controls and menus
 // to them (derived figures, input boxes, size selection, option menus, pages)
 // and to the two runs, and owns the square engine and the runs, giving them
-// what they need of a window (EngineHost, BatchRunWindow, PracticeWindow). Each group of procedures keeps its
-// declarations together below; the definitions live in the source file named for the group.
+// what they need of a window (EngineHost, BatchRunWindow, PracticeWindow).
+// Each group of procedures keeps its declarations together below; the
+// definitions live in the source file named for the group.
 #pragma once
 
 #include <QFont>
