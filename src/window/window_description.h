@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -37,6 +38,7 @@ using KeyHandler = void (Velmora::*)(Qt::Key, Qt::KeyboardModifiers);
 
 struct ControlDescription {
   ControlMember member;
+  const char* memberName;  // the member's name in code (sizeBox)
   const char* name;
   const char* text;
   int x, y, w, h;
@@ -63,6 +65,7 @@ enum class MenuMark { None, Tick, Radio };
 
 struct MenuDescription {
   std::variant<QMenu * Velmora::*, QAction * Velmora::*> member;
+  const char* memberName;   // the member's name in code (quitItem)
   QMenu* Velmora::*parent;  // nullptr: on the bar
   const char* name;
   const char* text;
@@ -75,5 +78,9 @@ std::span<const ControlDescription> windowControls();
 std::span<const MenuDescription> windowMenus();
 // The rows of the tab order, in its order.
 std::vector<const ControlDescription*> windowTabOrder();
+// The object name of the control, menu or item that the window keeps under a
+// member name (sizeBox, quitItem); nullptr when it keeps none. Tests and
+// benchmarks find the window's controls so, by the names the code gives them.
+const char* objectNameOf(std::string_view memberName);
 
 }  // namespace velmora

@@ -1,8 +1,7 @@
-// The window's controls, menus and menu items under the names the tests and
-// benchmarks give them. The window keeps them to itself; what it shows of
-// them is each one's object name, the name column of its table
-// (window_description.cpp), so each is looked up by that name, here and
-// nowhere else.
+// The window's controls, menus and menu items under the names the window's
+// code gives them. The window keeps them to itself; what it shows of them is
+// each one's object name, the name column of its table
+// (window_description.cpp), which objectNameOf gives for the name in code.
 #pragma once
 
 #include <QAction>
@@ -15,6 +14,7 @@
 #include <string>
 
 #include "window/controls.h"
+#include "window/window_description.h"
 
 namespace velmora::test {
 
@@ -22,95 +22,101 @@ class WindowControls {
  public:
   virtual ~WindowControls() = default;
 
-  ClientArea* clientArea() const { return named<ClientArea>("clientArea"); }
+  ClientArea* clientArea() const { return found<ClientArea>("clientArea"); }
   // Main page.
-  QLabel* randomStartCountLabel() const { return named<QLabel>("Label20"); }
-  QLabel* sizeLabel() const { return named<QLabel>("Label2"); }
-  QLabel* printCountLabel() const { return named<QLabel>("Label1"); }
-  QLabel* startNumberLabel() const { return named<QLabel>("Label9"); }
-  QLabel* distanceLabel() const { return named<QLabel>("Label10"); }
-  QLabel* lastNumberLabel() const { return named<QLabel>("Label18"); }
-  QLabel* countingQuestionLabel() const { return named<QLabel>("Label4"); }
-  QLabel* fundamentalSquaresLabel() const { return named<QLabel>("Label3"); }
-  QLabel* shiftedSquaresLabel() const { return named<QLabel>("Label5"); }
-  QLabel* rotatedSquaresLabel() const { return named<QLabel>("Label6"); }
-  QLabel* completeSquaresCountLabel() const { return named<QLabel>("Label7"); }
-  QLabel* blankCountLabel() const { return named<QLabel>("Label8"); }
-  QLabel* magicTotalLabel() const { return named<QLabel>("Label11"); }
-  QLabel* largerThanPageLabel() const { return named<QLabel>("Label19"); }
-  TextBox* randomStartCountBox() const { return named<TextBox>("Text7"); }
-  TextBox* sizeBox() const { return named<TextBox>("Text2"); }
-  TextBox* printCountBox() const { return named<TextBox>("Text1"); }
-  TextBox* startNumberBox() const { return named<TextBox>("text4"); }
-  TextBox* distanceBox() const { return named<TextBox>("Text5"); }
-  TextBox* blankCountBox() const { return named<TextBox>("Text3"); }
-  CheckBox* randomStartBox() const { return named<CheckBox>("Check1"); }
-  CheckBox* fillPageBox() const { return named<CheckBox>("Check12"); }
-  CommandButton* createButton() const { return named<CommandButton>("Command1"); }
-  CommandButton* infoButton() const { return named<CommandButton>("Command2"); }
-  CommandButton* practiceButton() const { return named<CommandButton>("Command4"); }
+  QLabel* randomStartCountLabel() const { return named<QLabel>("randomStartCountLabel"); }
+  QLabel* sizeLabel() const { return named<QLabel>("sizeLabel"); }
+  QLabel* printCountLabel() const { return named<QLabel>("printCountLabel"); }
+  QLabel* startNumberLabel() const { return named<QLabel>("startNumberLabel"); }
+  QLabel* distanceLabel() const { return named<QLabel>("distanceLabel"); }
+  QLabel* lastNumberLabel() const { return named<QLabel>("lastNumberLabel"); }
+  QLabel* countingQuestionLabel() const { return named<QLabel>("countingQuestionLabel"); }
+  QLabel* fundamentalSquaresLabel() const { return named<QLabel>("fundamentalSquaresLabel"); }
+  QLabel* shiftedSquaresLabel() const { return named<QLabel>("shiftedSquaresLabel"); }
+  QLabel* rotatedSquaresLabel() const { return named<QLabel>("rotatedSquaresLabel"); }
+  QLabel* completeSquaresCountLabel() const { return named<QLabel>("completeSquaresCountLabel"); }
+  QLabel* blankCountLabel() const { return named<QLabel>("blankCountLabel"); }
+  QLabel* magicTotalLabel() const { return named<QLabel>("magicTotalLabel"); }
+  QLabel* largerThanPageLabel() const { return named<QLabel>("largerThanPageLabel"); }
+  TextBox* randomStartCountBox() const { return named<TextBox>("randomStartCountBox"); }
+  TextBox* sizeBox() const { return named<TextBox>("sizeBox"); }
+  TextBox* printCountBox() const { return named<TextBox>("printCountBox"); }
+  TextBox* startNumberBox() const { return named<TextBox>("startNumberBox"); }
+  TextBox* distanceBox() const { return named<TextBox>("distanceBox"); }
+  TextBox* blankCountBox() const { return named<TextBox>("blankCountBox"); }
+  CheckBox* randomStartBox() const { return named<CheckBox>("randomStartBox"); }
+  CheckBox* fillPageBox() const { return named<CheckBox>("fillPageBox"); }
+  CommandButton* createButton() const { return named<CommandButton>("createButton"); }
+  CommandButton* infoButton() const { return named<CommandButton>("infoButton"); }
+  CommandButton* practiceButton() const { return named<CommandButton>("practiceButton"); }
   // Properties page.
-  QLabel* propertiesHeading() const { return named<QLabel>("Label22"); }
-  QLabel* fiveByFiveHeading() const { return named<QLabel>("Label21"); }
-  CheckBox* mainLinesBox() const { return named<CheckBox>("Check2"); }
-  CheckBox* allDiagonalsBox() const { return named<CheckBox>("Check3"); }
-  CheckBox* onlyMainCrossDiagonalsBox() const { return named<CheckBox>("Check4"); }
-  CheckBox* allCrossDiagonalsBox() const { return named<CheckBox>("Check5"); }
-  CheckBox* onlyMainCrossLinesBox() const { return named<CheckBox>("Check6"); }
-  CheckBox* allCrossLinesBox() const { return named<CheckBox>("Check7"); }
-  CheckBox* onlyMainScatteredCrossDiagonalsBox() const { return named<CheckBox>("Check8"); }
-  CheckBox* allScatteredCrossDiagonalsBox() const { return named<CheckBox>("Check9"); }
-  CheckBox* onlyMainScatteredCrossLinesBox() const { return named<CheckBox>("Check10"); }
-  CheckBox* allScatteredCrossLinesBox() const { return named<CheckBox>("Check11"); }
-  CommandButton* doneButton() const { return named<CommandButton>("Command6"); }
-  PictureBox* crossDiagonalsPicture() const { return named<PictureBox>("Picture3"); }
-  PictureBox* crossLinesPicture() const { return named<PictureBox>("Picture6"); }
-  PictureBox* scatteredCrossDiagonalsPicture() const { return named<PictureBox>("Picture5"); }
-  PictureBox* scatteredCrossLinesPicture() const { return named<PictureBox>("Picture4"); }
+  QLabel* propertiesHeading() const { return named<QLabel>("propertiesHeading"); }
+  QLabel* fiveByFiveHeading() const { return named<QLabel>("fiveByFiveHeading"); }
+  CheckBox* mainLinesBox() const { return named<CheckBox>("mainLinesBox"); }
+  CheckBox* allDiagonalsBox() const { return named<CheckBox>("allDiagonalsBox"); }
+  CheckBox* onlyMainCrossDiagonalsBox() const { return named<CheckBox>("onlyMainCrossDiagonalsBox"); }
+  CheckBox* allCrossDiagonalsBox() const { return named<CheckBox>("allCrossDiagonalsBox"); }
+  CheckBox* onlyMainCrossLinesBox() const { return named<CheckBox>("onlyMainCrossLinesBox"); }
+  CheckBox* allCrossLinesBox() const { return named<CheckBox>("allCrossLinesBox"); }
+  CheckBox* onlyMainScatteredCrossDiagonalsBox() const {
+    return named<CheckBox>("onlyMainScatteredCrossDiagonalsBox");
+  }
+  CheckBox* allScatteredCrossDiagonalsBox() const { return named<CheckBox>("allScatteredCrossDiagonalsBox"); }
+  CheckBox* onlyMainScatteredCrossLinesBox() const {
+    return named<CheckBox>("onlyMainScatteredCrossLinesBox");
+  }
+  CheckBox* allScatteredCrossLinesBox() const { return named<CheckBox>("allScatteredCrossLinesBox"); }
+  CommandButton* doneButton() const { return named<CommandButton>("doneButton"); }
+  PictureBox* crossDiagonalsPicture() const { return named<PictureBox>("crossDiagonalsPicture"); }
+  PictureBox* crossLinesPicture() const { return named<PictureBox>("crossLinesPicture"); }
+  PictureBox* scatteredCrossDiagonalsPicture() const {
+    return named<PictureBox>("scatteredCrossDiagonalsPicture");
+  }
+  PictureBox* scatteredCrossLinesPicture() const { return named<PictureBox>("scatteredCrossLinesPicture"); }
   // Information page.
-  QLabel* magicSquareHeading() const { return named<QLabel>("Label12"); }
-  QLabel* magicSquareText() const { return named<QLabel>("Label13"); }
-  QLabel* completeSquareHeading() const { return named<QLabel>("Label14"); }
-  QLabel* completeSquareText() const { return named<QLabel>("Label15"); }
-  QLabel* majorDiagonalCaption() const { return named<QLabel>("Label16"); }
-  QLabel* minorDiagonalCaption() const { return named<QLabel>("Label17"); }
-  CommandButton* backButton() const { return named<CommandButton>("Command3"); }
-  PictureBox* majorDiagonalPicture() const { return named<PictureBox>("Picture1"); }
-  PictureBox* minorDiagonalPicture() const { return named<PictureBox>("Picture2"); }
+  QLabel* magicSquareHeading() const { return named<QLabel>("magicSquareHeading"); }
+  QLabel* magicSquareText() const { return named<QLabel>("magicSquareText"); }
+  QLabel* completeSquareHeading() const { return named<QLabel>("completeSquareHeading"); }
+  QLabel* completeSquareText() const { return named<QLabel>("completeSquareText"); }
+  QLabel* majorDiagonalCaption() const { return named<QLabel>("majorDiagonalCaption"); }
+  QLabel* minorDiagonalCaption() const { return named<QLabel>("minorDiagonalCaption"); }
+  CommandButton* backButton() const { return named<CommandButton>("backButton"); }
+  PictureBox* majorDiagonalPicture() const { return named<PictureBox>("majorDiagonalPicture"); }
+  PictureBox* minorDiagonalPicture() const { return named<PictureBox>("minorDiagonalPicture"); }
   // The practice answer box and the two spare boxes.
-  TextBox* answerBox() const { return named<TextBox>("Text6"); }
-  TextBox* firstSpareBox() const { return named<TextBox>("Text34"); }
-  TextBox* secondSpareBox() const { return named<TextBox>("Text35"); }
+  TextBox* answerBox() const { return named<TextBox>("answerBox"); }
+  TextBox* firstSpareBox() const { return named<TextBox>("firstSpareBox"); }
+  TextBox* secondSpareBox() const { return named<TextBox>("secondSpareBox"); }
   // The menus and their items.
-  QMenu* optionsMenu() const { return named<QMenu>("options2"); }
-  QMenu* runMenu() const { return named<QMenu>("options1"); }
-  QMenu* printOptionsMenu() const { return named<QMenu>("printoptions"); }
-  QMenu* puzzleModeMenu() const { return named<QMenu>("puzzlemode"); }
-  QMenu* sizeMenu() const { return named<QMenu>("size"); }
-  QMenu* highlightMenu() const { return named<QMenu>("answers"); }
-  QMenu* difficultyMenu() const { return named<QMenu>("difficulty"); }
-  QAction* quitItem() const { return named<QAction>("quit"); }
-  QAction* abortPrintingItem() const { return named<QAction>("aprinting"); }
-  QAction* newSquareItem() const { return named<QAction>("newsquare"); }
-  QAction* startOverItem() const { return named<QAction>("startover"); }
-  QAction* quitPlayingItem() const { return named<QAction>("qplaying"); }
-  QAction* printCompletedItem() const { return named<QAction>("panswers"); }
-  QAction* printPuzzlesItem() const { return named<QAction>("ppuzzles"); }
-  QAction* printBothItem() const { return named<QAction>("pboth"); }
-  QAction* highlightYesItem() const { return named<QAction>("highlighted"); }
-  QAction* highlightNoItem() const { return named<QAction>("nhighlighted"); }
-  QAction* easyItem() const { return named<QAction>("easy"); }
-  QAction* challengingItem() const { return named<QAction>("challenging"); }
-  QAction* choosePropertiesItem() const { return named<QAction>("chooseproperties"); }
-  QAction* size5Item() const { return named<QAction>("sqr5"); }
-  QAction* size7Item() const { return named<QAction>("sqr7"); }
-  QAction* size11Item() const { return named<QAction>("sqr11"); }
-  QAction* size13Item() const { return named<QAction>("sqr13"); }
-  QAction* size17Item() const { return named<QAction>("sqr17"); }
-  QAction* size19Item() const { return named<QAction>("sqr19"); }
-  QAction* size23Item() const { return named<QAction>("sqr23"); }
-  QAction* size29Item() const { return named<QAction>("sqr29"); }
-  QAction* largerSizeItem() const { return named<QAction>("larger"); }
+  QMenu* optionsMenu() const { return named<QMenu>("optionsMenu"); }
+  QMenu* runMenu() const { return named<QMenu>("runMenu"); }
+  QMenu* printOptionsMenu() const { return named<QMenu>("printOptionsMenu"); }
+  QMenu* puzzleModeMenu() const { return named<QMenu>("puzzleModeMenu"); }
+  QMenu* sizeMenu() const { return named<QMenu>("sizeMenu"); }
+  QMenu* highlightMenu() const { return named<QMenu>("highlightMenu"); }
+  QMenu* difficultyMenu() const { return named<QMenu>("difficultyMenu"); }
+  QAction* quitItem() const { return named<QAction>("quitItem"); }
+  QAction* abortPrintingItem() const { return named<QAction>("abortPrintingItem"); }
+  QAction* newSquareItem() const { return named<QAction>("newSquareItem"); }
+  QAction* startOverItem() const { return named<QAction>("startOverItem"); }
+  QAction* quitPlayingItem() const { return named<QAction>("quitPlayingItem"); }
+  QAction* printCompletedItem() const { return named<QAction>("printCompletedItem"); }
+  QAction* printPuzzlesItem() const { return named<QAction>("printPuzzlesItem"); }
+  QAction* printBothItem() const { return named<QAction>("printBothItem"); }
+  QAction* highlightYesItem() const { return named<QAction>("highlightYesItem"); }
+  QAction* highlightNoItem() const { return named<QAction>("highlightNoItem"); }
+  QAction* easyItem() const { return named<QAction>("easyItem"); }
+  QAction* challengingItem() const { return named<QAction>("challengingItem"); }
+  QAction* choosePropertiesItem() const { return named<QAction>("choosePropertiesItem"); }
+  QAction* size5Item() const { return named<QAction>("size5Item"); }
+  QAction* size7Item() const { return named<QAction>("size7Item"); }
+  QAction* size11Item() const { return named<QAction>("size11Item"); }
+  QAction* size13Item() const { return named<QAction>("size13Item"); }
+  QAction* size17Item() const { return named<QAction>("size17Item"); }
+  QAction* size19Item() const { return named<QAction>("size19Item"); }
+  QAction* size23Item() const { return named<QAction>("size23Item"); }
+  QAction* size29Item() const { return named<QAction>("size29Item"); }
+  QAction* largerSizeItem() const { return named<QAction>("largerSizeItem"); }
 
  protected:
   // The window the controls are looked up in.
@@ -120,8 +126,18 @@ class WindowControls {
   virtual void reportMissingControl(const std::string& what) const = 0;
 
  private:
+  // The control the window keeps under a member name, by its object name.
   template <class Control>
-  Control* named(const char* objectName) const {
+  Control* named(const char* memberName) const {
+    const char* objectName = objectNameOf(memberName);
+    if (objectName == nullptr) {
+      reportMissingControl(std::string("the window's table has no row for ") + memberName);
+      std::abort();
+    }
+    return found<Control>(objectName);
+  }
+  template <class Control>
+  Control* found(const char* objectName) const {
     auto* control = controlsWindow().findChild<Control*>(QString::fromLatin1(objectName));
     if (control == nullptr) {
       reportMissingControl(std::string("the window has no ") + Control::staticMetaObject.className() +
